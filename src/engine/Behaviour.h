@@ -1,0 +1,46 @@
+#pragma once
+// A game behaviour attached to an element: the per-frame scripts of windows,
+// screens and widgets. The scene calls Start once before the first Update, and
+// Update once per frame while the element is active in the tree.
+
+#include <memory>
+
+namespace engine {
+
+class Element;
+
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+
+  Element* element() const { return m_Element; }
+  bool enabled = true;
+
+  virtual void Start() {}
+  virtual void Update() {}
+
+ private:
+  friend class Element;
+  friend class Scene;
+  Element* m_Element = nullptr;
+  bool m_Started = false;
+};
+
+// A reference to a behaviour that reads as empty once its element is gone, which
+// is what "a window that is already gone" means to the rules.
+template <class T>
+class BehaviourRef {
+ public:
+  BehaviourRef() = default;
+  BehaviourRef(const std::shared_ptr<T>& a_ptr) : m_Ptr(a_ptr) {}  // NOLINT: implicit on purpose
+
+  T* get() const { return m_Ptr.lock().get(); }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return !m_Ptr.expired(); }
+  void reset() { m_Ptr.reset(); }
+
+ private:
+  std::weak_ptr<T> m_Ptr;
+};
+
+}  // namespace engine

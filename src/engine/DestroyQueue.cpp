@@ -1,0 +1,50 @@
+#include "engine/DestroyQueue.h"
+
+namespace engine {
+
+namespace {
+
+struct Pending {
+  ElementRef element;
+  float delay;
+};
+
+std::vector<Pending>& Queue() {
+  static std::vector<Pending> q;
+  return q;
+}
+
+}  // namespace
+
+void DestroyQueue::Add(Element* a_element, float a_delay) {
+  if (!a_element) return;
+  for (auto& p : Queue()) {
+    if (p.element.get() == a_element) {
+      // A second request may only bring the end forward.
+      if (a_delay < p.delay) p.delay = a_delay;
+      return;
+    }
+  }
+  Queue().push_back({ElementRef(a_element), a_delay});
+}
+
+void DestroyQueue::Process(float a_dt) {
+  auto& q = Queue();
+  std::vector<ElementPtr> due;
+  for (auto& p : q) {
+    p.delay -= a_dt;
+    if (p.delay <= 0) {
+      if (Element* e = p.element.get()) due.push_back(e->shared_from_this());
+      p.element.reset();
+    }
+  }
+  std::erase_if(q, [](const Pending& p) { return !p.element; });
+  for (auto& e : due) e->Detach();
+  // `due` releases the last owners here, so subtrees and their behaviours go now.
+}
+
+bool DestroyQueue::Empty() { return Queue().empty(); }
+
+void DestroyQueue::Reset() { Queue().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The game's random sources. Everything draws from one seeded stream, so a run
+// started with the same seed plays the same way (headless driver, tests).
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+ public:
+  // A uniform integer in [a_min, a_max); a_min when the range is empty.
+  static int32_t Range(int32_t a_min, int32_t a_max);
+  // A uniform float in [0, 1).
+  static float Value();
+  // Restarts the stream from a seed.
+  static void InitState(uint64_t a_seed);
+  // A seed for a generator that the rules seed "from the clock": the real clock
+  // unless a seed was given, in which case it comes from the seeded stream.
+  static int32_t ClockSeed();
+  // Back to the first state: seeded from the real clock.
+  static void Reset();
+};
+
+}  // namespace engine

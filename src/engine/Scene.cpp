@@ -1,0 +1,166 @@
+#include "engine/Scene.h"
+
+#include "engine/DestroyQueue.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+Scene* g_Current = nullptr;
+}
+
+Scene::Scene() : m_Root(Element::Create("Scene")), m_Persistent(Element::Create("DontDestroyOnLoad")) {
+  g_Current = this;
+}
+
+Scene::~Scene() {
+  if (g_Current == this) g_Current = nullptr;
+  DestroyQueue::Reset();
+}
+
+Scene* Scene::Current() { return g_Current; }
+
+void Scene::DontDestroyOnLoad(Element* a_element) {
+  if (!a_element) return;
+  Element* top = a_element;
+  while (top->parent() && top->parent() != m_Root.get() && top->parent() != m_Persistent.get())
+    top = top->parent();
+  m_Persistent->AddChild(top->shared_from_this());
+}
+
+void Scene::CollectBehaviours(Element& a_element) {
+  if (!a_element.activeSelf()) return;
+  for (const auto& b : a_element.behaviours()) m_Frame.push_back(b);
+  for (size_t i = 0; i < a_element.childCount(); ++i) CollectBehaviours(*a_element.child(i));
+}
+
+void Scene::AdvanceAnimations(Element& a_element, float a_dt) {
+  if (!a_element.activeSelf()) return;
+  if (Animator* a = a_element.animator()) a->Advance(a_element, a_dt);
+  for (size_t i = 0; i < a_element.childCount(); ++i) AdvanceAnimations(*a_element.child(i), a_dt);
+}
+
+void Scene::Update() {
+  m_InFrame = true;
+  m_Frame.clear();
+  CollectBehaviours(*m_Persistent);
+  CollectBehaviours(*m_Root);
+  // Behaviours made during this frame start in the next one.
+  for (const auto& b : m_Frame) {
+    Element* e = b->element();
+    if (!b->enabled || !e || !e->activeInHierarchy()) continue;
+    if (!b->m_Started) {
+      b->m_Started = true;
+      b->Start();
+    }
+    b->Update();
+  }
+  m_Frame.clear();
+  const float dt = Time::deltaTime();
+  AdvanceAnimations(*m_Persistent, dt);
+  AdvanceAnimations(*m_Root, dt);
+  DestroyQueue::Process(dt);
+  m_InFrame = false;
+  if (!m_PendingScene.empty()) {
+    std::string next;
+    next.swap(m_PendingScene);
+    DoLoadScene(next);
+  }
+}
+
+void Scene::RegisterScene(const std::string& a_name, Builder a_builder) {
+  m_Builders[a_name] = std::move(a_builder);
+}
+
+bool Scene::LoadScene(const std::string& a_name) {
+  if (!m_Builders.count(a_name)) return false;
+  m_PendingScene = a_name;
+  return true;
+}
+
+bool Scene::LoadSceneNow(const std::string& a_name) {
+  if (m_InFrame || !m_Builders.count(a_name)) return false;
+  DoLoadScene(a_name);
+  return true;
+}
+
+void Scene::DoLoadScene(const std::string& a_name) {
+  m_Pressed.reset();
+  m_Hovered.reset();
+  m_Root = Element::Create("Scene");
+  m_SceneName = a_name;
+  m_Builders[a_name](*this);
+}
+
+namespace {
+
+bool IsPointerTarget(const Element& e) {
+  if (e.button()) return true;
+  if (const Image* img = e.image()) return img->raycastTarget;
+  if (const RawImage* raw = e.rawImage()) return raw->raycastTarget;
+  return false;
+}
+
+// Depth first in drawing order; the last hit found is the topmost.
+void FindTopmost(Element& a_element, Vec2 a_pos, Element*& a_hit) {
+  if (!a_element.activeSelf() || a_element.IsDestroyPending()) return;
+  if (IsPointerTarget(a_element) && a_element.WorldAlpha() > 0 && a_element.WorldRect().Contains(a_pos))
+    a_hit = &a_element;
+  for (size_t i = 0; i < a_element.childCount(); ++i) FindTopmost(*a_element.child(i), a_pos, a_hit);
+}
+
+}  // namespace
+
+Element* Scene::HitTest(Vec2 a_pos) {
+  Element* hit = nullptr;
+  FindTopmost(*m_Root, a_pos, hit);
+  FindTopmost(*m_Persistent, a_pos, hit);
+  for (Element* e = hit; e; e = e->parent())
+    if (e->button()) return e;
+  return nullptr;
+}
+
+void Scene::PointerDown(Vec2 a_pos) {
+  m_PointerDown = true;
+  m_PointerPos = m_PressPos = a_pos;
+  Element* target = HitTest(a_pos);
+  m_Hovered = target;
+  m_Pressed = target;
+  if (target && target->button()->interactable && target->button()->onPress)
+    target->button()->onPress({a_pos, m_PressPos});
+}
+
+void Scene::PointerMove(Vec2 a_pos) {
+  m_PointerPos = a_pos;
+  Element* hovered = m_Hovered.get();
+  Element* now = HitTest(a_pos);
+  if (hovered && hovered != now) {
+    if (hovered->button()->interactable && hovered->button()->onExit)
+      hovered->button()->onExit({a_pos, m_PressPos});
+  }
+  m_Hovered = now;
+}
+
+void Scene::PointerUp(Vec2 a_pos) {
+  m_PointerPos = a_pos;
+  m_PointerDown = false;
+  Element* pressed = m_Pressed.get();
+  m_Pressed.reset();
+  Element* now = HitTest(a_pos);
+  if (pressed) {
+    // Handlers may close the window the button is on; keep it alive meanwhile.
+    auto keep = pressed->shared_from_this();
+    Button* b = pressed->button();
+    if (b->interactable && b->onRelease) b->onRelease({a_pos, m_PressPos});
+    if (now == pressed && b->interactable && b->onClick) b->onClick({a_pos, m_PressPos});
+  }
+  // A finger that lifts has left whatever it was over: release, click, exit.
+  if (Element* hovered = m_Hovered.get()) {
+    auto keep = hovered->shared_from_this();
+    if (hovered->button()->interactable && hovered->button()->onExit)
+      hovered->button()->onExit({a_pos, m_PressPos});
+  }
+  m_Hovered.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// The running scene: the element tree, its per-frame step and the pointer.
+//
+// One frame, as the driver runs it:
+//   Time::BeginFrame(...); pointer events (PointerDown/Move/Up); scene.Update();
+// Update starts new behaviours, runs every active behaviour's Update in tree
+// order, advances the animation players, then destroys what is due and loads a
+// requested scene.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Element.h"
+
+namespace engine {
+
+class Scene {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene's own elements, and the elements that survive a scene load.
+  Element& root() { return *m_Root; }
+  Element& persistentRoot() { return *m_Persistent; }
+  void DontDestroyOnLoad(Element* a_element);
+
+  void Update();
+
+  // ---- scenes by name
+  void RegisterScene(const std::string& a_name, Builder a_builder);
+  // Replaces the scene's own elements at the end of the frame (the next one,
+  // when called between frames), so no handler ever runs on a destroyed tree.
+  // Unknown names are refused.
+  bool LoadScene(const std::string& a_name);
+  // The driver's first load, before any frame has run.
+  bool LoadSceneNow(const std::string& a_name);
+  const std::string& sceneName() const { return m_SceneName; }
+
+  // ---- pointer, in canvas units. Events go to the topmost pointer target under
+  // the pointer and bubble up to the nearest element with a button.
+  void PointerDown(Vec2 a_pos);
+  void PointerMove(Vec2 a_pos);
+  void PointerUp(Vec2 a_pos);
+  bool IsPointerDown() const { return m_PointerDown; }
+  Vec2 PointerPosition() const { return m_PointerPos; }
+  // The element with a button under a_pos, or nothing.
+  Element* HitTest(Vec2 a_pos);
+  // The button element held down now (for the pressed look), or nothing.
+  Element* PressedElement() const { return m_Pressed.get(); }
+
+  // The scene that is running, for rules that need the root or the pointer.
+  static Scene* Current();
+
+ private:
+  void CollectBehaviours(Element& a_element);
+  void AdvanceAnimations(Element& a_element, float a_dt);
+  void DoLoadScene(const std::string& a_name);
+
+  ElementPtr m_Root;
+  ElementPtr m_Persistent;
+  std::map<std::string, Builder> m_Builders;
+  std::string m_SceneName;
+  std::string m_PendingScene;
+  bool m_InFrame = false;
+  std::vector<std::shared_ptr<Behaviour>> m_Frame;
+
+  bool m_PointerDown = false;
+  Vec2 m_PointerPos;
+  Vec2 m_PressPos;
+  ElementRef m_Pressed;
+  ElementRef m_Hovered;
+};
+
+}  // namespace engine

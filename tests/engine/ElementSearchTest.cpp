@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/ElementSearch.h"
+
+using namespace engine;
+
+namespace {
+
+// Builds a tree from nested names: {"a", {{"b"}, {"c"}}}.
+struct Spec {
+  std::string name;
+  std::vector<Spec> children = {};
+};
+
+ElementPtr Make(const Spec& s) {
+  auto e = Element::Create(s.name);
+  for (const auto& c : s.children) e->AddChild(Make(c));
+  return e;
+}
+
+}  // namespace
+
+TEST(ElementSearch, DirectChildWinsOverEarlierGrandchild) {
+  auto root = Make({"root", {{"first", {{"x"}}}, {"x"}}});
+  Element* found = SearchChild(root.get(), "x");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->parent(), root.get());
+}
+
+TEST(ElementSearch, EarlierSubtreeIsSearchedCompletelyFirst) {
+  // The first child's great-grandchild beats the second child's grandchild.
+  auto root = Make({"root", {{"a", {{"deep", {{"x"}}}}}, {"b", {{"x"}}}}});
+  Element* found = SearchChild(root.get(), "x");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->parent()->name(), "deep");
+}
+
+TEST(ElementSearch, ParentsOwnNameIsNeverCompared) {
+  auto root = Make({"x", {{"y"}}});
+  EXPECT_EQ(SearchChild(root.get(), "x"), nullptr);
+  EXPECT_EQ(SearchChild(nullptr, "x"), nullptr);
+}
+
+TEST(ElementSearch, PathSearchesEachNameFromThePreviousFind) {
+  auto root = Make({"root", {{"footer", {{"gauge0", {{"text"}}}}}, {"text"}}});
+  Element* found = SearchPath(root.get(), "footer/text");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->parent()->name(), "gauge0");
+  EXPECT_EQ(SearchPath(root.get(), "footer/none"), nullptr);
+}
+
+TEST(ElementSearch, StrictLookupNamesWhatWasMissingAndWhereItLooked) {
+  auto root = Make({"Game", {{"footer"}}});
+  try {
+    FindChildStrict(root->child(0), "btn_coin");
+    FAIL() << "expected ElementNotFound";
+  } catch (const ElementNotFound& e) {
+    EXPECT_STREQ(e.what(), "no element \"btn_coin\" under Game/footer");
+  }
+}

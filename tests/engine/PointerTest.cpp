@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+// Two overlapping buttons; "top" is drawn later, so it is on top.
+struct PointerFixture : ::testing::Test {
+  Scene scene;
+  std::vector<std::string> events;
+  Element* bottom = nullptr;
+  Element* top = nullptr;
+
+  Element* AddButton(const std::string& name, Rect r) {
+    Element* e = scene.root().AddChild(Element::Create(name));
+    e->localPosition = {r.x + r.w / 2, r.y + r.h / 2};
+    e->size = {r.w, r.h};
+    Button& b = e->AddButton();
+    b.onPress = [this, name](const PointerEvent&) { events.push_back(name + ":press"); };
+    b.onRelease = [this, name](const PointerEvent&) { events.push_back(name + ":release"); };
+    b.onClick = [this, name](const PointerEvent&) { events.push_back(name + ":click"); };
+    b.onExit = [this, name](const PointerEvent&) { events.push_back(name + ":exit"); };
+    return e;
+  }
+
+  void SetUp() override {
+    bottom = AddButton("bottom", {0, 0, 100, 100});
+    top = AddButton("top", {50, 0, 100, 100});
+  }
+};
+
+using Events = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(PointerFixture, TapGoesToTheTopmostElement) {
+  scene.PointerDown({75, 50});
+  scene.PointerUp({75, 50});
+  EXPECT_EQ(events, (Events{"top:press", "top:release", "top:click", "top:exit"}));
+}
+
+TEST_F(PointerFixture, SlidingOffBeforeReleasingExitsAndMakesNoClick) {
+  scene.PointerDown({25, 50});
+  scene.PointerMove({25, 150});
+  scene.PointerUp({25, 150});
+  EXPECT_EQ(events, (Events{"bottom:press", "bottom:exit", "bottom:release"}));
+}
+
+TEST_F(PointerFixture, ReleaseOnAnotherElementIsNoClick) {
+  scene.PointerDown({25, 50});
+  scene.PointerUp({125, 50});
+  EXPECT_EQ(events, (Events{"bottom:press", "bottom:release", "bottom:exit"}));
+}
+
+TEST_F(PointerFixture, HiddenAndNonInteractableElements) {
+  top->SetActive(false);
+  scene.PointerDown({75, 50});
+  scene.PointerUp({75, 50});
+  EXPECT_EQ(events, (Events{"bottom:press", "bottom:release", "bottom:click", "bottom:exit"}));
+  events.clear();
+  top->SetActive(true);
+  top->button()->interactable = false;
+  scene.PointerDown({75, 50});
+  scene.PointerUp({75, 50});
+  EXPECT_TRUE(events.empty()) << "a disabled button still covers what lies under it";
+}
+
+TEST_F(PointerFixture, PictureWithoutButtonPassesEventsToItsButtonParent) {
+  Element* icon = top->AddChild(Element::Create("icon"));
+  icon->size = {10, 10};
+  icon->AddImage();
+  scene.PointerDown({100, 50});
+  scene.PointerUp({100, 50});
+  EXPECT_EQ(events.front(), "top:press");
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/ElementSearch.h"
+#include "engine/TemplateLibrary.h"
+
+using namespace engine;
+
+TEST(TemplateLibrary, InstantiatesWithLayoutComponentsAndOwnMaterials) {
+  TemplateLibrary lib;
+  lib.Load("ui/Card.json", R"({
+    "name": "Card", "size": [200, 100], "pos": [0, 260],
+    "image": { "sprite": "ui/window", "color": "#ff000080",
+               "material": { "shader": "dead", "params": { "_Range": 0.25 } } },
+    "children": [
+      { "name": "btn_ok", "pos": [0, -30], "size": [80, 40], "button": { "interactable": false },
+        "children": [ { "name": "text_btn", "text": { "text": "OK", "size": 28, "align": "left" } } ] },
+      { "name": "gauge", "image": { "fill": { "method": "horizontal", "amount": 0.5 } } } ] })");
+  auto parent = Element::Create("canvas");
+  ElementPtr a = lib.Instantiate("Card", parent.get());
+  ElementPtr b = lib.Instantiate("Card", parent.get());
+  EXPECT_EQ(a->parent(), parent.get());
+  EXPECT_EQ(a->localPosition, (Vec2{0, 260}));
+  ASSERT_NE(a->image(), nullptr);
+  EXPECT_EQ(a->image()->sprite, "ui/window");
+  EXPECT_NEAR(a->image()->color.a, 128 / 255.0, 1e-6);
+  a->image()->material->params["_Range"] = 1;
+  EXPECT_FLOAT_EQ(b->image()->material->Get("_Range"), 0.25f) << "each instance owns its material";
+  Element& ok = FindChildStrict(a.get(), "btn_ok");
+  EXPECT_FALSE(ok.button()->interactable);
+  EXPECT_EQ(FindChildStrict(a.get(), "text_btn").text()->align, eAlign::Left);
+  EXPECT_FLOAT_EQ(FindChildStrict(a.get(), "gauge").image()->fillAmount, 0.5f);
+}
+
+TEST(TemplateLibrary, FaultsNameTheFileAndTheElement) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"name": "W", "children": [{"name": "btn", "colour": "#fff"}]})",
+       "ui/W.json: element \"W/btn\": unknown field \"colour\" in an element"},
+      {R"({"name": "W", "image": {"color": "red"}})",
+       "ui/W.json: element \"W\": colour \"red\" is not #rgb, #rgba, #rrggbb or #rrggbbaa"},
+      {R"({"name": "W", "children": [{"size": [1, 1]}]})", "ui/W.json: element \"W/?\": an element needs a name"},
+      {R"({"name": "W", "animations": {"in": {"tracks": [{"path": "", "alpha": [[0, 1, 2]]}]}}})",
+       "ui/W.json: element \"W\": a \"alpha\" key needs 1 values"},
+      {R"({"name": "W", "behaviours": [{"type": "Nobody"}]})",
+       "ui/W.json: element \"W\": unknown behaviour type \"Nobody\""},
+      {R"({"name": "W",)", nullptr},
+  };
+  for (const Case& c : cases) {
+    TemplateLibrary lib;
+    try {
+      lib.Load("ui/W.json", c.json);
+      ADD_FAILURE() << "accepted " << c.json;
+    } catch (const TemplateError& e) {
+      if (c.message)
+        EXPECT_STREQ(e.what(), c.message);
+      else
+        EXPECT_TRUE(std::string(e.what()).starts_with("ui/W.json: not valid JSON"));
+    }
+  }
+}
+
+TEST(TemplateLibrary, RequireReportsANameTheGameLooksUpButTheTemplateLacks) {
+  TemplateLibrary lib;
+  lib.Load("ui/Result.json", R"({"name": "Result", "children": [{"name": "btn_ok"}]})");
+  EXPECT_NO_THROW(lib.Require("Result", {"btn_ok"}));
+  try {
+    lib.Require("Result", {"btn_ok", "text_title"});
+    FAIL();
+  } catch (const TemplateError& e) {
+    EXPECT_STREQ(e.what(), "ui/Result.json: template \"Result\" has no element \"text_title\", which the game looks up");
+  }
+  EXPECT_THROW(lib.Instantiate("Missing", nullptr), TemplateError);
+}
+
+TEST(TemplateLibrary, BehavioursNamedInTemplatesAreMadeAfterTheirChildren) {
+  struct Probe : Behaviour {
+    explicit Probe(int a_children) : children(a_children) {}
+    int children;
+  };
+  TemplateLibrary lib;
+  lib.RegisterBehaviour("Probe", [](Element& e, const nlohmann::json& args) {
+    EXPECT_EQ(args.value("id", ""), "ZAM_X");
+    e.AddBehaviour<Probe>(static_cast<int>(e.childCount()));
+  });
+  lib.Load("ui/P.json", R"({"name": "P", "behaviours": [{"type": "Probe", "id": "ZAM_X"}],
+                            "children": [{"name": "a"}, {"name": "b"}]})");
+  ElementPtr p = lib.Instantiate("P", nullptr);
+  ASSERT_NE(p->GetBehaviour<Probe>(), nullptr);
+  EXPECT_EQ(p->GetBehaviour<Probe>()->children, 2);
+}
