@@ -1,0 +1,50 @@
+#include "ui/ResMgr.h"
+
+#include "battle/ParamEnemy.h"
+
+namespace {
+
+std::vector<std::string> Numbered(const std::string& a_prefix, int a_count, int a_first = 0) {
+  std::vector<std::string> v;
+  for (int i = 0; i < a_count; ++i) v.push_back(a_prefix + std::to_string(a_first + i));
+  return v;
+}
+
+}  // namespace
+
+ResMgr::ResMgr() {
+  using eMonster = ParamEnemy::eMonster;
+  m_goBalloonPrefab = "Balloon";
+  m_goNumPrefab = {"panel/red", "panel/blue", "panel/green", "panel/box", "panel/blank"};
+  m_goNumMaxPrefab = {"panel_max/red", "panel_max/blue", "panel_max/green", "panel_max/box"};
+  m_Color = {{0.91f, 0.30f, 0.27f, 1}, {0.25f, 0.52f, 0.93f, 1}, {0.36f, 0.76f, 0.33f, 1}};
+  m_goInfoIconPrefab = {"icon/info"};
+  m_goUpgIcon = Numbered("icon/upgrade/", 10);
+  m_goUpgStat = {"icon/upgrade_locked"};
+  for (int m = 0; m < static_cast<int>(eMonster::Count); ++m) {
+    const std::string name(ParamEnemy::MonsterName(static_cast<eMonster>(m)));
+    m_goEnemyIcon.push_back("monster_face/" + name);
+    m_goEnemyPict.push_back("monster/" + name);
+  }
+  m_goBgPict = Numbered("bg/", 9);
+  // Templates are named after their ids: eUIPrefab::Result is ui/Result.json.
+  m_goUIPrefab = {"EnemyIn", "Config",  "Recode",  "FaceDamage", "EnemyAttack", "GameOver",     "SatanEscape",
+                  "Combo",   "Tips",    "ConfigTips", "Game",    "Info",        "Upgrade",      "Ads",
+                  "Result",  "StageIn", "EnemyDead", "Balloon", "BlockSword",  "Reborn",       "RebornEffect",
+                  "RebornSlot", "RebornResult", "Credit"};
+  m_goSkillPrefab = {"SkillEraser", "SkillSlider"};
+  m_goEffectPrefab = {"Trail", "TrailEnemy", "ShockRim"};
+  m_goAdsBoxIcon = {"", "AdsBoxSilver", "AdsBoxBronze"};  // 0 is "no chest"
+  m_goAdsItemIcon = Numbered("icon/item/", 6);
+  m_goRebornIcon = Numbered("icon/reborn/", 4);
+  m_goTipsImage.assign(38, std::string());  // the tips pictures come with the tips
+  m_goSkillImage = Numbered("icon/skill/", 3);
+  m_goConfigSwitchImage = {"switch/on", "switch/off"};
+  m_goTipsNotifyIcon = "icon/tips_notify";
+  m_MaterialDeadPrefab.shader = "dissolve";
+  m_MaterialDeadPrefab.params["_Range"] = 0;
+  m_MaterialDead = std::make_shared<engine::Material>(m_MaterialDeadPrefab);
+  InitSingleton(false);
+}
+
+ResMgr::~ResMgr() { ExitSingleton(); }

@@ -1,0 +1,36 @@
+#include "FreshGame.h"
+
+#include "core/FrameRate.h"
+#include "core/Log.h"
+#include "engine/DestroyQueue.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "save/SaveData.h"
+#include "save/SaveLocation.h"
+
+namespace testsupport {
+
+namespace {
+
+void ResetAll() {
+  Log::SetEnabled(false);  // as the game root does; a test that reads the log turns it on
+  SaveData::Reset();
+  engine::Time::Reset();
+  engine::Random::Reset();
+  engine::DestroyQueue::Reset();
+  FrameRate::Reset();
+}
+
+}  // namespace
+
+FreshGame::FreshGame() {
+  SaveLocation::SetDataDir(m_Dir.path());
+  ResetAll();
+}
+
+FreshGame::~FreshGame() {
+  ResetAll();
+  SaveLocation::ResetDataDir();
+}
+
+}  // namespace testsupport
