@@ -1,0 +1,160 @@
+#pragma once
+// The whole persistent state of the game in one record. The field order is the
+// member order of the save file, so it never changes.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meta/ParamReborn.h"
+#include "meta/ParamUpgrade.h"
+#include "save/BlockParam.h"
+#include "save/SavableSingleton.h"
+
+class SaveData : public SavableSingleton<SaveData> {
+ public:
+  static constexpr int32_t kSaveVersion = 0;
+  static constexpr int32_t kAdsBoxInterval = 60;
+  static constexpr int32_t kAdsBoxNoGetInterval = 40;
+  static constexpr int32_t kPlayerLifeMax = 5;
+  static constexpr int32_t kTipsNum = 27;
+  static constexpr const char* kSaveKey = "SaveData";
+
+  // A saved board: one entry per cell in column order; an absent entry leaves
+  // its cell as built.
+  using BlockInfo = std::vector<std::optional<BlockParam>>;
+
+  int32_t m_SaveVersion = kSaveVersion;
+  int32_t m_NowStageLevel = 1;
+  int32_t m_NowStageEnemy = 1;
+  int32_t m_EnmeyDeadCnt = 0;
+  int32_t m_EnmeyId = 0;
+  int32_t m_EnmeyHp = 0;
+  int32_t m_EnmeyHpMax = 0;
+  int32_t m_EnmeyStepCount = 0;
+  int32_t m_EnemyAttakCount = 0;
+  bool m_EnemyBossEncount = false;
+  bool m_EnemySatan = false;
+  int32_t m_EnemySatanHp = 0;
+  int32_t m_EnemySatanDeadCnt = 0;
+  int32_t m_EnemySatanEscapeCnt = 0;
+  int32_t m_PlayerLife = kPlayerLifeMax;
+  int32_t m_BlockRed = 0;
+  int32_t m_BlockSkillRedUsed = 0;
+  int32_t m_BlockBlue = 0;
+  int32_t m_BlockSkillBlueUsed = 0;
+  int32_t m_BlockGreen = 0;
+  int32_t m_BlockSkillGreenUsed = 0;
+  int32_t m_BlockTenComboCnt = 0;
+  int32_t m_BlockComboBoostCnt = 0;
+  int32_t m_CoinNum = 0;
+  int32_t m_TreasureBoxClickCount = 0;
+  int32_t m_BattleTurnCountAdd = 0;
+  int32_t m_ClickTotalCount = 0;
+  int32_t m_ClickEnemyCount = 0;
+  int64_t m_RecodeTotalDamage = 0;
+  int64_t m_RecodeCoinTotal = 0;
+  int64_t m_RecodeTenEraseTotal = 0;
+  int64_t m_RecodeTenDamageTotal = 0;
+  int64_t m_RecodePaneNumMax = 0;
+  int64_t m_RecodeDamageMax = 0;
+  int64_t m_RecodeTenComboMax = 0;
+  int64_t m_RecodeStageMax = 0;
+  int64_t m_RecodePlayerDamageCount = 0;
+  int64_t m_RecodePlayerDeadCount = 0;
+  int64_t m_RecodeAdsPlayCount = 0;
+  std::array<int32_t, ParamUpgrade::kNum> m_Upgrade{};
+  std::array<bool, ParamUpgrade::kNum> m_UpgradeUnlock{};
+  std::array<int32_t, ParamReborn::kNum> m_Reborn{};
+  int32_t m_RebornCount = 0;
+  std::array<bool, kTipsNum> m_TipsLook{};
+  int32_t m_BlankPanelCount = 0;
+  int32_t m_TreasurePanelCount = 0;
+  int32_t m_TotalDamage = 0;
+  int32_t m_TotalStep = 0;
+  int32_t m_TotalCoin = 0;
+  int32_t m_TestDefaultNum = 1;
+  std::optional<BlockInfo> m_BlockInfo;
+  std::optional<BlockInfo> m_BlockInfoNext;
+  int32_t m_AdsOpenCount = 0;
+  int32_t m_AdsClickCount = 0;
+  int32_t m_AdsBoxInterval = kAdsBoxInterval;
+  int32_t m_AdsBoxDispCount = 0;
+  int32_t kAdsBoxPercentSilver = 30;  // a saved field despite its name
+  int32_t m_AdsBoxPercentSilver = 0;
+  int32_t m_AdsBoxType = 0;      // 0 none, 1 silver, 2 bronze
+  int32_t m_AdsBoxItemType = 0;  // a ResMgr::eAdsItem value, Coin first
+  int32_t m_AdsBoxItemSeed = 0;  // a TreasureFlow::eSeed value, A first
+  bool m_IsOnePaneDisp = false;
+  bool m_ClickIsTen = false;
+  bool m_BgmOn = true;
+  bool m_SeOn = true;
+
+  // The new-game reset. Keeps the saved board, the default panel number, the
+  // offered chest's content and countdown, and the silver-chance step.
+  void Init();
+  bool LoadCheck() const { return m_SaveVersion == kSaveVersion; }
+
+  // The record as the save file's compact JSON text, members in field order.
+  std::string ToJsonText() const;
+  // Reads a JSON text by the save file's strict rules and repairs values no rule
+  // could have written (see SaveDataJson and SaveDataRepair). Nothing when the text
+  // is unreadable; then a_why (when given) says why. a_repairs collects one line per
+  // repaired field.
+  static std::optional<SaveData> FromJsonText(std::string_view a_text, std::string* a_why = nullptr,
+                                              std::vector<std::string>* a_repairs = nullptr);
+
+  int32_t GetStageLv() const { return m_NowStageLevel; }
+  int32_t GetEnemyHp() const { return m_EnmeyHp; }
+  void SetEnemyHp(int32_t a_val) { m_EnmeyHp = a_val; }
+  int32_t GetEnemyDeadCnt() const { return m_EnmeyDeadCnt; }
+  void AddEnemyDead();
+  int32_t GetEnemySatanDeadCnt() const { return m_EnemySatanDeadCnt; }
+  // A Satan victory also ends the run of escapes.
+  void AddEnemySatanDead();
+  int32_t GetEnemySatanEscapeCnt() const { return m_EnemySatanEscapeCnt; }
+  void AddEnemySatanEscapeCnt();
+  int32_t GetEnemyAttackCount() const { return m_EnemyAttakCount; }
+  int32_t GetEnemyBattleStep() const { return m_EnmeyStepCount; }
+  int32_t GetPlayerLifeMax() const { return kPlayerLifeMax; }
+  bool IsPlayerLifeMax() const { return m_PlayerLife == kPlayerLifeMax; }
+  int32_t GetAddTurnCount() const { return m_BattleTurnCountAdd; }
+  // The advert grants a fixed 30 extra steps; watching twice does not stack.
+  void AddBattleTurnCount() { m_BattleTurnCountAdd = 30; }
+  bool IsAddBattleTurnCount() const { return m_BattleTurnCountAdd != 0; }
+  // The per-move count step after every completed move.
+  void PaneTouchSuccess(bool a_isten);
+
+  int32_t GetUpgradeCount(ParamUpgrade::eType a_type) const;
+  void Upgrade(ParamUpgrade::eType a_type);
+  bool IsUpgUnlock(ParamUpgrade::eType a_type) const;
+  void SetUpgUnlock(ParamUpgrade::eType a_type, bool a_sw);
+
+  int32_t GetRebornCount(ParamReborn::eType a_type) const;
+  int32_t GetRebornTotalCount() const;
+  int32_t GetRebornExecCount() const { return m_RebornCount; }
+  bool IsRebornMax(ParamReborn::eType a_type) const;
+  // Coins after the coin bonus.
+  int32_t CalcGetRebornCoin(int32_t a_val) const;
+
+  bool IsTipsLook(int32_t a_id) const;
+  void SetTipsLook(int32_t a_id, bool a_sw);
+  int32_t GetTipsLookNum() const { return kTipsNum; }
+
+  int32_t GetComboBoost(int32_t /*a_add*/) const { return m_BlockComboBoostCnt; }
+  void AddComboBoost(int32_t a_add);
+
+  int32_t GetAdsItem() const { return m_AdsBoxItemType; }
+  int32_t GetBoxDispCount() const { return m_AdsBoxDispCount; }
+  bool IsDispAdsBox() const { return m_AdsBoxType > 0; }
+  bool IsTypeAdsBoxSilver() const { return m_AdsBoxType == 1; }
+  bool GetAdsBox();
+  bool IsGetAdsBox() const { return true; }
+  bool AdsBoxIconDisp() const { return true; }
+  int32_t GetAdsOpenClickCnt() const;
+  bool IsAdsClick() const { return m_AdsClickCount >= GetAdsOpenClickCnt(); }
+  int32_t GetAdsRemainingCount() const;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// The record's fields in their declaration order, which is the member order of the
+// save file. Reading and writing both walk this one list.
+
+template <class Record, class Visitor>
+void VisitSaveDataFields(Record& a_record, Visitor&& a_visit) {
+  a_visit("m_SaveVersion", a_record.m_SaveVersion);
+  a_visit("m_NowStageLevel", a_record.m_NowStageLevel);
+  a_visit("m_NowStageEnemy", a_record.m_NowStageEnemy);
+  a_visit("m_EnmeyDeadCnt", a_record.m_EnmeyDeadCnt);
+  a_visit("m_EnmeyId", a_record.m_EnmeyId);
+  a_visit("m_EnmeyHp", a_record.m_EnmeyHp);
+  a_visit("m_EnmeyHpMax", a_record.m_EnmeyHpMax);
+  a_visit("m_EnmeyStepCount", a_record.m_EnmeyStepCount);
+  a_visit("m_EnemyAttakCount", a_record.m_EnemyAttakCount);
+  a_visit("m_EnemyBossEncount", a_record.m_EnemyBossEncount);
+  a_visit("m_EnemySatan", a_record.m_EnemySatan);
+  a_visit("m_EnemySatanHp", a_record.m_EnemySatanHp);
+  a_visit("m_EnemySatanDeadCnt", a_record.m_EnemySatanDeadCnt);
+  a_visit("m_EnemySatanEscapeCnt", a_record.m_EnemySatanEscapeCnt);
+  a_visit("m_PlayerLife", a_record.m_PlayerLife);
+  a_visit("m_BlockRed", a_record.m_BlockRed);
+  a_visit("m_BlockSkillRedUsed", a_record.m_BlockSkillRedUsed);
+  a_visit("m_BlockBlue", a_record.m_BlockBlue);
+  a_visit("m_BlockSkillBlueUsed", a_record.m_BlockSkillBlueUsed);
+  a_visit("m_BlockGreen", a_record.m_BlockGreen);
+  a_visit("m_BlockSkillGreenUsed", a_record.m_BlockSkillGreenUsed);
+  a_visit("m_BlockTenComboCnt", a_record.m_BlockTenComboCnt);
+  a_visit("m_BlockComboBoostCnt", a_record.m_BlockComboBoostCnt);
+  a_visit("m_CoinNum", a_record.m_CoinNum);
+  a_visit("m_TreasureBoxClickCount", a_record.m_TreasureBoxClickCount);
+  a_visit("m_BattleTurnCountAdd", a_record.m_BattleTurnCountAdd);
+  a_visit("m_ClickTotalCount", a_record.m_ClickTotalCount);
+  a_visit("m_ClickEnemyCount", a_record.m_ClickEnemyCount);
+  a_visit("m_RecodeTotalDamage", a_record.m_RecodeTotalDamage);
+  a_visit("m_RecodeCoinTotal", a_record.m_RecodeCoinTotal);
+  a_visit("m_RecodeTenEraseTotal", a_record.m_RecodeTenEraseTotal);
+  a_visit("m_RecodeTenDamageTotal", a_record.m_RecodeTenDamageTotal);
+  a_visit("m_RecodePaneNumMax", a_record.m_RecodePaneNumMax);
+  a_visit("m_RecodeDamageMax", a_record.m_RecodeDamageMax);
+  a_visit("m_RecodeTenComboMax", a_record.m_RecodeTenComboMax);
+  a_visit("m_RecodeStageMax", a_record.m_RecodeStageMax);
+  a_visit("m_RecodePlayerDamageCount", a_record.m_RecodePlayerDamageCount);
+  a_visit("m_RecodePlayerDeadCount", a_record.m_RecodePlayerDeadCount);
+  a_visit("m_RecodeAdsPlayCount", a_record.m_RecodeAdsPlayCount);
+  a_visit("m_Upgrade", a_record.m_Upgrade);
+  a_visit("m_UpgradeUnlock", a_record.m_UpgradeUnlock);
+  a_visit("m_Reborn", a_record.m_Reborn);
+  a_visit("m_RebornCount", a_record.m_RebornCount);
+  a_visit("m_TipsLook", a_record.m_TipsLook);
+  a_visit("m_BlankPanelCount", a_record.m_BlankPanelCount);
+  a_visit("m_TreasurePanelCount", a_record.m_TreasurePanelCount);
+  a_visit("m_TotalDamage", a_record.m_TotalDamage);
+  a_visit("m_TotalStep", a_record.m_TotalStep);
+  a_visit("m_TotalCoin", a_record.m_TotalCoin);
+  a_visit("m_TestDefaultNum", a_record.m_TestDefaultNum);
+  a_visit("m_BlockInfo", a_record.m_BlockInfo);
+  a_visit("m_BlockInfoNext", a_record.m_BlockInfoNext);
+  a_visit("m_AdsOpenCount", a_record.m_AdsOpenCount);
+  a_visit("m_AdsClickCount", a_record.m_AdsClickCount);
+  a_visit("m_AdsBoxInterval", a_record.m_AdsBoxInterval);
+  a_visit("m_AdsBoxDispCount", a_record.m_AdsBoxDispCount);
+  a_visit("kAdsBoxPercentSilver", a_record.kAdsBoxPercentSilver);
+  a_visit("m_AdsBoxPercentSilver", a_record.m_AdsBoxPercentSilver);
+  a_visit("m_AdsBoxType", a_record.m_AdsBoxType);
+  a_visit("m_AdsBoxItemType", a_record.m_AdsBoxItemType);
+  a_visit("m_AdsBoxItemSeed", a_record.m_AdsBoxItemSeed);
+  a_visit("m_IsOnePaneDisp", a_record.m_IsOnePaneDisp);
+  a_visit("m_ClickIsTen", a_record.m_ClickIsTen);
+  a_visit("m_BgmOn", a_record.m_BgmOn);
+  a_visit("m_SeOn", a_record.m_SeOn);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Mends the values of a record read from a file that no rule of the game could
+// have written there, so a hand-edited or half-broken file never crashes the game
+// or indexes a table out of bounds. Each value is moved to the nearest valid one;
+// a saved panel of an unknown kind is dropped, which leaves that cell as built.
+
+#include <string>
+#include <vector>
+
+class SaveData;
+
+class SaveDataRepair {
+ public:
+  // The highest number a panel may hold at any reincarnation level.
+  static int32_t PanelNumMax();
+  // One line per field that was changed, when a_notes is given.
+  static void Apply(SaveData& a_record, std::vector<std::string>* a_notes);
+};

@@ -1,0 +1,145 @@
+#include "save/SaveTool.h"
+
+#include <istream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "save/EncryptUtil.h"
+#include "save/SaveData.h"
+#include "save/SaveFile.h"
+#include "save/SaveLocation.h"
+
+namespace {
+
+constexpr const char* kTool = "pelorix-save: ";
+
+struct Arguments {
+  std::string m_Command;
+  std::optional<std::string> m_File;
+  std::optional<std::string> m_Out;
+  std::optional<std::string> m_DataDir;
+  bool m_Help = false;
+};
+
+// Nothing when the arguments do not form a command line the tool understands.
+std::optional<Arguments> Parse(std::span<const std::string> a_args) {
+  Arguments args;
+  for (size_t i = 0; i < a_args.size(); ++i) {
+    const std::string& arg = a_args[i];
+    if (arg == "--help" || arg == "-h") {
+      args.m_Help = true;
+    } else if (arg == "--data-dir" || arg == "--out") {
+      if (i + 1 >= a_args.size()) return std::nullopt;
+      (arg == "--out" ? args.m_Out : args.m_DataDir) = a_args[++i];
+    } else if (arg.starts_with("-") && arg != "-") {
+      return std::nullopt;
+    } else if (args.m_Command.empty()) {
+      args.m_Command = arg;
+    } else if (!args.m_File) {
+      args.m_File = arg;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (args.m_Help) return args;
+  const bool takesFile = args.m_Command == "decode" || args.m_Command == "load";
+  const bool isEncode = args.m_Command == "encode";
+  if (!takesFile && !isEncode) return std::nullopt;
+  if (takesFile && args.m_Out) return std::nullopt;
+  if (isEncode && args.m_File) return std::nullopt;
+  return args;
+}
+
+std::string DefaultFile() { return SaveData::GetFileName(); }
+
+}  // namespace
+
+void SaveTool::Usage(std::ostream& a_out) {
+  a_out << "usage: pelorix-save [--data-dir DIR] decode [FILE]\n"
+           "       pelorix-save [--data-dir DIR] load [FILE]\n"
+           "       pelorix-save [--data-dir DIR] encode [--out FILE] < record.json\n"
+           "\n"
+           "  decode   print the JSON text stored in a save file; exit 1 when the file is damaged\n"
+           "  load     print the record the game would start with from a save file, after\n"
+           "           every fallback and repair (reasons on standard error)\n"
+           "  encode   read a record's JSON text from standard input and write the save file\n"
+           "           content the game would write: to --out FILE, else to DIR/SaveData.json\n"
+           "           when --data-dir is given, else to standard output\n"
+           "\n"
+           "  --data-dir DIR  the game's data folder; FILE defaults to DIR/SaveData.json\n"
+           "                  (without it, the player's own data folder)\n"
+           "  --help          this text\n";
+}
+
+int SaveTool::Decode(const std::string& a_path, std::ostream& a_out, std::ostream& a_err) {
+  const std::optional<std::string> content = SaveFile::Read(a_path);
+  if (!content) {
+    a_err << kTool << "cannot read " << a_path << "\n";
+    return kExitFailed;
+  }
+  std::string why;
+  const std::optional<std::string> json = EncryptUtil::DecryptCRC(*content, EncryptUtil::GameAes(), &why);
+  if (!json) {
+    a_err << kTool << a_path << ": " << why << "\n";
+    return kExitFailed;
+  }
+  a_out << *json << "\n";
+  return kExitOk;
+}
+
+int SaveTool::Load(const std::string& a_path, std::ostream& a_out, std::ostream& a_err) {
+  SaveData::LoadResult loaded = SaveData::LoadFile(a_path);
+  for (const std::string& repair : loaded.m_Repairs) a_err << kTool << "repaired " << repair << "\n";
+  if (!loaded.m_FromFile) {
+    a_err << kTool << "fresh record: " << loaded.m_Why << "\n";
+  } else if (!loaded.m_Record.LoadCheck()) {
+    // The game starts a new game over a record of another layout version.
+    a_err << kTool << "new game: saved version " << loaded.m_Record.m_SaveVersion << " is not "
+          << SaveData::kSaveVersion << "\n";
+    loaded.m_Record.Init();
+  }
+  a_out << loaded.m_Record.ToJsonText() << "\n";
+  return kExitOk;
+}
+
+int SaveTool::Encode(std::string_view a_json, const std::string& a_path, std::ostream& a_out, std::ostream& a_err) {
+  std::string why;
+  std::vector<std::string> repairs;
+  const std::optional<SaveData> record = SaveData::FromJsonText(a_json, &why, &repairs);
+  if (!record) {
+    a_err << kTool << "cannot read the record: " << why << "\n";
+    return kExitFailed;
+  }
+  for (const std::string& repair : repairs) a_err << kTool << "repaired " << repair << "\n";
+  const std::string content = EncryptUtil::EncriyptCRC(record->ToJsonText(), EncryptUtil::GameAes());
+  if (a_path.empty()) {
+    a_out << content;
+    return kExitOk;
+  }
+  if (!SaveFile::Replace(a_path, content)) {
+    a_err << kTool << "cannot write " << a_path << "\n";
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+int SaveTool::Run(std::span<const std::string> a_args, std::istream& a_in, std::ostream& a_out,
+                  std::ostream& a_err) {
+  const std::optional<Arguments> args = Parse(a_args);
+  if (!args) {
+    Usage(a_err);
+    return kExitUsage;
+  }
+  if (args->m_Help) {
+    Usage(a_out);
+    return kExitOk;
+  }
+  if (args->m_DataDir) SaveLocation::SetDataDir(*args->m_DataDir);
+  if (args->m_Command == "decode") return Decode(args->m_File.value_or(DefaultFile()), a_out, a_err);
+  if (args->m_Command == "load") return Load(args->m_File.value_or(DefaultFile()), a_out, a_err);
+  const std::string json((std::istreambuf_iterator<char>(a_in)), std::istreambuf_iterator<char>());
+  const std::string out = args->m_Out ? *args->m_Out : args->m_DataDir ? DefaultFile() : std::string();
+  return Encode(json, out, a_out, a_err);
+}
