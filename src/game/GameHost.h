@@ -7,8 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "core/GlobalMgr.h"
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
+#include "sound/AudioBackend.h"
+
+class UITitle;
 
 class GameHost {
  public:
@@ -17,8 +21,12 @@ class GameHost {
   static constexpr float kCanvasWidth = 640;
   static constexpr float kCanvasHeight = 1136;
 
-  GameHost();
+  // a_audio plays the game's sound; nothing (tests, headless runs) gives a
+  // silent output that keeps time like a real one.
+  explicit GameHost(std::unique_ptr<AudioBackend> a_audio = nullptr);
   ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
 
   // Loads the templates and enters the game scene. Throws
   // engine::TemplateError when the content is broken, so start-up stops with a
@@ -31,18 +39,24 @@ class GameHost {
 
   // The device's back key (Escape, Android back); acted on in the next frame.
   void BackKey() { m_BackKey = true; }
-  bool ConsumeBackKey();
   bool WantsQuit() const { return m_WantsQuit; }
-  void RequestQuit() { m_WantsQuit = true; }
 
   engine::Scene& scene() { return m_Scene; }
-  engine::TemplateLibrary& templates() { return m_Templates; }
+  AudioBackend& audio() { return *m_Audio; }
+
+  // The scene's layers: the main UI layer and the tips layer above it.
+  engine::Element* uiCanvas() const { return m_UICanvas.get(); }
+  engine::Element* uiCanvasTips() const { return m_UICanvasTips.get(); }
 
  private:
   void BuildGameScene(engine::Scene& a_scene);
 
+  std::unique_ptr<AudioBackend> m_Audio;
+  GlobalMgr m_GlobalMgr;
   engine::Scene m_Scene;
-  engine::TemplateLibrary m_Templates;
+  engine::ElementRef m_UICanvas;
+  engine::ElementRef m_UICanvasTips;
+  std::shared_ptr<UITitle> m_Title;
   bool m_BackKey = false;
   bool m_WantsQuit = false;
 };

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "FreshGame.h"
+#include "engine/ElementSearch.h"
+#include "game/GameHost.h"
+#include "platform/SystemLanguage.h"
+#include "text/TextMgr.h"
+#include "ui/UIFade.h"
+#include "ui/UITitle.h"
+
+namespace {
+
+struct HostFixture : ::testing::Test {
+  testsupport::FreshGame game;
+  void TearDown() override {
+    SystemLanguage::Reset();
+    TextMgr::Reset();
+  }
+  void Frames(GameHost& a_host, int a_count) {
+    for (int i = 0; i < a_count; ++i) a_host.Frame(1.0f / 20, 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(HostFixture, StartsOnTheTitleScreenInTheDevicesLanguage) {
+  struct Case {
+    const char* locale;
+    const char* tapText;
+  };
+  for (const Case& c : {Case{"ja_JP.UTF-8", "タップしてスタート"}, Case{"de_DE", "TAP TO START"}}) {
+    SystemLanguage::Set(c.locale);
+    TextMgr::Reset();
+    GameHost host;
+    host.Start();
+    Frames(host, 10);
+    engine::Element& text = engine::FindChildStrict(&host.scene().root(), "Title/text_00");
+    EXPECT_EQ(text.text()->text, c.tapText);
+    EXPECT_FLOAT_EQ(UIFade::GetInstance()->m_Color.a, 0) << "the cover has lifted";
+  }
+}
+
+TEST_F(HostFixture, TitleIgnoresTapsInItsFirstHalfSecond) {
+  GameHost host;
+  host.Start();
+  auto title = engine::FindChildStrict(&host.scene().root(), "Title").GetBehaviour<UITitle>();
+  ASSERT_NE(title, nullptr);
+  auto tap = [&] {
+    host.scene().PointerDown({0, 0});
+    host.scene().PointerUp({0, 0});
+  };
+  Frames(host, 5);  // a quarter of a second
+  tap();
+  EXPECT_FALSE(title->IsEnd());
+  Frames(host, 6);
+  tap();
+  EXPECT_TRUE(title->IsEnd());
+}
+
+TEST_F(HostFixture, BackKeyWithNothingOpenQuits) {
+  GameHost host;
+  host.Start();
+  host.BackKey();
+  EXPECT_FALSE(host.WantsQuit()) << "acted on in the next frame";
+  Frames(host, 1);
+  EXPECT_TRUE(host.WantsQuit());
+}
