@@ -24,6 +24,18 @@ struct TemplateLibrary::Node {
   std::vector<std::pair<std::string, nlohmann::json>> behaviours;
   std::vector<Node> children;
   std::shared_ptr<const std::vector<AnimState>> animations;
+  // Another template built in this element's place; the layout fields written
+  // here override the included root's, and children here come after its own.
+  std::string include;
+  std::vector<std::string> given;  // the layout fields this node wrote
+  std::string file;                // where the node was read, for errors
+  std::string path;
+
+  bool Gave(const char* a_field) const {
+    for (const auto& g : given)
+      if (g == a_field) return true;
+    return false;
+  }
 };
 
 namespace {
@@ -223,8 +235,17 @@ void ParseNodeImpl(const std::string& a_file, const std::string& a_parentPath, c
   w.path = a_parentPath.empty() ? n.name : a_parentPath + "/" + n.name;
   AllowOnly(w, j,
             {"name", "pos", "scale", "size", "anchor", "pivot", "rotation", "alpha", "active", "text", "image",
-             "rawImage", "button", "behaviours", "children", "animations"},
+             "rawImage", "button", "behaviours", "children", "animations", "include"},
             "an element");
+  n.file = a_file;
+  n.path = w.path;
+  for (const char* f : {"pos", "scale", "size", "anchor", "pivot", "rotation", "alpha", "active"})
+    if (j.contains(f)) n.given.push_back(f);
+  if (j.contains("include")) {
+    n.include = String(w, j["include"], "include");
+    for (const char* f : {"text", "image", "rawImage", "button", "behaviours", "animations"})
+      if (j.contains(f)) w.Fail(std::string("an included template brings its own ") + f);
+  }
   if (j.contains("pos")) n.pos = Pair(w, j["pos"], "pos");
   if (j.contains("scale")) n.scale = Pair(w, j["scale"], "scale", true);
   if (j.contains("size")) n.size = Pair(w, j["size"], "size");
@@ -300,6 +321,9 @@ void TemplateLibrary::LoadEmbedded() {
     const std::string_view p = entry.path;
     if (p.starts_with("ui/") && p.ends_with(".json")) Load(std::string(p), entry.data);
   }
+  // Includes are resolved when a template is made; make each once now so a
+  // missing one stops start-up instead of a later screen.
+  for (const auto& [name, node] : m_Templates) Instantiate(name, nullptr);
 }
 
 bool TemplateLibrary::Has(const std::string& a_name) const { return m_Templates.count(a_name) > 0; }
@@ -310,7 +334,29 @@ std::vector<std::string> TemplateLibrary::Names() const {
   return names;
 }
 
-void TemplateLibrary::Build(const Node& n, Element& e) const {
+void TemplateLibrary::Build(const Node& n, Element& e, int a_depth) const {
+  if (!n.include.empty()) {
+    if (a_depth > kMaxIncludeDepth)
+      throw TemplateError(n.file + ": element \"" + n.path + "\": includes nest too deep (a template includes itself?)");
+    auto it = m_Templates.find(n.include);
+    if (it == m_Templates.end())
+      throw TemplateError(n.file + ": element \"" + n.path + "\": includes the unknown template \"" + n.include + "\"");
+    Build(*it->second, e, a_depth + 1);
+    if (n.Gave("pos")) e.localPosition = n.pos;
+    if (n.Gave("scale")) e.localScale = n.scale;
+    if (n.Gave("size")) e.size = n.size;
+    if (n.Gave("anchor")) e.anchor = n.anchor;
+    if (n.Gave("pivot")) e.pivot = n.pivot;
+    if (n.Gave("rotation")) e.rotation = n.rotation;
+    if (n.Gave("alpha")) e.alpha = n.alpha;
+    if (n.Gave("active")) e.SetActive(n.active);
+    for (const Node& c : n.children) {
+      ElementPtr child = Element::Create(c.name);
+      e.AddChild(child);
+      Build(c, *child, a_depth);
+    }
+    return;
+  }
   e.localPosition = n.pos;
   e.localScale = n.scale;
   e.size = n.size;
@@ -331,7 +377,7 @@ void TemplateLibrary::Build(const Node& n, Element& e) const {
   for (const Node& c : n.children) {
     ElementPtr child = Element::Create(c.name);
     e.AddChild(child);
-    Build(c, *child);
+    Build(c, *child, a_depth);
   }
   // Behaviours come after the children, so they can find them when made.
   for (const auto& [type, args] : n.behaviours) m_Factories.at(type)(e, args);
@@ -346,7 +392,7 @@ ElementPtr TemplateLibrary::Instantiate(const std::string& a_name, Element* a_pa
   if (it == m_Templates.end()) throw TemplateError("no UI template named \"" + a_name + "\"");
   ElementPtr e = Element::Create(it->second->name);
   if (a_parent) a_parent->AddChild(e);
-  Build(*it->second, *e);
+  Build(*it->second, *e, 0);
   return e;
 }
 

@@ -16,6 +16,8 @@
 //     "button": { "interactable": true },
 //     "behaviours": [ { "type": "TextObj", "id": "ZAM_RESULT_TITLE_000" } ],
 //     "children": [ ... elements ... ],
+//     "include": "OtherTemplate",   (builds that template here; layout fields
+//                                    and children written beside it are added)
 //     "animations": { "in": { "length": 0.25, "loop": false, "tracks": [
 //         { "path": "", "scale": [[0, 0.8], [0.25, 1]] },
 //         { "path": "btn_ok", "alpha": [[0, 0], [0.25, 1]] } ] }, ... } }
@@ -72,7 +74,8 @@ class TemplateLibrary {
 
  private:
   struct Node;
-  void Build(const Node& a_node, Element& a_out) const;
+  static constexpr int kMaxIncludeDepth = 16;
+  void Build(const Node& a_node, Element& a_out, int a_depth) const;
   std::map<std::string, BehaviourFactory> m_Factories;
   std::map<std::string, std::shared_ptr<const Node>> m_Templates;
   std::map<std::string, std::string> m_Files;

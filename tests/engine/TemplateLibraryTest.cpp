@@ -91,3 +91,33 @@ TEST(TemplateLibrary, BehavioursNamedInTemplatesAreMadeAfterTheirChildren) {
   ASSERT_NE(p->GetBehaviour<Probe>(), nullptr);
   EXPECT_EQ(p->GetBehaviour<Probe>()->children, 2);
 }
+
+TEST(TemplateLibrary, IncludedTemplatesTakeTheLocalLayoutAndExtraChildren) {
+  TemplateLibrary lib;
+  lib.Load("ui/Game.json", R"({"name": "Game", "children": [
+      {"name": "header", "pos": [0, 500], "include": "Header", "children": [{"name": "extra"}]}]})");
+  lib.Load("ui/Header.json", R"({"name": "Header", "pos": [1, 1], "size": [640, 200],
+      "image": {"sprite": "ui/header"}, "children": [{"name": "hp"}]})");
+  ElementPtr game = lib.Instantiate("Game", nullptr);
+  Element& header = FindChildStrict(game.get(), "header");
+  EXPECT_EQ(header.localPosition, (Vec2{0, 500}));
+  EXPECT_EQ(header.size, (Vec2{640, 200}));
+  ASSERT_NE(header.image(), nullptr);
+  ASSERT_EQ(header.childCount(), 2u);
+  EXPECT_EQ(header.child(0)->name(), "hp");
+  EXPECT_EQ(header.child(1)->name(), "extra");
+
+  lib.Load("ui/Broken.json", R"({"name": "Broken", "children": [{"name": "x", "include": "Nowhere"}]})");
+  try {
+    lib.Instantiate("Broken", nullptr);
+    FAIL();
+  } catch (const TemplateError& e) {
+    EXPECT_STREQ(e.what(), "ui/Broken.json: element \"Broken/x\": includes the unknown template \"Nowhere\"");
+  }
+}
+
+TEST(TemplateLibrary, ATemplateThatIncludesItselfIsAnErrorNotACrash) {
+  TemplateLibrary lib;
+  lib.Load("ui/Loop.json", R"({"name": "Loop", "children": [{"name": "again", "include": "Loop"}]})");
+  EXPECT_THROW(lib.Instantiate("Loop", nullptr), TemplateError);
+}
