@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TextData {
  public:
@@ -288,6 +289,11 @@ class TextData {
 
   // The key of each row, in id order ("Zam_Main_Stage_000" ...).
   static const char* const kKeys[static_cast<int>(eID::COUNT)];
+
+  // The whole table, element i being the row of id i. Built on first use from
+  // the embedded text/texts.json; a damaged table stops the program with a
+  // message naming the row, since every screen would otherwise read wrong words.
+  static const std::vector<TextData>& kTextData();
 
   TextData(std::string a_label, std::string a_jp, std::string a_en)
       : label(std::move(a_label)), jp(std::move(a_jp)), en(std::move(a_en)) {}
