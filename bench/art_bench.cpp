@@ -1,0 +1,38 @@
+// Rendering cost of each picture family at the sizes the game shows them.
+
+#include <benchmark/benchmark.h>
+
+#include "art/SpriteArt.h"
+
+namespace {
+
+void RenderOne(benchmark::State& a_state, const char* a_id, int a_w, int a_h) {
+  for (auto _ : a_state) {
+    auto img = art::RenderSprite(a_id, a_w, a_h);
+    benchmark::DoNotOptimize(img);
+  }
+}
+
+BENCHMARK_CAPTURE(RenderOne, panel_256, "panel/red", 256, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, panel_box_256, "panel/box", 256, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, icon_256, "icon/upgrade/0", 256, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, face_256, "monster_face/Medusa", 256, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, monster_512, "monster/Slime", 512, 512)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, boss_512, "monster/Medusa", 512, 512)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, satan_512, "monster/Satan", 512, 512)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, backdrop_720x1280, "bg/4", 720, 1280)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, backdrop_satan_720x1280, "bg/8", 720, 1280)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, window_600x800, "ui/window", 600, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, button_240x80, "ui/button", 240, 80)->Unit(benchmark::kMillisecond);
+
+// Every sprite once, at 128 x 128: the cost of warming the whole cache.
+void RenderAll(benchmark::State& a_state) {
+  for (auto _ : a_state)
+    for (const auto& id : art::AllSpriteIds()) {
+      auto img = art::RenderSprite(id, 128, 128);
+      benchmark::DoNotOptimize(img);
+    }
+}
+BENCHMARK(RenderAll)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Turns flattened centre lines into the outline of a pen of given width, ready
+// to be filled with the non-zero rule. Joins are mitred up to a limit and
+// bevelled beyond it; open lines get round ends.
+
+#include <vector>
+
+#include "art/Path.h"
+
+namespace art {
+
+std::vector<Polyline> StrokeOutline(const std::vector<Polyline>& a_lines, float a_width);
+
+}  // namespace art
