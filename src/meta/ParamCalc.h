@@ -13,6 +13,8 @@ class ParamCalc {
   static constexpr int64_t kRecodeMax = 99999999999;
   // Moves between two watched chest adverts.
   static constexpr int32_t m_AdsUnlockClickCount = 100;
+  // The panel sum with which an advert chest's contents are sized.
+  static constexpr int32_t m_AdsBoxPane = 10;
 
   // Stage levels above this count as this for the level gain of a reincarnation.
   static constexpr int32_t kRebornTotalStageMax = 100;
@@ -28,4 +30,10 @@ class ParamCalc {
   // A value after its bonus, percent applied in single precision and rounded half
   // away from zero. For PaneCount the panel maximum itself; a_val is ignored.
   static int32_t CalcRebornVal(ParamReborn::eType a_type, int32_t a_val);
+
+  // The score of a ten-erase of panels summing to a_total_num, times the move's
+  // multiplier m_combo: m_combo x (trunc(S x 2.5) + S^2 / 20). Large sums grow
+  // the score faster than linearly, which is what makes long merges pay. The
+  // combo grows without bound, so the product saturates. a_type is not used.
+  static int32_t EraseCalcScore(int32_t a_total_num, int32_t a_type, int32_t m_combo);
 };

@@ -157,4 +157,50 @@ class SaveData : public SavableSingleton<SaveData> {
   int32_t GetAdsOpenClickCnt() const;
   bool IsAdsClick() const { return m_AdsClickCount >= GetAdsOpenClickCnt(); }
   int32_t GetAdsRemainingCount() const;
+
+  // ---- Damage of a move and the enemy's blow (battle/SaveDataDamage.cpp) ----
+  // a_type is the group's ParamDefine::Block kind: red 0, blue 1, green 2; every
+  // other kind deals no damage.
+  // A raw attack value after its colour's damage upgrade and the reincarnation
+  // damage bonus.
+  int32_t GetAttack(int32_t a_type, int32_t a_atk) const;
+  // The colour-upgrade step of GetAttack alone.
+  int32_t GetBlockAtkRedUsed(int32_t a_atk) const;
+  int32_t GetBlockAtkBlueUsed(int32_t a_atk) const;
+  int32_t GetBlockAtkGreenUsed(int32_t a_atk) const;
+  // Deals a_val to the current enemy and records it; true when the enemy's hit
+  // points are now 0 or less.
+  bool EnemyAttack(int32_t a_val);
+  // The player loses a_damage hearts to the current enemy's blow.
+  void PlayerDamage(int32_t a_damage);
+
+  // ---- Records of a move (board/SaveDataRecords.cpp) ----
+  // Every number any panel shows passes through here.
+  void SetRecodeNum(int64_t a_val);
+  // One ten-erase of panels summing to a_pane_num, a_combo the combo after it;
+  // a_damage is not recorded.
+  void AddRecodeTenErase(int32_t a_pane_num, int32_t a_damage, int32_t a_combo);
+
+  // ---- Skill gauges (battle/SaveDataSkills.cpp) ----
+  // a_skill is a MapMgr::eSkill value: eraser 0, slider 1, palette 2; None or any
+  // other value is never usable.
+  // Charges the gauge of colour a_type (a ParamDefine::Block kind) from a move: a
+  // ten-erase may fill it beyond the skill's cost, a summing move only up to it.
+  void AddSkillPaneSynthetic(int32_t a_type, int32_t a_value, bool a_isten);
+  // What each skill costs with its upgrade.
+  int32_t GetBlockSkillRedUsed() const;
+  int32_t GetBlockSkillBlueUsed() const;
+  int32_t GetBlockSkillGreenUsed() const;
+  bool IsSkillUsed(int32_t a_skill) const;
+  bool IsSkillUsedAll() const;
+  // Pays the skill's cost; false and nothing paid when the gauge is short.
+  bool UsedSkill(int32_t a_skill);
+
+  // ---- Coins and hearts (meta/SaveDataCoins.cpp) ----
+  // The balance stays within 0 ... ParamCalc::kCoinMax; the lifetime record takes
+  // the full amount even when the balance is capped.
+  void AddCoin(int32_t a_coin);
+  void SubCoin(int32_t a_coin);
+  // Hearts never exceed the maximum.
+  void AddLife(int32_t a_life);
 };

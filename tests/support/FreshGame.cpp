@@ -1,5 +1,7 @@
 #include "FreshGame.h"
 
+#include "battle/ParamEnemy.h"
+#include "battle/ParamStage.h"
 #include "core/FrameRate.h"
 #include "core/Log.h"
 #include "engine/DestroyQueue.h"
@@ -15,6 +17,9 @@ namespace {
 void ResetAll() {
   Log::SetEnabled(false);  // as the game root does; a test that reads the log turns it on
   SaveData::Reset();
+  // The stage and enemy lookups write into the shared records they hand out.
+  ParamEnemy::Reset();
+  ParamStage::Reset();
   engine::Time::Reset();
   engine::Random::Reset();
   engine::DestroyQueue::Reset();
