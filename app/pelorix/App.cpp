@@ -1,0 +1,168 @@
+#include "App.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "AudioOutput.h"
+#include "DataDir.h"
+#include "DisplayList.h"
+#include "FontLocator.h"
+#include "FramePacer.h"
+#include "InputRouter.h"
+#include "Renderer.h"
+#include "Screenshot.h"
+#include "SpriteCache.h"
+#include "TextRenderer.h"
+#include "Window.h"
+#include "core/FrameRate.h"
+#include "engine/TemplateLibrary.h"
+#include "game/GameHost.h"
+#include "platform/SystemLanguage.h"
+#include "save/SaveLocation.h"
+
+namespace {
+
+int Fail(const std::string& a_message) {
+  std::fprintf(stderr, "pelorix: %s\n", a_message.c_str());
+  return 1;
+}
+
+// "ja_JP" from the desktop's first preferred locale, or nothing.
+std::string PreferredLocale() {
+  std::string locale;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language) {
+      locale = locales[0].language;
+      if (locales[0].country) locale += std::string("_") + locales[0].country;
+    }
+    SDL_free(locales);
+  }
+  return locale;
+}
+
+// SDL and its helpers, shut down in the right order whatever happens.
+struct SdlSession {
+  bool ok = false;
+  explicit SdlSession(Uint32 a_flags) {
+    ok = SDL_Init(a_flags) == 0 && TTF_Init() == 0;
+    if (ok) IMG_Init(IMG_INIT_PNG);
+  }
+  ~SdlSession() {
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+  }
+};
+
+class Frontend {
+ public:
+  Frontend(Window& a_window, const FontFile& a_font)
+      : m_Window(a_window),
+        m_Sprites(a_window.renderer()),
+        m_Texts(a_window.renderer(), a_font),
+        m_Renderer(a_window.renderer(), m_Sprites, m_Texts) {}
+
+  bool ok() const { return m_Texts.ok(); }
+
+  void Draw(GameHost& a_host) {
+    BuildDisplayList(a_host.scene(), m_Shown);
+    m_Renderer.Draw(m_Shown, m_Window.layout());
+  }
+
+  // Draws only when the picture would differ from the one on screen.
+  void DrawIfChanged(GameHost& a_host, bool a_force) {
+    BuildDisplayList(a_host.scene(), m_Next);
+    if (!a_force && m_Next == m_Shown) return;
+    m_Renderer.Draw(m_Next, m_Window.layout());
+    SDL_RenderPresent(m_Window.renderer());
+    std::swap(m_Shown, m_Next);
+  }
+
+  // The renderer lost its textures (a device reset): make them again.
+  void ForgetTextures() {
+    m_Sprites.Clear();
+    m_Texts.Clear();
+  }
+
+ private:
+  Window& m_Window;
+  SpriteCache m_Sprites;
+  TextRenderer m_Texts;
+  Renderer m_Renderer;
+  DisplayList m_Shown;
+  DisplayList m_Next;
+};
+
+int Capture(GameHost& a_host, Frontend& a_frontend, Window& a_window, const Options& a_options) {
+  double realtime = 0;
+  for (int i = 0; i < a_options.frames; ++i) {
+    // A capture runs on a fixed clock, so the same frames give the same picture.
+    const int fps = FrameRate::targetFrameRate() > 0 ? FrameRate::targetFrameRate() : 60;
+    const float dt = 1.0f / static_cast<float>(fps);
+    realtime += dt;
+    a_host.Frame(dt, realtime);
+  }
+  a_frontend.Draw(a_host);
+  std::string error;
+  if (!SaveScreenshot(a_window.renderer(), a_options.screenshot, error)) return Fail(error);
+  return 0;
+}
+
+int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a_window) {
+  InputRouter input(a_host, a_window);
+  FramePacer pacer;
+  auto onEvent = [&](const SDL_Event& a_event) {
+    if (a_event.type == SDL_RENDER_DEVICE_RESET) a_frontend.ForgetTextures();
+    input.Handle(a_event);
+  };
+  a_host.Frame(0, 0);
+  a_frontend.DrawIfChanged(a_host, true);
+  while (!a_host.WantsQuit()) {
+    const float dt = pacer.WaitForNextFrame(onEvent);
+    if (input.quit()) break;
+    a_host.Frame(dt, pacer.Realtime());
+    a_audio.Pump();
+    a_frontend.DrawIfChanged(a_host, input.TakeRedraw());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunApp(const Options& a_options) {
+  const bool capture = !a_options.screenshot.empty();
+  std::string error;
+  const auto dataDir = PrepareDataDir(a_options.dataDir, error);
+  if (!dataDir) return Fail(error);
+  SaveLocation::SetDataDir(*dataDir);
+
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SdlSession sdl(capture ? 0 : SDL_INIT_VIDEO);
+  if (!sdl.ok) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+  SystemLanguage::Set(a_options.language.empty() ? PreferredLocale() : a_options.language);
+
+  // The window first, so the player sees it while the rest starts.
+  std::unique_ptr<Window> window = capture ? Window::OpenOffscreen(error) : Window::Open(error);
+  if (!window) return Fail(error);
+
+  const auto font = LocateJapaneseFont();
+  if (!font) return Fail("no installed font shows Japanese text; install fonts-mplus");
+  Frontend frontend(*window, *font);
+  if (!frontend.ok()) return Fail("cannot open the font " + font->path);
+
+  // A capture runs on the game's own silent output: no device, and clip
+  // lengths that never depend on how fast a worker thread renders.
+  AudioOutput audio;
+  GameHost host(capture ? nullptr : audio.Open());
+  try {
+    host.Start();
+  } catch (const engine::TemplateError& e) {
+    return Fail(std::string("broken screen data: ") + e.what());
+  }
+  return capture ? Capture(host, frontend, *window, a_options) : Play(host, audio, frontend, *window);
+}

@@ -1,0 +1,24 @@
+#include "AudioOutput.h"
+
+#include "core/Log.h"
+
+std::unique_ptr<AudioBackend> AudioOutput::Open() {
+  std::string error;
+  if (auto mixer = SdlAudioBackend::Open(error)) {
+    m_Mixer = mixer.get();
+    return mixer;
+  }
+  Log::Write("AudioOutput: no audio device (" + error + "), playing silently");
+  m_Lengths = std::make_unique<ClipBank>(false);
+  auto silent = std::make_unique<RecordingAudioBackend>([bank = m_Lengths.get()](AudioClipId a_id) {
+    return bank->Length(a_id);
+  });
+  m_Silent = silent.get();
+  return silent;
+}
+
+void AudioOutput::Pump() {
+  if (m_Mixer) m_Mixer->Pump();
+  // Nobody reads the silent output's call list in a window; keep memory flat.
+  if (m_Silent) m_Silent->ClearCalls();
+}

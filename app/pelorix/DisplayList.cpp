@@ -1,0 +1,124 @@
+#include "DisplayList.h"
+
+#include <cmath>
+
+#include "engine/Scene.h"
+
+namespace {
+
+// A held button shows darker, so the player sees the press register.
+constexpr float kPressedShade = 0.78f;
+
+struct Placement {
+  engine::Vec2 position;
+  engine::Vec2 scale{1, 1};
+  float rotation = 0;  // accumulated, for drawing
+  float alpha = 1;
+  float shade = 1;
+};
+
+engine::Vec2 Rotate(engine::Vec2 v, float a_degrees) {
+  if (a_degrees == 0) return v;
+  const float r = a_degrees * 3.14159265358979f / 180.0f;
+  const float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+engine::Color Shaded(engine::Color a_color, float a_shade) {
+  return {a_color.r * a_shade, a_color.g * a_shade, a_color.b * a_shade, a_color.a};
+}
+
+class Builder {
+ public:
+  Builder(const engine::Element* a_pressed, DisplayList& a_out) : m_Pressed(a_pressed), m_Out(a_out) {}
+
+  void Walk(const engine::Element& a_element, const Placement& a_place) {
+    if (!a_element.activeSelf()) return;
+    Emit(a_element, a_place);
+    for (const auto& child : a_element.children()) {
+      const engine::Element& c = *child;
+      // The same placement rule as the element tree's own world position, so
+      // what is drawn is where the pointer finds it.
+      const engine::Vec2 anchorOffset{(c.anchor.x - a_element.pivot.x) * a_element.size.x,
+                                      (c.anchor.y - a_element.pivot.y) * a_element.size.y};
+      Placement p;
+      p.position = a_place.position + Rotate((anchorOffset + c.localPosition) * a_place.scale, a_element.rotation);
+      p.scale = a_place.scale * c.localScale;
+      p.rotation = a_place.rotation + c.rotation;
+      p.alpha = a_place.alpha * c.alpha;
+      p.shade = (&c == m_Pressed) ? kPressedShade : a_place.shade;
+      Walk(c, p);
+    }
+  }
+
+ private:
+  DrawItem Base(const engine::Element& a_element, const Placement& a_place) const {
+    DrawItem item;
+    item.origin = a_place.position;
+    item.size = a_element.size * a_place.scale;
+    item.pivot = a_element.pivot;
+    item.rotation = a_place.rotation;
+    item.alpha = a_place.alpha;
+    return item;
+  }
+
+  void Push(DrawItem&& a_item) {
+    if (a_item.alpha * a_item.color.a <= 0 || a_item.size.x == 0 || a_item.size.y == 0) return;
+    m_Out.push_back(std::move(a_item));
+  }
+
+  void Emit(const engine::Element& a_element, const Placement& a_place) {
+    if (const engine::RawImage* raw = a_element.rawImage()) {
+      DrawItem item = Base(a_element, a_place);
+      item.kind = raw->texture.empty() ? DrawItem::eKind::Rect : DrawItem::eKind::Sprite;
+      item.id = raw->texture;
+      item.color = Shaded(raw->color, a_place.shade);
+      Push(std::move(item));
+    }
+    if (const engine::Image* image = a_element.image()) {
+      DrawItem item = Base(a_element, a_place);
+      item.kind = image->sprite.empty() ? DrawItem::eKind::Rect : DrawItem::eKind::Sprite;
+      item.id = image->sprite;
+      item.color = Shaded(image->color, a_place.shade);
+      item.fillMethod = image->fillMethod;
+      item.fillAmount = image->fillAmount;
+      item.fillFromEnd = image->fillFromEnd;
+      if (item.fillMethod != engine::eFillMethod::None && item.fillAmount <= 0) return;
+      Push(std::move(item));
+    }
+    if (const engine::Text* text = a_element.text(); text && !text->text.empty()) {
+      DrawItem item = Base(a_element, a_place);
+      item.kind = DrawItem::eKind::Text;
+      item.id = text->text;
+      item.color = Shaded(text->color, a_place.shade);
+      item.fontSize = text->fontSize;
+      item.textScale = std::fabs(a_place.scale.y);
+      item.align = text->align;
+      item.bold = text->bold;
+      item.outlineColor = Shaded(text->outlineColor, a_place.shade);
+      item.lineSpacing = text->lineSpacing;
+      // A text may have no rectangle of its own: it is then laid out unwrapped
+      // around its pivot, so only its colour can hide it.
+      if (item.alpha * item.color.a <= 0 || item.fontSize <= 0 || item.textScale <= 0) return;
+      m_Out.push_back(std::move(item));
+    }
+  }
+
+  const engine::Element* m_Pressed;
+  DisplayList& m_Out;
+};
+
+}  // namespace
+
+void BuildDisplayList(engine::Scene& a_scene, DisplayList& a_out) {
+  a_out.clear();
+  Builder builder(a_scene.PressedElement(), a_out);
+  for (engine::Element* root : {&a_scene.root(), &a_scene.persistentRoot()}) {
+    Placement place;
+    place.position = root->localPosition;
+    place.scale = root->localScale;
+    place.rotation = root->rotation;
+    place.alpha = root->alpha;
+    builder.Walk(*root, place);
+  }
+}

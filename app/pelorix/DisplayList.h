@@ -1,0 +1,46 @@
+#pragma once
+// What one frame shows, flattened from the element tree in drawing order. Two
+// equal lists draw the same picture, so a frame whose list equals the last
+// one's need not be drawn at all.
+
+#include <string>
+#include <vector>
+
+#include "engine/Components.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Scene;
+}
+
+struct DrawItem {
+  enum class eKind { Rect, Sprite, Text };
+
+  eKind kind = eKind::Rect;
+  std::string id;            // sprite or texture id; for a text, its mark-up source
+  engine::Vec2 origin;       // the pivot, in canvas units
+  engine::Vec2 size;         // canvas units, scale applied (a negative side flips)
+  engine::Vec2 pivot{0.5f, 0.5f};
+  float rotation = 0;        // degrees counter-clockwise
+  engine::Color color;       // the component's colour, pressed look applied
+  float alpha = 1;           // the element's alpha from the root down
+
+  engine::eFillMethod fillMethod = engine::eFillMethod::None;
+  float fillAmount = 1;
+  bool fillFromEnd = false;
+
+  float fontSize = 0;
+  float textScale = 1;       // the element's vertical scale, for the font size
+  engine::eAlign align = engine::eAlign::Center;
+  bool bold = false;
+  engine::Color outlineColor{0, 0, 0, 0};
+  float lineSpacing = 1;
+
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
+};
+
+using DisplayList = std::vector<DrawItem>;
+
+// The scene's own elements, then those that survive scene loads, depth first
+// in child order; inactive subtrees and invisible items are left out.
+void BuildDisplayList(engine::Scene& a_scene, DisplayList& a_out);

@@ -1,0 +1,101 @@
+#include "FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace {
+
+// Kana, kanji, long vowel mark and full stop: a font without them would show
+// boxes in the Japanese texts. fontconfig's own "ja" coverage test asks for
+// more kanji than M+ draws, so we check a sample of our own instead.
+constexpr FcChar32 kSample[] = {0x3042, 0x30A2, 0x30FC, 0x3002, 0x65E5, 0x672C, 0x8A9E, 0x6575, 0x5012, 'A', '0'};
+
+struct PatternDeleter {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct FontSetDeleter {
+  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+using FontSet = std::unique_ptr<FcFontSet, FontSetDeleter>;
+
+bool CoversSample(FcPattern* a_font) {
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetCharSet(a_font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+  for (FcChar32 c : kSample)
+    if (!FcCharSetHasChar(chars, c)) return false;
+  return true;
+}
+
+std::optional<FontFile> FileOf(FcPattern* a_font) {
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(a_font, FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  int index = 0;
+  FcPatternGetInteger(a_font, FC_INDEX, 0, &index);
+  return FontFile{reinterpret_cast<const char*>(file), index};
+}
+
+struct ObjectSetDeleter {
+  void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+
+// The face of a_family nearest to a medium weight that covers the sample. A
+// plain listing: much cheaper than sorting every installed font.
+std::optional<FontFile> FromFamily(const char* a_family) {
+  Pattern pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(a_family));
+  std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
+      FcObjectSetBuild(FC_FILE, FC_INDEX, FC_CHARSET, FC_WEIGHT, nullptr));
+  FontSet fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+  if (!fonts) return std::nullopt;
+  FcPattern* best = nullptr;
+  int bestDistance = 0;
+  for (int i = 0; i < fonts->nfont; ++i) {
+    FcPattern* font = fonts->fonts[i];
+    if (!CoversSample(font)) continue;
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+    const int distance = weight > FC_WEIGHT_MEDIUM ? weight - FC_WEIGHT_MEDIUM : FC_WEIGHT_MEDIUM - weight;
+    if (!best || distance < bestDistance) {
+      best = font;
+      bestDistance = distance;
+    }
+  }
+  return best ? FileOf(best) : std::nullopt;
+}
+
+// Any font fontconfig ranks for Japanese that covers the sample.
+std::optional<FontFile> AnyJapanese() {
+  Pattern pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  FontSet fonts(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+  if (!fonts) return std::nullopt;
+  for (int i = 0; i < fonts->nfont; ++i)
+    if (CoversSample(fonts->fonts[i])) return FileOf(fonts->fonts[i]);
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<FontFile> Search() {
+  for (const char* family : {"M PLUS 2", "M PLUS 1", "M+ 1p", "M+ 2p"})
+    if (auto font = FromFamily(family)) return font;
+  return AnyJapanese();
+}
+
+}  // namespace
+
+std::optional<FontFile> LocateJapaneseFont() {
+  if (!FcInit()) return std::nullopt;
+  std::optional<FontFile> font = Search();
+  // The font is found once per run; fontconfig's caches would otherwise stay
+  // mapped for the whole game.
+  FcFini();
+  return font;
+}

@@ -1,0 +1,45 @@
+#include "FramePacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/FrameRate.h"
+
+namespace {
+
+// When the rules leave the pace open.
+constexpr int kFallbackFrameRate = 60;
+
+}  // namespace
+
+FramePacer::FramePacer()
+    : m_Frequency(SDL_GetPerformanceFrequency()),
+      m_Start(SDL_GetPerformanceCounter()),
+      m_LastFrame(m_Start),
+      m_Deadline(m_Start) {}
+
+float FramePacer::WaitForNextFrame(const EventHandler& a_onEvent) {
+  const int fps = FrameRate::targetFrameRate() > 0 ? FrameRate::targetFrameRate() : kFallbackFrameRate;
+  const uint64_t period = m_Frequency / static_cast<uint64_t>(fps);
+  m_Deadline += period;
+  uint64_t now = SDL_GetPerformanceCounter();
+  // Behind by more than a frame: start afresh instead of rushing to catch up.
+  if (m_Deadline + period < now) m_Deadline = now;
+
+  while (now < m_Deadline) {
+    const double waitMs = static_cast<double>(m_Deadline - now) * 1000.0 / static_cast<double>(m_Frequency);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(waitMs))))) a_onEvent(event);
+    now = SDL_GetPerformanceCounter();
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) a_onEvent(event);
+
+  const float delta = static_cast<float>(static_cast<double>(now - m_LastFrame) / static_cast<double>(m_Frequency));
+  m_LastFrame = now;
+  return std::min(delta, kMaxDelta);
+}
+
+double FramePacer::Realtime() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - m_Start) / static_cast<double>(m_Frequency);
+}

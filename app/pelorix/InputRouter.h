@@ -1,0 +1,35 @@
+#pragma once
+// Turns window events into the game's input: the left mouse button or the
+// first finger as the one pointer, in canvas units; Escape and the Android back
+// key as the back key; closing the window as quitting.
+
+#include <SDL.h>
+
+#include "Window.h"
+#include "game/GameHost.h"
+
+class InputRouter {
+ public:
+  InputRouter(GameHost& a_host, Window& a_window) : m_Host(a_host), m_Window(a_window) {}
+
+  void Handle(const SDL_Event& a_event);
+
+  // The window was resized, shown again or uncovered: draw the next frame even
+  // if nothing in the game changed. Reading clears it.
+  bool TakeRedraw();
+  // The window was closed.
+  bool quit() const { return m_Quit; }
+
+ private:
+  void Down(engine::Vec2 a_pixel);
+  void Move(engine::Vec2 a_pixel);
+  void Up(engine::Vec2 a_pixel);
+
+  GameHost& m_Host;
+  Window& m_Window;
+  bool m_MouseDown = false;
+  bool m_FingerDown = false;
+  SDL_FingerID m_Finger = 0;
+  bool m_Redraw = true;
+  bool m_Quit = false;
+};

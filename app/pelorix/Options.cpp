@@ -1,0 +1,76 @@
+#include "Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// Enough for a long capture; a typo with extra digits gets an error, not an hour.
+constexpr int kMaxFrames = 100000;
+
+bool ParseFrames(std::string_view a_text, int& a_out) {
+  const char* end = a_text.data() + a_text.size();
+  auto [ptr, ec] = std::from_chars(a_text.data(), end, a_out);
+  return ec == std::errc() && ptr == end && a_out >= 1 && a_out <= kMaxFrames;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: pelorix [--data-dir DIR] [--lang ja|en] [--screenshot FILE [--frames N]]\n"
+         "  --data-dir DIR     folder of the save file (created if missing)\n"
+         "  --lang ja|en       language of the texts instead of the system's\n"
+         "  --screenshot FILE  draw N frames without a window, write them to FILE (PNG), exit\n"
+         "  --frames N         frames to run before the screenshot, 1 to 100000 (default 1)\n"
+         "  --help             this text\n";
+}
+
+std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_error) {
+  Options options;
+  bool framesGiven = false;
+  for (int i = 1; i < a_argc; ++i) {
+    const std::string_view arg = a_argv[i];
+    auto value = [&](std::string_view a_name) -> const char* {
+      if (i + 1 >= a_argc || a_argv[i + 1][0] == '\0') {
+        a_error = std::string(a_name) + " needs a value";
+        return nullptr;
+      }
+      return a_argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--data-dir") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      options.dataDir = v;
+    } else if (arg == "--lang") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      options.language = v;
+      if (options.language != "ja" && options.language != "en") {
+        a_error = "--lang takes ja or en, not \"" + options.language + "\"";
+        return std::nullopt;
+      }
+    } else if (arg == "--screenshot") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      options.screenshot = v;
+    } else if (arg == "--frames") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      if (!ParseFrames(v, options.frames)) {
+        a_error = "--frames takes a whole number from 1 to " + std::to_string(kMaxFrames) + ", not \"" + v + "\"";
+        return std::nullopt;
+      }
+      framesGiven = true;
+    } else {
+      a_error = "unknown argument \"" + std::string(arg) + "\"";
+      return std::nullopt;
+    }
+  }
+  if (framesGiven && options.screenshot.empty()) {
+    a_error = "--frames only goes with --screenshot FILE";
+    return std::nullopt;
+  }
+  return options;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The command line of the window program.
+
+#include <optional>
+#include <string>
+
+struct Options {
+  std::string dataDir;     // empty: the platform's preference folder
+  std::string language;    // "ja", "en" or empty for the system's
+  std::string screenshot;  // PNG to write after `frames` frames, without a window
+  int frames = 1;
+  bool help = false;
+};
+
+// Nothing, with a_error set, for arguments that make no sense.
+std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_error);
+const char* UsageText();

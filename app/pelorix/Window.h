@@ -1,0 +1,43 @@
+#pragma once
+// The portrait game window and its renderer, drawn at the real pixel size on
+// high-density screens, or an off-screen picture of the canvas for captures.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "CanvasLayout.h"
+
+class Window {
+ public:
+  // A visible, resizable window sized to fit the display. Null, with a_error
+  // set, when no window can be made.
+  static std::unique_ptr<Window> Open(std::string& a_error);
+  // A canvas-sized picture drawn by the software renderer: needs no display.
+  static std::unique_ptr<Window> OpenOffscreen(std::string& a_error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Renderer* renderer() const { return m_Renderer; }
+  const CanvasLayout& layout() const { return m_Layout; }
+  // Fits the canvas to the drawable size again (after a resize).
+  void Refit();
+  // Window coordinates (mouse events) to drawable pixels.
+  engine::Vec2 WindowToPixel(float a_x, float a_y) const;
+  // A fraction of the window (touch events) to drawable pixels.
+  engine::Vec2 FractionToPixel(float a_x, float a_y) const;
+  int pixelWidth() const { return m_PixelWidth; }
+  int pixelHeight() const { return m_PixelHeight; }
+
+ private:
+  Window() = default;
+
+  SDL_Window* m_Window = nullptr;
+  SDL_Surface* m_Surface = nullptr;  // the off-screen picture
+  SDL_Renderer* m_Renderer = nullptr;
+  CanvasLayout m_Layout;
+  int m_PixelWidth = 0;
+  int m_PixelHeight = 0;
+};

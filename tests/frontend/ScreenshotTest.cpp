@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+
+#include "TempDir.h"
+
+namespace {
+
+// Runs the program; a_output, when given, receives what it printed.
+int RunApp(const std::string& a_arguments, const std::string& a_environment = {}, std::string* a_output = nullptr) {
+  testsupport::TempDir scratch;
+  const std::string log = (scratch.path() / "output.txt").string();
+  const std::string command =
+      a_environment + " \"" + PELORIX_APP + "\" " + a_arguments + " >\"" + log + "\" 2>&1";
+  const int status = std::system(command.c_str());
+  if (a_output) {
+    std::ifstream in(log);
+    a_output->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Screenshot, CaptureShowsTheGameWithoutADisplay) {
+  testsupport::TempDir dir;
+  const std::string png = (dir.path() / "out.png").string();
+  const std::string data = (dir.path() / "data").string();
+  ASSERT_EQ(RunApp("--screenshot \"" + png + "\" --frames 5 --data-dir \"" + data + "\" --lang en"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(data));
+
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->w, 640);
+  EXPECT_EQ(image->h, 1136);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < image->h; y += 2) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) + y * image->pitch);
+    for (int x = 0; x < image->w; x += 2) colours.insert(row[x]);
+  }
+  SDL_FreeSurface(image);
+  // A blank, single-colour or barely drawn picture has a handful of colours;
+  // drawn art and anti-aliased text have hundreds.
+  EXPECT_GT(colours.size(), 200u);
+}
+
+TEST(Screenshot, WildArgumentsExitWithUsage) {
+  for (const char* args : {"--frames -3 --screenshot x.png", "--screenshot", "--frames 5", "--lang fr",
+                           "--frames 2x --screenshot x.png", "--bogus"})
+    EXPECT_EQ(RunApp(args), 2) << args;
+  EXPECT_EQ(RunApp("--help"), 0);
+}
+
+TEST(Screenshot, UnusableDataFolderIsAClearFailure) {
+  testsupport::TempDir dir;
+  const std::filesystem::path blocker = dir.path() / "file";
+  { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+  const std::string png = (dir.path() / "out.png").string();
+  EXPECT_EQ(RunApp("--screenshot \"" + png + "\" --data-dir \"" + (blocker / "sub").string() + "\""), 1);
+  EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+TEST(Screenshot, NoJapaneseFontNamesThePackage) {
+  testsupport::TempDir dir;
+  const std::filesystem::path config = dir.path() / "fonts.conf";
+  std::ofstream(config) << "<?xml version=\"1.0\"?><fontconfig><cachedir>" << (dir.path() / "cache").string()
+                        << "</cachedir></fontconfig>\n";
+  std::string output;
+  const std::string png = (dir.path() / "out.png").string();
+  EXPECT_EQ(RunApp("--screenshot \"" + png + "\" --data-dir \"" + (dir.path() / "data").string() + "\"",
+                   "FONTCONFIG_FILE=\"" + config.string() + "\"", &output),
+            1);
+  EXPECT_NE(output.find("install fonts-mplus"), std::string::npos) << output;
+}
+
+}  // namespace
