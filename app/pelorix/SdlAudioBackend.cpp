@@ -102,10 +102,14 @@ void SdlAudioBackend::Channel::Play() {
 }
 
 void SdlAudioBackend::Channel::Start(Mix_Chunk* a_chunk, float a_seconds) {
+  // A clip that had to wait for its rendering keeps the time of its Play as
+  // its start, so its position never falls back: the sound manager reads a
+  // falling position as the end of a track and would skip a jingle.
+  const bool late = m_Waiting;
   m_Waiting = false;
   m_Seconds = a_seconds;
   Mix_Volume(m_Mixer, static_cast<int>(std::lround(m_Volume * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(m_Mixer, a_chunk, m_Loop ? -1 : 0) == m_Mixer) m_StartTicks = SDL_GetTicks64();
+  if (Mix_PlayChannel(m_Mixer, a_chunk, m_Loop ? -1 : 0) == m_Mixer && !late) m_StartTicks = SDL_GetTicks64();
 }
 
 void SdlAudioBackend::Channel::Stop() {
@@ -116,7 +120,8 @@ void SdlAudioBackend::Channel::Stop() {
 bool SdlAudioBackend::Channel::IsPlaying() const { return m_Waiting || Mix_Playing(m_Mixer) != 0; }
 
 float SdlAudioBackend::Channel::Position() const {
-  if (m_Waiting || !Mix_Playing(m_Mixer) || m_Seconds <= 0) return 0;
   const float elapsed = static_cast<float>(SDL_GetTicks64() - m_StartTicks) / 1000.0f;
+  if (m_Waiting) return elapsed;
+  if (!Mix_Playing(m_Mixer) || m_Seconds <= 0) return 0;
   return m_Loop ? std::fmod(elapsed, m_Seconds) : std::min(elapsed, m_Seconds);
 }
