@@ -1,0 +1,28 @@
+#pragma once
+// The speech balloon over a held panel: the sum of its group, with the units
+// digit large in "num" and the higher digits in "text", as panels show them.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Behaviour.h"
+#include "engine/Element.h"
+
+class UIBalloon : public engine::Behaviour {
+ public:
+  // Makes the balloon from its template under a_parent (the main UI layer),
+  // hidden until a long press shows it.
+  static std::shared_ptr<UIBalloon> Create(engine::Element* a_parent);
+
+  // Redraws the digits of m_Num.
+  void UpdateDisp();
+
+  void Start() override;
+
+  engine::ElementRef m_TextLow;
+  engine::ElementRef m_TextHigh;
+  int32_t m_Num = 0;
+
+ private:
+  void Bind();
+};
