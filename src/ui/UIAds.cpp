@@ -1,0 +1,37 @@
+#include "ui/UIAds.h"
+
+#include "engine/UtilSearch.h"
+#include "sound/SoundMgr.h"
+#include "text/TextObj.h"
+#include "ui/ScreenTemplate.h"
+
+std::shared_ptr<UIAds> UIAds::Create(engine::Element* a_holder) {
+  auto self = a_holder->AddBehaviour<UIAds>();
+  engine::Element* content = ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::Ads), a_holder);
+  self->m_goUIAds = content;
+  self->m_ImageIcon = Util::SearchChild<engine::Image>(content, "icon");
+  self->m_TextTitle = TextObj::CreateWithFind(content, "text_title");
+  self->m_TextMain = TextObj::CreateWithFind(content, "text_main");
+  self->m_TextItem = TextObj::CreateWithFind(content, "text_item");
+  self->m_TextBtn = TextObj::CreateWithFind(content, "text_btn");
+  return self;
+}
+
+void UIAds::SetBossEscape() {
+  // The steps-left icon of the upgrade table stands for the extra steps.
+  if (m_ImageIcon) m_ImageIcon->sprite = ScreenTemplate::Catalogue().GetUpgIcon(9);
+  if (m_TextTitle) m_TextTitle->SetData(TextData::eID::ZAM_RESULT_WINDOW_004);
+  if (m_TextMain) m_TextMain->SetData(TextData::eID::ZAM_RESULT_HINT_002);
+  if (m_TextBtn) m_TextBtn->SetData(TextData::eID::ZAM_RESULT_BUTTON_004);
+  if (m_TextItem) {
+    m_TextItem->SetData(TextData::eID::ZAM_TIPS_AD_TRESURE_006);
+    m_TextItem->AddTag("[0]", int64_t{kEscapeAddTurn});
+  }
+}
+
+void UIAds::Start() {
+  if (engine::Element* content = m_goUIAds.get()) m_Anim = content->animator();
+  SoundMgr::PlaySE(SoundID::SE::ZAM_SE_BUTTONTAP);
+}
+
+void UIAds::Update() { StepCycle(m_Anim); }

@@ -1,0 +1,27 @@
+#include "ui/UIEnemyIn.h"
+
+#include "engine/UtilSearch.h"
+#include "text/TextObj.h"
+#include "ui/ScreenTemplate.h"
+
+std::shared_ptr<UIEnemyIn> UIEnemyIn::Create(engine::Element* a_holder) {
+  auto self = a_holder->AddBehaviour<UIEnemyIn>();
+  self->m_goUIEnemyPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::EnemyIn);
+  engine::Element* content = ScreenTemplate::Instantiate(self->m_goUIEnemyPrefab, a_holder);
+  self->m_goUIEnemy = content;
+  self->m_Anim = content->animator();
+  self->m_Image = Util::SearchChild<engine::Image>(content, "image");
+  self->m_Name = TextObj::CreateWithFind(content, "text_title");
+  return self;
+}
+
+void UIEnemyIn::SetPict(ParamEnemy::eMonster a_monster) {
+  m_EnemyId = a_monster;
+  if (m_Name) m_Name->SetData(ParamEnemy::GetNameId(a_monster));
+}
+
+void UIEnemyIn::Start() {
+  if (m_Image) m_Image->sprite = ScreenTemplate::Catalogue().GetEnemyPict(static_cast<int>(m_EnemyId));
+}
+
+void UIEnemyIn::Update() { StepCycle(m_Anim); }

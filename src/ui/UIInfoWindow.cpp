@@ -1,0 +1,33 @@
+#include "ui/UIInfoWindow.h"
+
+#include "engine/Time.h"
+#include "engine/UtilSearch.h"
+#include "sound/SoundMgr.h"
+#include "text/TextObj.h"
+#include "ui/ScreenTemplate.h"
+
+std::shared_ptr<UIInfoWindow> UIInfoWindow::Create(engine::Element* a_holder) {
+  auto self = a_holder->AddBehaviour<UIInfoWindow>();
+  self->m_goUIInfoPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::Info);
+  engine::Element* content = ScreenTemplate::Instantiate(self->m_goUIInfoPrefab, a_holder);
+  self->m_goUIInfo = content;
+  self->m_TitleText = TextObj::CreateWithFind(content, "text_title");
+  self->m_MainText = TextObj::CreateWithFind(content, "text_main");
+  self->m_Image = Util::SearchChild<engine::Image>(content, "icon");
+  return self;
+}
+
+void UIInfoWindow::SetSprite(const std::string& a_sprite) {
+  if (m_Image) m_Image->sprite = a_sprite;
+}
+
+void UIInfoWindow::Start() {
+  if (engine::Element* content = m_goUIInfo.get()) m_Anim = content->animator();
+  if (m_SEUse) SoundMgr::PlaySE(SoundID::SE::ZAM_SE_NOTIFY_AN2);
+}
+
+void UIInfoWindow::Update() {
+  const bool countingDown = m_Act00 == Showing && m_Close;
+  StepCycle(m_Anim);
+  if (countingDown) m_TouchWait -= engine::Time::deltaTime();
+}

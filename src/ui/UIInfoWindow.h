@@ -1,0 +1,40 @@
+#pragma once
+// A small information window (treasure gains, unlocks, skill instructions,
+// tips notices): a title, a line of text and an icon. It opens, stays until
+// told to close, then closes after its delay and removes itself.
+
+#include <memory>
+#include <string>
+
+#include "engine/Element.h"
+#include "text/TextObj.h"
+#include "ui/WindowCycle.h"
+
+class UIInfoWindow : public WindowCycle {
+ public:
+  static constexpr float kTouchWait = 1;
+
+  // Attaches the window to a_holder and builds its content under it. The
+  // window destroys a_holder when it has closed.
+  static std::shared_ptr<UIInfoWindow> Create(engine::Element* a_holder);
+
+  UIInfoWindow() : WindowCycle({eCountdown::OnceClosed, eOnEnd::Remove}, 0) {}
+
+  // The icon's picture.
+  void SetSprite(const std::string& a_sprite);
+  bool IsOpenEnd() const { return m_Act00 == Showing; }
+  // A tap may close the window once it has counted down for a second.
+  bool IsCloseOk() const { return m_TouchWait <= 0; }
+
+  void Start() override;
+  void Update() override;
+
+  std::string m_goUIInfoPrefab;
+  engine::ElementRef m_goUIInfo;
+  std::shared_ptr<TextObj> m_TitleText;
+  std::shared_ptr<TextObj> m_MainText;
+  engine::Animator* m_Anim = nullptr;
+  bool m_SEUse = true;
+  float m_TouchWait = kTouchWait;
+  engine::Image* m_Image = nullptr;
+};

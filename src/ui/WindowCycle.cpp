@@ -1,0 +1,44 @@
+#include "ui/WindowCycle.h"
+
+#include "engine/Element.h"
+#include "engine/Time.h"
+#include "sound/SoundMgr.h"
+
+namespace {
+
+void Play(engine::Animator* a_anim, const char* a_state) {
+  if (a_anim) a_anim->Play(a_state);
+}
+
+}  // namespace
+
+void WindowCycle::StepCycle(engine::Animator* a_anim) {
+  switch (m_Act00) {
+    case Opening:
+      if (AnimEnded(a_anim)) {
+        Play(a_anim, "stay");
+        m_Act00 = Showing;
+      }
+      break;
+    case Showing:
+      if (m_Rules.countdown == eCountdown::OnceClosed && !m_Close) break;
+      // The test comes before the decrement, so a window told to close at once
+      // still shows for one whole frame.
+      if (m_DeadTime < 0) {
+        Play(a_anim, "out");
+        if (m_Rules.closeSE != SoundID::SE::COUNT) SoundMgr::PlaySE(m_Rules.closeSE);
+        m_Act00 = Closing;
+      }
+      m_DeadTime -= engine::Time::deltaTime();
+      break;
+    case Closing:
+      if (AnimEnded(a_anim)) {
+        m_Act00 = Ended;
+        m_IsEnd = true;
+        if (m_Rules.onEnd == eOnEnd::Remove) element()->Destroy();
+      }
+      break;
+    default:
+      break;
+  }
+}
