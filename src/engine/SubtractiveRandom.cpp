@@ -10,6 +10,13 @@ namespace engine {
 namespace {
 constexpr int32_t kBig = std::numeric_limits<int32_t>::max();
 constexpr int32_t kSeed = 161803398;
+
+// The method's subtraction wraps around 32 bits. A seed above kSeed leaves one
+// negative entry in the table, so the difference can leave the int range; doing
+// it unsigned gives the wrap without undefined behaviour.
+int32_t WrapSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 }  // namespace
 
 SubtractiveRandom::SubtractiveRandom(int32_t a_seed) {
@@ -21,14 +28,13 @@ SubtractiveRandom::SubtractiveRandom(int32_t a_seed) {
   for (int i = 1; i < 55; ++i) {
     const int ii = (21 * i) % 55;
     m_Seed[ii] = mk;
-    mk = mj - mk;
+    mk = WrapSub(mj, mk);
     if (mk < 0) mk += kBig;
     mj = m_Seed[ii];
   }
   for (int k = 1; k < 5; ++k) {
     for (int i = 1; i < 56; ++i) {
-      // Both values lie in [0, kBig), so the difference cannot overflow.
-      m_Seed[i] -= m_Seed[1 + (i + 30) % 55];
+      m_Seed[i] = WrapSub(m_Seed[i], m_Seed[1 + (i + 30) % 55]);
       if (m_Seed[i] < 0) m_Seed[i] += kBig;
     }
   }
@@ -41,7 +47,7 @@ int32_t SubtractiveRandom::InternalSample() {
   int nextp = m_NextP + 1;
   if (next >= 56) next = 1;
   if (nextp >= 56) nextp = 1;
-  int32_t ret = m_Seed[next] - m_Seed[nextp];  // both in [0, kBig): cannot overflow
+  int32_t ret = WrapSub(m_Seed[next], m_Seed[nextp]);
   if (ret == kBig) --ret;
   if (ret < 0) ret += kBig;
   m_Seed[next] = ret;

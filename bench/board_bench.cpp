@@ -1,0 +1,115 @@
+// The cost of the board's rules: one whole move on a full 6 x 5 board (tap,
+// relabel, fall, refill, relabel with looks) and the stuck-board check.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "battle/MapMgr.h"
+#include "battle/ParamStage.h"
+#include "core/Log.h"
+#include "engine/Random.h"
+#include "engine/TemplateLibrary.h"
+#include "save/SaveData.h"
+#include "save/SaveLocation.h"
+#include "ui/ResMgr.h"
+
+namespace {
+
+// A board of its own on a game screen, with its record in a folder of its own.
+class BenchBoard {
+ public:
+  BenchBoard() : m_Dir(std::filesystem::temp_directory_path() / ("pelorix_board_bench_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(m_Dir);
+    SaveLocation::SetDataDir(m_Dir);
+    Log::SetEnabled(false);  // as the game root does
+    SaveData::Reset();
+    engine::Random::InitState(12345);
+    engine::TemplateLibrary& lib = engine::TemplateLibrary::Instance();
+    if (lib.Names().empty()) lib.LoadEmbedded();
+    m_Managers = engine::Element::Create("Managers");
+    m_Managers->AddBehaviour<ResMgr>();
+    m_Screen = lib.Instantiate("Game", nullptr);
+    m_Map = std::make_unique<MapMgr>(m_Screen.get());
+    m_Map->CreateBlock("Panel", 6, 5);
+    m_Map->m_ParamStage = &ParamStage::Get(1, 1);
+    m_Map->m_ParamEnemy = &m_Map->m_ParamStage->GetMonster();
+    SaveData::Instance().m_EnmeyHp = 1000000;
+  }
+  ~BenchBoard() {
+    m_Map.reset();
+    m_Screen.reset();
+    m_Managers.reset();
+    SaveData::Reset();
+    SaveLocation::ResetDataDir();
+    std::error_code ec;
+    std::filesystem::remove_all(m_Dir, ec);
+  }
+
+  MapMgr& map() { return *m_Map; }
+
+  // No two neighbours share a kind, except the group the benchmark taps.
+  void SetStuck() {
+    for (int32_t r = 0; r < 5; ++r)
+      for (int32_t c = 0; c < 6; ++c) m_Map->Block(c, r).SetParam(BlockParam{1 + (c + r) % 7, (c + 2 * r) % 3});
+  }
+  // Stuck, plus a red group of three at the top left summing to a_sum.
+  void SetMove(int32_t a_first, int32_t a_second, int32_t a_third) {
+    SetStuck();
+    m_Map->Block(0, 0).SetParam(BlockParam{a_first, 0});
+    m_Map->Block(1, 0).SetParam(BlockParam{a_second, 0});
+    m_Map->Block(0, 1).SetParam(BlockParam{a_third, 0});
+  }
+
+ private:
+  std::filesystem::path m_Dir;
+  engine::ElementPtr m_Managers;
+  engine::ElementPtr m_Screen;
+  std::unique_ptr<MapMgr> m_Map;
+};
+
+void WholeMove(MapMgr& a_map) {
+  a_map.Touch(0, 0);
+  a_map.TouchCheckState(false);
+  a_map.MoveOverBlock();
+  a_map.NewBlock();
+  a_map.TouchCheckState(true);
+}
+
+// Only the restoring of the board between moves, to take off the figures below.
+void BM_RestoreBoard(benchmark::State& a_state) {
+  BenchBoard board;
+  for (auto _ : a_state) board.SetMove(3, 3, 5);
+}
+BENCHMARK(BM_RestoreBoard);
+
+void BM_SummingMove(benchmark::State& a_state) {
+  BenchBoard board;
+  for (auto _ : a_state) {
+    board.SetMove(3, 3, 5);
+    WholeMove(board.map());
+  }
+}
+BENCHMARK(BM_SummingMove);
+
+void BM_TenEraseMove(benchmark::State& a_state) {
+  BenchBoard board;
+  for (auto _ : a_state) {
+    board.SetMove(3, 2, 5);
+    WholeMove(board.map());
+  }
+}
+BENCHMARK(BM_TenEraseMove);
+
+void BM_EraseCheckStuck(benchmark::State& a_state) {
+  BenchBoard board;
+  board.SetStuck();
+  for (auto _ : a_state) benchmark::DoNotOptimize(board.map().EraseCheck());
+}
+BENCHMARK(BM_EraseCheckStuck);
+
+}  // namespace

@@ -1,0 +1,240 @@
+#pragma once
+// The central manager of a game: it owns the board and, with the battle flow,
+// runs the fight. One class with many duties, so its body is split by concern:
+//   board/MapMgrBuild.cpp   building the board, its layout and a fresh fill
+//   board/MapMgrGroups.cpp  groups, whole-board labelling, stuck boards, the held sum
+//   board/MapMgrTouch.cpp   the cell handlers and what a tap does (sum or ten-erase)
+//   board/MapMgrFall.cpp    falling, refilling, intervals, shuffling, side slots
+//   board/MapMgrSave.cpp    copying the board to the save record and back
+//   board/MapMgrHooks.cpp   calls into work that is not here yet (effects, skills ...)
+// MapMgr is a plain object owned by the game root, built with the game screen.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BlockObject.h"
+#include "board/BoardGrid.h"
+#include "engine/Components.h"
+#include "engine/Element.h"
+
+class ParamEnemy;
+class ParamStage;
+
+class MapMgr {
+ public:
+  enum class eMode : int32_t {
+    Init = 0,
+    Load,
+    StageIn,
+    EnemyIn,
+    TouchWait,
+    PaneAct,
+    Result,
+    Skill,
+    EnemyAttack,
+    EnemyPaneBlank,
+    PlayerDead,
+    EnemyDead,
+    EscapeSatan,
+    EscapeBossResult,
+    EscapeBossAdsQa,
+    UpgradeMenu,
+    TransmigrateCoinUpg,
+    AdsDisp,
+    AdsDispEscape,
+    RebornMenu,
+    ConfigMenu,
+    RecodeMenu,
+    Tips,
+    AdsQA,
+    Share,
+    Count,
+  };
+
+  enum class eSkill : int32_t { Red = 0, Blue = 1, Green = 2, None = 3 };
+
+  static constexpr float kBlockSize = 80;
+  // Height of the next row above the board's centre.
+  static constexpr float kNextRowY = 210;
+  // Seconds a finger must rest on a group before its sum is shown.
+  static constexpr float kClickSumTime = 0.3f;
+  // A stuck board is shuffled at most this many times per blow of the enemy.
+  static constexpr int32_t kShuffleMax = 10;
+  // The fall covers its whole way in a third of a second.
+  static constexpr float kFallSpeed = 3;
+  // Positions of the tips table whose conditions the board and the flow raise.
+  static constexpr int32_t kTipsNum = 27;
+
+  // Group states of a labelling, by group id.
+  static constexpr int32_t kGroupSingle = 0;
+  static constexpr int32_t kGroupPlain = 1;
+  static constexpr int32_t kGroupTen = 2;
+  static constexpr int32_t kGroupTenFinish = 3;
+
+  // Labels of the single-group search.
+  static constexpr int32_t kLabelMember = 1;
+  static constexpr int32_t kLabelOther = 2;
+  static constexpr int32_t kLabelBlank = 3;
+  // Label of a blank panel reached by the whole-board labelling.
+  static constexpr int32_t kLabelBlankReached = -1;
+
+  // a_goRoot is the game screen; it holds the board's elements and must outlive
+  // the manager. Throws engine::ElementNotFound when it lacks "mask/top" or
+  // "masknext/top", so broken screen data stops the start rather than a move.
+  explicit MapMgr(engine::Element* a_goRoot);
+  MapMgr(const MapMgr&) = delete;
+  MapMgr& operator=(const MapMgr&) = delete;
+
+  // ---- building (MapMgrBuild.cpp)
+  void CreateBlock(const std::string& a_panelTemplate, int32_t a_width, int32_t a_height);
+  void Reset();
+  // Layout position of a column and a row; also for columns -1 and W (side
+  // slots) and rows above the board (falling origins).
+  float GetBlockPosX(int32_t a_xx) const;
+  float GetBlockPosY(int32_t a_yy) const;
+  int32_t GetWidth() const { return m_WidthNum; }
+  int32_t GetHeight() const { return m_HeightNum; }
+  BlockObject& Block(int32_t a_xx, int32_t a_yy) { return *m_BlockObject(a_xx, a_yy); }
+  const BlockObject& Block(int32_t a_xx, int32_t a_yy) const { return *m_BlockObject(a_xx, a_yy); }
+  BlockObject& Next(int32_t a_xx) { return *m_BlockObjectNext[static_cast<size_t>(a_xx)]; }
+  BlockObject& Side(int32_t a_side, int32_t a_yy) { return *m_BlockObjectSide(a_side, a_yy); }
+
+  // ---- groups (MapMgrGroups.cpp)
+  bool ObjectCheck(int32_t a_type, int32_t a_xx, int32_t a_yy);
+  int32_t ObjectCheck2(int32_t a_type, int32_t a_xx, int32_t a_yy, int32_t a_check_val);
+  bool TouchCheckState(bool a_anim);
+  void CheckBlankPaneGroup(int32_t a_xx, int32_t a_yy);
+  bool EraseCheck();
+  int32_t TouchCheck(int32_t a_xx, int32_t a_yy);
+  bool CheckTotalNum() const;
+  // Group id of the cell (c, r) when it starts a group: 1 + r x W + c.
+  int32_t GroupId(int32_t a_xx, int32_t a_yy) const { return 1 + a_yy * m_WidthNum + a_xx; }
+  int32_t GetGroupState(int32_t a_id) const { return m_GroupState[static_cast<size_t>(a_id)]; }
+  int32_t GetLabel(int32_t a_xx, int32_t a_yy) const { return m_BlockObjectTouch(a_xx, a_yy); }
+  // The damage a ten-erase of sum a_sum in kind a_type would do with the next
+  // combo, without the combo boost: what the finishing look is judged by.
+  static int32_t PredictTenDamage(int32_t a_type, int32_t a_sum);
+
+  // ---- touch (MapMgrTouch.cpp)
+  void OnPointerClickDelegateBlock(int32_t a_xx, int32_t a_yy);
+  void OnPointerDownDelegateBlock(int32_t a_xx, int32_t a_yy, const engine::PointerEvent& a_data);
+  void OnPointerUpDelegateBlock(int32_t a_xx, int32_t a_yy);
+  void OnPointerExitDelegateBlock(int32_t a_xx, int32_t a_yy);
+  // The held-finger clock, once per frame while waiting for a touch.
+  void UpdateClickHold(float a_dt);
+  void UpdateTouch();
+  bool Touch(int32_t a_xx, int32_t a_yy);
+  void BlockDeadEffect(bool a_ten, int32_t a_xx, int32_t a_yy, bool a_effect);
+  void OnPointerClickDelegateBoss();
+
+  // ---- falling and refilling (MapMgrFall.cpp)
+  void MoveOverBlock();
+  void NewBlock();
+  bool BlockMove();
+  int32_t GetTreasureBoxEncount() const;
+  int32_t GetBoxCountDown() const;
+  int32_t GetBlankEncount() const;
+  int32_t GetBlankCountDown() const;
+  void ShufflePane();
+  void ShufflePaneWithMateme();
+  void PaneSideUpdate();
+
+  // ---- saving (MapMgrSave.cpp)
+  void Save();
+  bool Load();
+
+  // ---- calls into other work (MapMgrHooks.cpp): each one is where the board
+  // hands over to effects, skills, treasure, header or the flow.
+  void CreateCombo(int32_t a_combo);
+  void CreateEffectTrail(int32_t a_xx, int32_t a_yy, int32_t a_pane, int32_t a_angle_left, int32_t a_ten);
+  void CreateEffectShockRim(int32_t a_pane, int32_t a_xx, int32_t a_yy);
+  // The flying copy of a hidden panel from its cell to the target cell.
+  void CreateBlockObjectDead(int32_t a_xx, int32_t a_yy, int32_t a_tgt_xx, int32_t a_tgt_yy);
+  // The pending blow of the effects: set at the start of every move.
+  void SetEffectDeadPending();
+  void OpenTreasureGold(int32_t a_sum, int32_t a_multiplier);
+  void TouchPalette(int32_t a_type);
+  void UsedSkill();
+  // True when the tips notice is open and takes the tap instead of the board.
+  bool TapTipsNotice();
+  void UpdateRebornBtn();
+  void OnPointerClickDelegateSkill(eSkill a_skill);
+  void OnPointerClickDelegateCoin();
+  void OnPointerClickDelegateReborn();
+  void OnPointerClickDelegateConfig();
+  void OnPointerClickDelegateSns();
+  void OnPointerClickDelegateAds();
+  // The rest of building that belongs to the flow: balloon, mode machine, skill
+  // overlays, title screen.
+  void OnBoardBuilt();
+
+  // ---- board state
+  engine::Element* m_goRoot = nullptr;
+  engine::Element* m_goPaneRoot = nullptr;
+  engine::Element* m_goRootNext = nullptr;
+  std::vector<engine::Element*> m_goLineRoot;
+  int32_t m_WidthNum = 0;
+  int32_t m_HeightNum = 0;
+  BoardGrid<std::shared_ptr<BlockObject>> m_BlockObject;
+  BoardGrid<int32_t> m_BlockObjectTouch;
+  BoardGrid<int32_t> m_BlockObjectBlankAnim;
+  int32_t m_BlockObjectTouchCount = 0;
+  std::vector<std::shared_ptr<BlockObject>> m_BlockObjectNext;
+  BoardGrid<std::shared_ptr<BlockObject>> m_BlockObjectSide;  // width 2: 0 left, 1 right
+
+  // ---- group flags
+  bool m_StateTenGroup = false;
+  bool m_StateTenNumMax = false;
+  bool m_StateTenErase = false;
+  bool m_StateBoxPaneEncount = false;
+  bool m_StateBlankPaneEncount = false;
+  bool m_StatePlayerFastDamage = false;
+
+  // ---- press and tap state
+  int32_t m_ClickNum = 0;
+  bool m_ClickStart = false;
+  float m_ClickTime = 0;
+  bool m_ClickCancel = false;
+  int32_t m_ClickX = 0;
+  int32_t m_ClickY = 0;
+  std::array<float, 3> m_ClickMousePoint{};
+  bool m_ClickStartSkillBlue = false;
+  bool m_TouchActive = false;
+  bool m_TouchFlag = false;
+  int32_t m_TouchX = 0;
+  int32_t m_TouchY = 0;
+  eSkill m_SkillId = eSkill::None;
+
+  // ---- move results
+  int32_t m_EnemyDamageVal = 0;
+  bool m_EnemyAttackGuard = false;
+  bool m_MoveExec = false;
+  bool m_MoveExecFlag = false;
+  float m_MoveWait = 0;
+  bool m_UseSkill = false;
+  int32_t m_NewBlankPane = -1;
+  std::array<bool, kTipsNum> m_TipsOpenCheck{};
+
+  // ---- the fight the board plays against (chosen by Load and the flow)
+  ParamStage* m_ParamStage = nullptr;
+  ParamEnemy* m_ParamEnemy = nullptr;
+  bool m_IsInit = false;
+  bool m_IsGameOver = false;
+  bool m_IsNotPaneErase = false;
+  bool m_RebornClick = false;
+  bool m_BossRetry = false;
+  bool m_EnemyEscape = false;
+
+  // ==== battle flow ====
+  // The flow's mode machine, counters, windows and header widgets join here.
+  // ==== end of battle flow ====
+
+ private:
+  // A group state per id 0 .. W x H + 1, rebuilt by every labelling.
+  std::vector<int32_t> m_GroupState;
+  // Values of the board in reading order, reused by every shuffle.
+  std::vector<BlockObject::Param> m_ShuffleList;
+};

@@ -1,0 +1,25 @@
+// Where the board hands over to work that lives elsewhere: the flying copies,
+// trails and shock rims, the skills, the gold treasure, the header widgets and
+// the battle flow's part of building. Each body here is empty on purpose until
+// that work lands; whoever brings one moves its body into their own file and
+// deletes it from this one. The board's rules never wait on any of them.
+
+#include "battle/MapMgr.h"
+
+void MapMgr::CreateCombo(int32_t) {}
+void MapMgr::CreateEffectTrail(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void MapMgr::CreateEffectShockRim(int32_t, int32_t, int32_t) {}
+void MapMgr::CreateBlockObjectDead(int32_t, int32_t, int32_t, int32_t) {}
+void MapMgr::SetEffectDeadPending() {}
+void MapMgr::OpenTreasureGold(int32_t, int32_t) {}
+void MapMgr::TouchPalette(int32_t) {}
+void MapMgr::UsedSkill() {}
+bool MapMgr::TapTipsNotice() { return false; }
+void MapMgr::UpdateRebornBtn() {}
+void MapMgr::OnPointerClickDelegateSkill(eSkill) {}
+void MapMgr::OnPointerClickDelegateCoin() {}
+void MapMgr::OnPointerClickDelegateReborn() {}
+void MapMgr::OnPointerClickDelegateConfig() {}
+void MapMgr::OnPointerClickDelegateSns() {}
+void MapMgr::OnPointerClickDelegateAds() {}
+void MapMgr::OnBoardBuilt() {}

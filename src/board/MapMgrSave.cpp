@@ -1,0 +1,70 @@
+// The board in the save record: one entry per cell, column by column, entry
+// x * H + y for the cell (x, y). Loading also chooses the enemy to fight.
+
+#include "battle/MapMgr.h"
+#include "battle/ParamEnemy.h"
+#include "battle/ParamStage.h"
+#include "core/Log.h"
+#include "save/SaveData.h"
+#include "ui/UIFade.h"
+
+namespace {
+
+// The cover lifts at 2.5 screens per second.
+constexpr float kFadeInSeconds = 1 / 2.5f;
+
+}  // namespace
+
+// A board of any size saves W x H entries; the default 6 x 5 gives the usual 30.
+void MapMgr::Save() {
+  SaveData& save = SaveData::Instance();
+  SaveData::BlockInfo info(static_cast<size_t>(m_WidthNum) * static_cast<size_t>(m_HeightNum));
+  for (int32_t x = 0; x < m_WidthNum; ++x)
+    for (int32_t y = 0; y < m_HeightNum; ++y) info[static_cast<size_t>(x * m_HeightNum + y)] = Block(x, y).GetParam();
+  save.m_BlockInfo = std::move(info);
+  save.Save();
+}
+
+bool MapMgr::Load() {
+  SaveData& save = SaveData::Instance();
+  const bool fromFile = SaveData::IsSaveFile();
+  const bool versionMatch = save.LoadCheck();
+  bool fresh = true;
+  if (versionMatch) {
+    fresh = !fromFile;
+    if (save.m_BlockInfo) {
+      // A list saved by a board of another size restores only the cells it covers.
+      const SaveData::BlockInfo& info = *save.m_BlockInfo;
+      for (int32_t x = 0; x < m_WidthNum; ++x) {
+        for (int32_t y = 0; y < m_HeightNum; ++y) {
+          const size_t index = static_cast<size_t>(x * m_HeightNum + y);
+          if (index < info.size()) Block(x, y).SetParam(info[index]);
+        }
+      }
+      if (UIFade* fade = UIFade::GetInstance()) {
+        fade->SetAlpha(1);
+        fade->In(kFadeInSeconds);
+      }
+    }
+  } else {
+    Log::Write("SaveData.Instance. error");
+    save.Init();
+    Reset();
+  }
+
+  if (save.m_NowStageLevel <= 0) {
+    save.m_NowStageLevel = 1;
+    m_ParamStage = &ParamStage::Get(1, save.m_NowStageEnemy);
+    m_ParamEnemy = &m_ParamStage->GetMonster();
+    save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+  } else {
+    m_ParamStage = save.m_EnemySatan ? &ParamStage::GetSatan(save.m_NowStageLevel, save.m_EnemySatanDeadCnt + 1)
+                                     : &ParamStage::Get(save.m_NowStageLevel, save.m_NowStageEnemy);
+    m_ParamEnemy = &m_ParamStage->GetMonster();
+    // A resumed fight keeps its wounds, even an enemy already at 0.
+    if (fresh && save.m_EnmeyHp <= 0) save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+  }
+  m_IsInit = true;
+  UpdateRebornBtn();
+  return versionMatch && fromFile;
+}

@@ -1,0 +1,191 @@
+// A tap on the board: the cell handlers record it, and the next frame resolves
+// it into a summing move (the group merges into the tapped panel) or a ten-erase
+// (a group whose sum is a multiple of ten vanishes with the blank panels beside
+// it). Every move strikes the enemy and feeds the gauges, combo and records.
+
+#include "battle/MapMgr.h"
+#include "battle/ParamEnemy.h"
+#include "core/Saturate.h"
+#include "meta/ParamCalc.h"
+#include "save/SaveData.h"
+
+namespace {
+
+constexpr int32_t kBlank = ParamDefine::ToInt(ParamDefine::Block::Blank);
+constexpr int32_t kBox = ParamDefine::ToInt(ParamDefine::Block::Box);
+
+// Tip positions the board opens.
+constexpr size_t kTipsTenErase = 4;
+constexpr size_t kTipsBossGuard = 16;
+constexpr size_t kTipsSatanGuard = 25;
+
+}  // namespace
+
+void MapMgr::OnPointerDownDelegateBlock(int32_t a_xx, int32_t a_yy, const engine::PointerEvent& a_data) {
+  if (!m_TouchActive) return;
+  m_ClickNum = TouchCheck(a_xx, a_yy);
+  m_ClickStart = true;
+  m_ClickTime = 0;
+  m_ClickCancel = false;
+  m_ClickX = a_xx;
+  m_ClickY = a_yy;
+  m_ClickMousePoint = {a_data.position.x, a_data.position.y, 0};
+  if (m_SkillId == eSkill::Blue) m_ClickStartSkillBlue = true;
+}
+
+void MapMgr::OnPointerClickDelegateBlock(int32_t a_xx, int32_t a_yy) {
+  if (!m_TouchActive) return;
+  if (!m_ClickCancel) {
+    m_TouchFlag = true;
+    m_TouchX = a_xx;
+    m_TouchY = a_yy;
+  }
+  m_ClickCancel = false;
+}
+
+void MapMgr::OnPointerUpDelegateBlock(int32_t, int32_t) {
+  m_ClickStart = false;
+  m_ClickTime = 0;
+}
+
+// Sliding off a panel before letting go takes the tap back.
+void MapMgr::OnPointerExitDelegateBlock(int32_t, int32_t) { m_ClickCancel = true; }
+
+void MapMgr::OnPointerClickDelegateBoss() {
+  if (m_TouchActive) m_BossRetry = true;
+}
+
+// Once the held sum is on show the press is spent, so letting go makes no move.
+void MapMgr::UpdateClickHold(float a_dt) {
+  if (!m_ClickStart || m_ClickCancel) return;
+  m_ClickTime += a_dt;
+  if (CheckTotalNum()) m_ClickCancel = true;
+}
+
+void MapMgr::UpdateTouch() {
+  if (!m_TouchFlag) return;
+  if (!TapTipsNotice() && Touch(m_TouchX, m_TouchY)) {
+    TouchCheckState(false);
+    SaveData& save = SaveData::Instance();
+    m_StateTenErase = save.m_ClickIsTen;
+    save.PaneTouchSuccess(save.m_ClickIsTen);
+  }
+  m_TouchFlag = false;
+}
+
+bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
+  SaveData& save = SaveData::Instance();
+  m_EnemyDamageVal = 0;
+  m_EnemyAttackGuard = true;
+  save.m_ClickIsTen = false;
+  if (!m_BlockObject.Contains(a_xx, a_yy)) return false;
+
+  const eSkill skill = m_SkillId;
+  const bool noSkill = skill == eSkill::None;
+  BlockObject& tapped = Block(a_xx, a_yy);
+  const int32_t type = tapped.GetType();
+  // The slider works by dragging a row, never by a tap.
+  if (skill == eSkill::Blue) return false;
+  if (noSkill && type == kBlank) return false;
+
+  m_BlockObjectTouch.Fill(0);
+  m_BlockObjectTouchCount = 0;
+  if (skill == eSkill::Red) {
+    // The eraser takes exactly the tapped panel, whatever it is.
+    CreateEffectShockRim(type, a_xx, a_yy);
+    m_BlockObjectTouch(a_xx, a_yy) = kLabelMember;
+    m_BlockObjectTouchCount = 1;
+  } else {
+    ObjectCheck(type, a_xx, a_yy);
+  }
+  if (skill == eSkill::Green) {
+    TouchPalette(type);
+    return false;
+  }
+  if (noSkill && m_BlockObjectTouchCount < 2) return false;
+
+  int32_t sum = 0;
+  for (int32_t r = 0; r < m_HeightNum; ++r) {
+    for (int32_t c = 0; c < m_WidthNum; ++c) {
+      if (m_BlockObjectTouch(c, r) != kLabelMember) continue;
+      BlockObject& member = Block(c, r);
+      member.SetVisible(false);
+      sum = SatAdd(sum, member.GetNum());
+    }
+  }
+  const int32_t members = m_BlockObjectTouchCount;
+  m_EnemyAttackGuard = false;
+
+  const int32_t multiplier = SatAdd(SatAdd(save.m_BlockTenComboCnt, save.m_BlockComboBoostCnt), 1);
+  const bool ten = sum % 10 == 0;
+  if (skill == eSkill::Red || ten) {
+    if (ten) m_TipsOpenCheck[kTipsTenErase] = true;
+    for (int32_t r = 0; r < m_HeightNum; ++r)
+      for (int32_t c = 0; c < m_WidthNum; ++c)
+        if (m_BlockObjectTouch(c, r) == kLabelBlank) Block(c, r).SetVisible(false);
+    if (noSkill) {
+      save.m_BlockTenComboCnt = SatAdd(save.m_BlockTenComboCnt, 1);
+      CreateCombo(save.m_BlockTenComboCnt);
+      if (type == kBox) {
+        // Gold chests pay out in treasure, never in damage or gauge.
+        OpenTreasureGold(sum, multiplier);
+      } else {
+        const int32_t damage = save.GetAttack(type, ParamCalc::EraseCalcScore(sum, type, multiplier));
+        m_EnemyDamageVal = damage;
+        save.EnemyAttack(damage);
+        save.AddSkillPaneSynthetic(type, sum, true);
+      }
+      save.AddRecodeTenErase(sum, 0, save.m_BlockTenComboCnt);
+    }
+  } else {
+    // A summing move scales the group size first and multiplies after; a
+    // ten-erase multiplies first. The two round differently on purpose.
+    save.AddSkillPaneSynthetic(type, members, false);
+    const int32_t damage = SatMul(save.GetAttack(type, members), multiplier);
+    m_EnemyDamageVal = damage;
+    save.EnemyAttack(damage);
+    save.m_BlockTenComboCnt = 0;
+    save.m_BlockComboBoostCnt = 0;
+    tapped.SetVisible(true);
+  }
+
+  // A boss or Satan can only be finished by a ten-erase.
+  if (m_ParamEnemy && m_ParamEnemy->IsTenFisnish() && !ten && save.m_EnmeyHp <= 0) {
+    m_TipsOpenCheck[m_ParamEnemy->IsSatan() ? kTipsSatanGuard : kTipsBossGuard] = true;
+    save.m_EnmeyHp = 1;
+    m_EnemyAttackGuard = true;
+  }
+  save.m_ClickIsTen = ten;
+  BlockDeadEffect(ten, a_xx, a_yy, noSkill);
+  if (skill == eSkill::Red) {
+    UsedSkill();
+    return false;
+  }
+  return true;
+}
+
+void MapMgr::BlockDeadEffect(bool a_ten, int32_t a_xx, int32_t a_yy, bool a_effect) {
+  SetEffectDeadPending();
+  BlockObject& tapped = Block(a_xx, a_yy);
+  if (a_ten && a_effect) CreateEffectTrail(a_xx, a_yy, tapped.GetType(), 0, 1);
+  int32_t alternate = 1;
+  for (int32_t c = 0; c < m_WidthNum; ++c) {
+    for (int32_t r = 0; r < m_HeightNum; ++r) {
+      BlockObject& cell = Block(c, r);
+      if (cell.IsVisible()) continue;
+      // A ten-erase's copies stay where they are; a sum's copies fly to the tapped panel.
+      if (a_ten) CreateBlockObjectDead(c, r, c, r);
+      else CreateBlockObjectDead(c, r, a_xx, a_yy);
+      // In a ten-erase the tapped panel is gone too and still takes every number,
+      // its own included: it is never shown, but the highest-panel record sees it.
+      tapped.AddNum(cell.GetNum());
+      if (a_effect) {
+        CreateEffectTrail(c, r, cell.GetType(), alternate, a_ten ? 1 : 0);
+        if (a_ten) CreateEffectShockRim(cell.GetType(), c, r);
+      }
+      m_MoveExecFlag = true;
+      m_MoveExec = true;
+      alternate = 1 - alternate;
+    }
+  }
+}
