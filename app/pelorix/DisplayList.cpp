@@ -1,5 +1,6 @@
 #include "DisplayList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Scene.h"
@@ -15,7 +16,15 @@ struct Placement {
   float rotation = 0;  // accumulated, for drawing
   float alpha = 1;
   float shade = 1;
+  bool clipped = false;
+  engine::Rect clip;
 };
+
+engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 engine::Vec2 Rotate(engine::Vec2 v, float a_degrees) {
   if (a_degrees == 0) return v;
@@ -47,6 +56,16 @@ class Builder {
       p.rotation = a_place.rotation + c.rotation;
       p.alpha = a_place.alpha * c.alpha;
       p.shade = (&c == m_Pressed) ? kPressedShade : a_place.shade;
+      p.clipped = a_place.clipped;
+      p.clip = a_place.clip;
+      if (a_element.clipChildren) {
+        const engine::Vec2 size = a_element.size * a_place.scale;
+        const engine::Rect own{a_place.position.x - a_element.pivot.x * std::fabs(size.x),
+                               a_place.position.y - a_element.pivot.y * std::fabs(size.y), std::fabs(size.x),
+                               std::fabs(size.y)};
+        p.clip = a_place.clipped ? Intersect(a_place.clip, own) : own;
+        p.clipped = true;
+      }
       Walk(c, p);
     }
   }
@@ -59,6 +78,8 @@ class Builder {
     item.pivot = a_element.pivot;
     item.rotation = a_place.rotation;
     item.alpha = a_place.alpha;
+    item.clipped = a_place.clipped;
+    item.clip = a_place.clip;
     return item;
   }
 

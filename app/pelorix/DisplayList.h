@@ -36,6 +36,9 @@ struct DrawItem {
   engine::Color outlineColor{0, 0, 0, 0};
   float lineSpacing = 1;
 
+  bool clipped = false;  // drawn only inside `clip` (canvas units)
+  engine::Rect clip;
+
   friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 

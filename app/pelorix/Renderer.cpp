@@ -88,7 +88,22 @@ void Renderer::Draw(const DisplayList& a_list, const CanvasLayout& a_layout) {
   const SDL_Rect canvas{static_cast<int>(a_layout.left()), static_cast<int>(a_layout.top()),
                         static_cast<int>(std::ceil(a_layout.width())), static_cast<int>(std::ceil(a_layout.height()))};
   SDL_RenderSetClipRect(m_Renderer, &canvas);
+  bool clipping = false;
   for (const DrawItem& item : a_list) {
+    if (item.clipped) {
+      // Canvas y grows upwards, pixels downwards: the clip's top edge is y + h.
+      const engine::Vec2 a = a_layout.ToPixel({item.clip.x, item.clip.y + item.clip.h});
+      const engine::Vec2 b = a_layout.ToPixel({item.clip.x + item.clip.w, item.clip.y});
+      SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                 static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
+      SDL_Rect inside;
+      if (!SDL_IntersectRect(&r, &canvas, &inside)) continue;
+      SDL_RenderSetClipRect(m_Renderer, &inside);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(m_Renderer, &canvas);
+      clipping = false;
+    }
     if (item.kind == DrawItem::eKind::Text) DrawText(item, a_layout);
     else DrawImage(item, a_layout);
   }

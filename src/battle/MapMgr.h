@@ -17,11 +17,26 @@
 
 #include "board/BlockObject.h"
 #include "board/BoardGrid.h"
+#include "core/ActMode.h"
+#include "engine/Behaviour.h"
 #include "engine/Components.h"
 #include "engine/Element.h"
+#include "ui/ResultWindows.h"
+#include "ui/UIGameHeader.h"
+#include "ui/UIGaugeSkill.h"
+#include "ui/UILeftGauge.h"
+#include "ui/UIPCGauge.h"
 
 class ParamEnemy;
 class ParamStage;
+class TextObj;
+class UIBalloon;
+class UIEnemyAttack;
+class UIEnemyDead;
+class UIEnemyIn;
+class UIInfoWindow;
+class UIStageIn;
+class UITitle;
 
 class MapMgr {
  public:
@@ -85,6 +100,7 @@ class MapMgr {
   // the manager. Throws engine::ElementNotFound when it lacks "mask/top" or
   // "masknext/top", so broken screen data stops the start rather than a move.
   explicit MapMgr(engine::Element* a_goRoot);
+  ~MapMgr();
   MapMgr(const MapMgr&) = delete;
   MapMgr& operator=(const MapMgr&) = delete;
 
@@ -151,6 +167,7 @@ class MapMgr {
   void CreateCombo(int32_t a_combo);
   void CreateEffectTrail(int32_t a_xx, int32_t a_yy, int32_t a_pane, int32_t a_angle_left, int32_t a_ten);
   void CreateEffectShockRim(int32_t a_pane, int32_t a_xx, int32_t a_yy);
+  void CreateEffectTrailEnmey(int32_t a_next_xx);
   // The flying copy of a hidden panel from its cell to the target cell.
   void CreateBlockObjectDead(int32_t a_xx, int32_t a_yy, int32_t a_tgt_xx, int32_t a_tgt_yy);
   // The pending blow of the effects: set at the start of every move.
@@ -229,7 +246,115 @@ class MapMgr {
   bool m_EnemyEscape = false;
 
   // ==== battle flow ====
-  // The flow's mode machine, counters, windows and header widgets join here.
+  // battle/MapMgrFlow.cpp: the frame step, dispatch, Init, Load, TouchWait.
+  // battle/MapMgrModes.cpp: the modes between two waits for a touch.
+  // battle/MapMgrSuccession.cpp: the next enemy, bosses, Satan, game over.
+  using eActID = ActModeBase::eActID;
+
+  // The game root hands over its layers and title screen once, after construction.
+  void SetLayers(engine::Element* a_goUICanvas, engine::Element* a_goUICanvasTips, engine::Element* a_goTitle);
+  void Exec();
+  void ActExec(eMode a_mode, eActID a_act);
+  void ActExec_Load(eActID a_act);
+  void ActExec_TouchWait(eActID a_act);
+  void ActExec_StageIn(eActID a_act);
+  void ActExec_EnemyIn(eActID a_act);
+  void ActExec_PaneAct(eActID a_act);
+  void ActExec_EnemyPaneBlank(eActID a_act);
+  void ActExec_EnemyAttack(eActID a_act);
+  void ActExec_PlayerDead(eActID a_act);
+  void ActExec_EnemyDead(eActID a_act);
+  void ActExec_Result(eActID a_act);
+  void ActExec_EscapeSatan(eActID a_act);
+  void ActExec_EscapeBossResult(eActID a_act);
+  void ActExec_EscapeBossAdsQa(eActID a_act);
+  bool DeleteSubMenu();
+  void TouchWaitSub();
+  void UpdateLRGauge(int32_t a_sw);
+  void DispEnemyInfo();
+  void DispEnemySatanInfo();
+  void GameObjectLinkSetup();
+  void DispBalloon();
+  void CreateEnemyDamage(int32_t a_val);
+  eMode GetMode() const { return m_ActMode.GetMode(); }
+  static const char* ModeName(eMode a_mode);
+  // The device's back key went down in this frame (the driver sets it).
+  bool m_BackKeyDown = false;
+  // Set when the back key found nothing to close: the game is to quit.
+  bool m_QuitRequest = false;
+
+  // Succession (battle/MapMgrSuccession.cpp).
+  // Pays the finished enemy and advances; the windows that pay themselves call
+  // AdvanceToNextEnemy.
+  void NextEnemy();
+  void AdvanceToNextEnemy();
+  int32_t GetBattleTurnCount() const;
+  void BossRetry();
+  void GameOver();
+  void NewGame();
+  void ClearGameOver() { m_IsGameOver = false; }
+  int32_t GetStageLv() const;
+  int32_t GetNextStageLv() const;
+  int32_t GetEnemyDeadCoinInfo(const ParamEnemy& a_enemy, int32_t& a_overkill, int32_t& a_nodamege,
+                               int32_t& a_speed) const;
+  int32_t GetEnemyDeadCoin() const;
+  // Full hit points of the current enemy (Satan's grow with the square of its number).
+  int32_t EnemyFullHp() const;
+  bool IsBossOrSatan() const;
+
+  ActMode<eMode> m_ActMode;
+  int32_t m_Cnt00 = 0;
+  int32_t m_Cnt01 = 0;
+  float m_Wait00 = 0;
+  bool m_EscInput = false;
+  bool m_DbgNewGame = false;
+  bool m_StageInAnimStay = false;
+  bool m_SkillGaugeUseSeRed = false;
+  bool m_SkillGaugeUseSeBlue = false;
+  bool m_SkillGaugeUseSeGreen = false;
+  bool m_AdsCkeck = false;
+  bool m_AdsEscapeLook = false;
+  bool m_ShareExec = false;
+  std::string m_ShareText;
+
+  engine::Element* m_goUICanvas = nullptr;
+  engine::Element* m_goUICanvasTips = nullptr;
+  engine::Element* m_goTitle = nullptr;
+  engine::BehaviourRef<UITitle> m_UITitle;
+
+  // The windows the flow opened; empty once closed or destroyed.
+  engine::ElementRef m_UIUpgrade;
+  engine::ElementRef m_goUIConfig;
+  engine::ElementRef m_goUIRecode;
+  engine::ElementRef m_goUITips;
+  engine::ElementRef m_UIReborn;
+  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
+  std::unique_ptr<ResultWindows> m_ResultWindows;
+
+  // The announcement elements of the modes.
+  engine::ElementRef m_goUIStageIn;
+  engine::BehaviourRef<UIStageIn> m_UIStageIn;
+  engine::ElementRef m_goUIEnemyIn;
+  engine::BehaviourRef<UIEnemyIn> m_UIEnemyIn;
+  engine::ElementRef m_goUIEnemyDead;
+  engine::BehaviourRef<UIEnemyDead> m_UIEnemyDead;
+  engine::ElementRef m_goUIEnemyAttack;
+  engine::BehaviourRef<UIEnemyAttack> m_UIEnemyAttack;
+  engine::ElementRef m_goUIGameOver;
+  engine::ElementRef m_goUISatanEscape;
+  engine::Animator* m_SatanEscapeAnim = nullptr;
+
+  // Header and footer widgets, made once when the board is built.
+  std::unique_ptr<UIGameHeader> m_UIGameHeader;
+  std::unique_ptr<UILeftGauge> m_LeftGauge;
+  std::unique_ptr<UILeftGauge> m_RightGauge;
+  std::unique_ptr<UIPCGauge> m_PCGauge;
+  std::array<std::unique_ptr<UIGaugeSkill>, 3> m_GaugeSkill;
+  engine::BehaviourRef<UIBalloon> m_UIBalloon;
+  engine::ElementRef m_goUIBtnBoss;
+  engine::ElementRef m_goBoss;
+  std::shared_ptr<TextObj> m_TextStepCount;
+  engine::Text* m_TextCoin = nullptr;
   // ==== end of battle flow ====
 
  private:

@@ -28,9 +28,9 @@ engine::Button& ButtonOf(engine::Element& a_element) {
 
 }  // namespace
 
-MapMgr::MapMgr(engine::Element* a_goRoot) : m_goRoot(a_goRoot) {
-  m_goPaneRoot = &engine::FindChildStrict(m_goRoot, "mask/top");
-  m_goRootNext = &engine::FindChildStrict(m_goRoot, "masknext/top");
+MapMgr::MapMgr(engine::Element* a_goRoot)
+    : m_goRoot(a_goRoot), m_ActMode([this](eMode a_mode, eActID a_act) { ActExec(a_mode, a_act); }) {
+  GameObjectLinkSetup();
 }
 
 float MapMgr::GetBlockPosX(int32_t a_xx) const {

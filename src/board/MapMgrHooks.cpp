@@ -6,9 +6,9 @@
 
 #include "battle/MapMgr.h"
 
-void MapMgr::CreateCombo(int32_t) {}
 void MapMgr::CreateEffectTrail(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void MapMgr::CreateEffectShockRim(int32_t, int32_t, int32_t) {}
+void MapMgr::CreateEffectTrailEnmey(int32_t) {}
 void MapMgr::CreateBlockObjectDead(int32_t, int32_t, int32_t, int32_t) {}
 void MapMgr::SetEffectDeadPending() {}
 void MapMgr::OpenTreasureGold(int32_t, int32_t) {}
@@ -22,4 +22,3 @@ void MapMgr::OnPointerClickDelegateReborn() {}
 void MapMgr::OnPointerClickDelegateConfig() {}
 void MapMgr::OnPointerClickDelegateSns() {}
 void MapMgr::OnPointerClickDelegateAds() {}
-void MapMgr::OnBoardBuilt() {}

@@ -54,6 +54,9 @@ class Element : public std::enable_shared_from_this<Element> {
   Vec2 pivot{0.5f, 0.5f};
   float rotation = 0;  // degrees, counter-clockwise
   float alpha = 1;     // multiplies the alpha of this element and its subtree
+  // Children are seen, and reached by the pointer, only inside this element's
+  // rectangle (a board's mask hides the panels that slide past its edge).
+  bool clipChildren = false;
 
   Vec2 WorldPosition() const;
   Vec2 WorldScale() const;

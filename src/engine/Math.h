@@ -32,6 +32,7 @@ struct Rect {
   float h = 0;
 
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }

@@ -101,11 +101,13 @@ bool IsPointerTarget(const Element& e) {
   return false;
 }
 
-// Depth first in drawing order; the last hit found is the topmost.
+// Depth first in drawing order; the last hit found is the topmost. A clipping
+// element hides the part of its subtree outside its rectangle.
 void FindTopmost(Element& a_element, Vec2 a_pos, Element*& a_hit) {
   if (!a_element.activeSelf() || a_element.IsDestroyPending()) return;
   if (IsPointerTarget(a_element) && a_element.WorldAlpha() > 0 && a_element.WorldRect().Contains(a_pos))
     a_hit = &a_element;
+  if (a_element.clipChildren && !a_element.WorldRect().Contains(a_pos)) return;
   for (size_t i = 0; i < a_element.childCount(); ++i) FindTopmost(*a_element.child(i), a_pos, a_hit);
 }
 

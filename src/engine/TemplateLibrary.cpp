@@ -17,6 +17,7 @@ struct TemplateLibrary::Node {
   Vec2 pos, scale{1, 1}, size, anchor{0.5f, 0.5f}, pivot{0.5f, 0.5f};
   float rotation = 0, alpha = 1;
   bool active = true;
+  bool clip = false;
   std::optional<Text> text;
   std::optional<Image> image;
   std::optional<RawImage> rawImage;
@@ -235,7 +236,7 @@ void ParseNodeImpl(const std::string& a_file, const std::string& a_parentPath, c
   w.path = a_parentPath.empty() ? n.name : a_parentPath + "/" + n.name;
   AllowOnly(w, j,
             {"name", "pos", "scale", "size", "anchor", "pivot", "rotation", "alpha", "active", "text", "image",
-             "rawImage", "button", "behaviours", "children", "animations", "include"},
+             "rawImage", "button", "behaviours", "children", "animations", "include", "clip"},
             "an element");
   n.file = a_file;
   n.path = w.path;
@@ -254,6 +255,7 @@ void ParseNodeImpl(const std::string& a_file, const std::string& a_parentPath, c
   if (j.contains("rotation")) n.rotation = Number(w, j["rotation"], "rotation");
   if (j.contains("alpha")) n.alpha = Number(w, j["alpha"], "alpha");
   if (j.contains("active")) n.active = Bool(w, j["active"], "active");
+  if (j.contains("clip")) n.clip = Bool(w, j["clip"], "clip");
   if (j.contains("text")) n.text = ParseText(w, j["text"]);
   if (j.contains("image")) n.image = ParseImage(w, j["image"]);
   if (j.contains("rawImage")) n.rawImage = ParseRawImage(w, j["rawImage"]);
@@ -365,6 +367,7 @@ void TemplateLibrary::Build(const Node& n, Element& e, int a_depth) const {
   e.rotation = n.rotation;
   e.alpha = n.alpha;
   e.SetActive(n.active);
+  e.clipChildren = n.clip;
   if (n.text) e.AddText() = *n.text;
   if (n.image) {
     Image& img = e.AddImage();
@@ -407,7 +410,13 @@ void TemplateLibrary::Require(const std::string& a_template, const std::vector<s
 }
 
 TemplateLibrary& TemplateLibrary::Instance() {
-  static TemplateLibrary library;
+  // The game's templates are read on first use; broken content throws here,
+  // which the game's start-up reaches first.
+  static TemplateLibrary library = [] {
+    TemplateLibrary lib;
+    lib.LoadEmbedded();
+    return lib;
+  }();
   return library;
 }
 

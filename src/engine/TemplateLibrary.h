@@ -5,7 +5,7 @@
 // A template file is one element object:
 //   { "name": "Result", "size": [560, 720], "pos": [0, 0], "scale": [1, 1],
 //     "anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "rotation": 0, "alpha": 1,
-//     "active": true,
+//     "active": true, "clip": false,   (clip: children show only inside it)
 //     "image": { "sprite": "ui/window", "color": "#ffffffff", "raycast": true,
 //                "fill": { "method": "horizontal", "amount": 1, "fromEnd": false },
 //                "preserveAspect": false,
@@ -69,7 +69,7 @@ class TemplateLibrary {
   // local layout. Throws TemplateError for an unknown template.
   ElementPtr Instantiate(const std::string& a_name, Element* a_parent) const;
 
-  // The library of the running game.
+  // The library of the running game: every embedded template, read on first use.
   static TemplateLibrary& Instance();
 
  private:

@@ -1,6 +1,8 @@
 #include "game/GameHost.h"
 
-#include "core/FrameRate.h"
+#include "game/GameMgr.h"
+#include "platform/FakeVideoAds.h"
+#include "platform/VideoAdsScript.h"
 #include "engine/Time.h"
 #include "sound/RecordingAudioBackend.h"
 #include "sound/SoundMgr.h"
@@ -17,12 +19,7 @@ float SilentClipLength(AudioClipId a_clip) {
   return SoundID::IsBgmLoop(static_cast<SoundID::BGM>(a_clip.id)) ? 30.0f : 3.0f;
 }
 
-engine::TemplateLibrary& Templates() {
-  engine::TemplateLibrary& lib = engine::TemplateLibrary::Instance();
-  // The templates are read once per run, however many games are hosted.
-  if (lib.Names().empty()) lib.LoadEmbedded();
-  return lib;
-}
+engine::TemplateLibrary& Templates() { return engine::TemplateLibrary::Instance(); }
 
 engine::Element* AddLayer(engine::Element& a_parent, const char* a_name) {
   engine::Element* layer = a_parent.AddChild(engine::Element::Create(a_name));
@@ -32,8 +29,9 @@ engine::Element* AddLayer(engine::Element& a_parent, const char* a_name) {
 
 }  // namespace
 
-GameHost::GameHost(std::unique_ptr<AudioBackend> a_audio)
-    : m_Audio(a_audio ? std::move(a_audio) : std::make_unique<RecordingAudioBackend>(SilentClipLength)) {}
+GameHost::GameHost(std::unique_ptr<AudioBackend> a_audio, std::shared_ptr<VideoAdsProvider> a_videoAds)
+    : m_Audio(a_audio ? std::move(a_audio) : std::make_unique<RecordingAudioBackend>(SilentClipLength)),
+      m_VideoAds(a_videoAds ? std::move(a_videoAds) : std::make_shared<FakeVideoAds>()) {}
 
 GameHost::~GameHost() = default;
 
@@ -48,12 +46,14 @@ void GameHost::Frame(float a_dt, double a_realtime) {
   engine::Time::BeginFrame(a_dt, a_realtime);
   if (auto* silent = dynamic_cast<RecordingAudioBackend*>(m_Audio.get())) silent->Advance(a_dt);
   m_GlobalMgr.Update(static_cast<float>(a_realtime));
-  if (m_BackKey) {
+  // A back key pressed before the manager exists waits for it.
+  MapMgr* map = mapMgr();
+  if (m_BackKey && map) {
+    map->m_BackKeyDown = true;
     m_BackKey = false;
-    // With no window open the back key leaves the game.
-    m_WantsQuit = true;
   }
   m_Scene.Update();
+  if (map && map->m_QuitRequest) m_WantsQuit = true;
 }
 
 void GameHost::BuildGameScene(engine::Scene& a_scene) {
@@ -64,19 +64,29 @@ void GameHost::BuildGameScene(engine::Scene& a_scene) {
   engine::Element* managers = root.AddChild(engine::Element::Create("Managers"));
   managers->AddBehaviour<ResMgr>();
   managers->AddBehaviour<SoundMgr>(*m_Audio);
+  if (!VideoAdsScript::GetInstance()) {
+    // The adapter outlives scene loads, like the service it stands for.
+    VideoAdsScript::Create(managers->AddChild(engine::Element::Create("VideoAdsScript")), m_VideoAds);
+  }
 
   engine::Element* canvas = AddLayer(root, "UICanvas");
   m_UICanvas = canvas;
   m_UICanvasTips = AddLayer(root, "UICanvasTips");
 
-  engine::ElementPtr title = lib.Instantiate("Title", canvas);
-  m_Title = UITitle::Create(title.get());
-
-  // The cover starts closed, so nothing is seen before it is ready.
+  // The cover starts closed, so nothing is seen before the board is ready;
+  // the title screen lies above it.
   engine::ElementPtr cover = lib.Instantiate("Fade", &root);
-  auto fade = cover->AddBehaviour<UIFade>();
-  fade->SetAlpha(1);
-  FrameRate::SetTargetFrameRate(20);
-  FrameRate::SetVSyncCount(0);
-  fade->In(0.4f);
+  cover->AddBehaviour<UIFade>()->SetAlpha(1);
+  engine::ElementPtr title = lib.Instantiate("Title", AddLayer(root, "UITitleLayer"));
+  UITitle::Create(title.get());
+
+  engine::Element* holder = root.AddChild(engine::Element::Create("GameMgr"));
+  auto gameMgr = holder->AddBehaviour<GameMgr>();
+  gameMgr->Create(canvas, m_UICanvasTips.get(), title.get());
+  m_GameMgr = gameMgr;
+}
+
+MapMgr* GameHost::mapMgr() const {
+  GameMgr* game = m_GameMgr.get();
+  return game ? game->mapMgr() : nullptr;
 }

@@ -12,7 +12,9 @@
 #include "engine/TemplateLibrary.h"
 #include "sound/AudioBackend.h"
 
-class UITitle;
+class GameMgr;
+class MapMgr;
+class VideoAdsProvider;
 
 class GameHost {
  public:
@@ -23,7 +25,10 @@ class GameHost {
 
   // a_audio plays the game's sound; nothing (tests, headless runs) gives a
   // silent output that keeps time like a real one.
-  explicit GameHost(std::unique_ptr<AudioBackend> a_audio = nullptr);
+  // a_videoAds shows rewarded videos; nothing gives a service that never has
+  // one ready, so the offers are skipped.
+  explicit GameHost(std::unique_ptr<AudioBackend> a_audio = nullptr,
+                    std::shared_ptr<VideoAdsProvider> a_videoAds = nullptr);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -42,6 +47,8 @@ class GameHost {
   bool WantsQuit() const { return m_WantsQuit; }
 
   engine::Scene& scene() { return m_Scene; }
+  // The central manager, from the game's first frame on.
+  MapMgr* mapMgr() const;
   AudioBackend& audio() { return *m_Audio; }
 
   // The scene's layers: the main UI layer and the tips layer above it.
@@ -56,7 +63,8 @@ class GameHost {
   engine::Scene m_Scene;
   engine::ElementRef m_UICanvas;
   engine::ElementRef m_UICanvasTips;
-  std::shared_ptr<UITitle> m_Title;
+  std::shared_ptr<VideoAdsProvider> m_VideoAds;
+  engine::BehaviourRef<GameMgr> m_GameMgr;
   bool m_BackKey = false;
   bool m_WantsQuit = false;
 };

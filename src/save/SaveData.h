@@ -128,6 +128,17 @@ class SaveData : public SavableSingleton<SaveData> {
   // The per-move count step after every completed move.
   void PaneTouchSuccess(bool a_isten);
 
+  // ---- succession (battle/SaveDataSuccession.cpp)
+  // The per-enemy reset: move counts, blows, video steps and the step-limit
+  // upgrade bought for the fight just ended.
+  void NextEnemy();
+  // The per-stage reset, raising the highest-stage record.
+  void NextStage();
+  // Hearts back after a game over, counted in the records.
+  void GameOver();
+  // Steps the step-limit upgrade adds to a boss or Satan fight.
+  int32_t GetUpgTurnCount() const;
+
   int32_t GetUpgradeCount(ParamUpgrade::eType a_type) const;
   void Upgrade(ParamUpgrade::eType a_type);
   bool IsUpgUnlock(ParamUpgrade::eType a_type) const;

@@ -36,7 +36,7 @@ TEST_F(HostFixture, StartsOnTheTitleScreenInTheDevicesLanguage) {
     Frames(host, 10);
     engine::Element& text = engine::FindChildStrict(&host.scene().root(), "Title/text_00");
     EXPECT_EQ(text.text()->text, c.tapText);
-    EXPECT_FLOAT_EQ(UIFade::GetInstance()->m_Color.a, 0) << "the cover has lifted";
+    EXPECT_TRUE(text.activeInHierarchy());
   }
 }
 
@@ -60,6 +60,7 @@ TEST_F(HostFixture, TitleIgnoresTapsInItsFirstHalfSecond) {
 TEST_F(HostFixture, BackKeyWithNothingOpenQuits) {
   GameHost host;
   host.Start();
+  Frames(host, 1);
   host.BackKey();
   EXPECT_FALSE(host.WantsQuit()) << "acted on in the next frame";
   Frames(host, 1);

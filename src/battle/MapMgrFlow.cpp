@@ -1,0 +1,418 @@
+// The battle flow's hub: the manager's frame step, the dispatch of its mode
+// machine, start-up and loading, and waiting for the player's touch, from
+// which every other mode is reached.
+
+#include <string>
+
+#include "battle/MapMgr.h"
+#include "battle/ParamEnemy.h"
+#include "battle/ParamStage.h"
+#include "core/FrameRate.h"
+#include "engine/ElementSearch.h"
+#include "engine/Time.h"
+#include "engine/UtilSearch.h"
+#include "save/SaveData.h"
+#include "sound/SoundMgr.h"
+#include "text/TextObj.h"
+#include "ui/ResultWindows.h"
+#include "ui/UIAds.h"
+#include "ui/UIBalloon.h"
+#include "ui/UICombo.h"
+#include "ui/UIGameHeader.h"
+#include "ui/UIGaugeSkill.h"
+#include "ui/UIInfoWindow.h"
+#include "ui/UILeftGauge.h"
+#include "ui/UIPCGauge.h"
+#include "ui/UIResult.h"
+#include "ui/UITitle.h"
+
+using eActID = ActModeBase::eActID;
+using BGM = SoundID::BGM;
+using SE = SoundID::SE;
+
+namespace {
+
+// Codes a waiting TouchWait leaves with, by the mode they lead to.
+enum eTouchWaitCode : int32_t {
+  kToEnemyAttack = -1,
+  kToEnemyDead = -2,
+  kToPaneAct = -3,
+  kToSkill = -4,
+  kToEscapeSatan = -5,
+  kToUpgradeMenu = -6,
+  kToAdsDisp = -7,
+  kToEscapeBoss = -8,
+  kToEnemyIn = -9,
+  kToRebornMenu = -10,
+  kToConfigMenu = -11,
+  kToRecodeMenu = -12,
+  kToTips = -13,
+  kToAdsQA = -14,
+  kToShare = -15,
+};
+
+bool GaugeFull(int32_t a_skill) {
+  const SaveData& save = SaveData::Instance();
+  switch (a_skill) {
+    case 0: return save.m_BlockRed >= save.GetBlockSkillRedUsed();
+    case 1: return save.m_BlockBlue >= save.GetBlockSkillBlueUsed();
+    default: return save.m_BlockGreen >= save.GetBlockSkillGreenUsed();
+  }
+}
+
+}  // namespace
+
+const char* MapMgr::ModeName(eMode a_mode) {
+  static const char* const kNames[] = {
+      "Init",        "Load",           "StageIn",         "EnemyIn",         "TouchWait",
+      "PaneAct",     "Result",         "Skill",           "EnemyAttack",     "EnemyPaneBlank",
+      "PlayerDead",  "EnemyDead",      "EscapeSatan",     "EscapeBossResult", "EscapeBossAdsQa",
+      "UpgradeMenu", "TransmigrateCoinUpg", "AdsDisp",    "AdsDispEscape",   "RebornMenu",
+      "ConfigMenu",  "RecodeMenu",     "Tips",            "AdsQA",           "Share"};
+  const auto i = static_cast<size_t>(a_mode);
+  return i < std::size(kNames) ? kNames[i] : "Count";
+}
+
+void MapMgr::SetLayers(engine::Element* a_goUICanvas, engine::Element* a_goUICanvasTips,
+                       engine::Element* a_goTitle) {
+  m_goUICanvas = a_goUICanvas;
+  m_goUICanvasTips = a_goUICanvasTips;
+  m_goTitle = a_goTitle;
+}
+
+void MapMgr::GameObjectLinkSetup() {
+  m_goPaneRoot = &engine::FindChildStrict(m_goRoot, "mask/top");
+  m_goRootNext = &engine::FindChildStrict(m_goRoot, "masknext/top");
+  engine::Element* header = Util::FindChild(m_goRoot, "header");
+  if (!header) return;  // a bare board (board tests) has no battle screen around it
+  m_UIGameHeader = std::make_unique<UIGameHeader>(header);
+  m_LeftGauge = std::make_unique<UILeftGauge>(Util::FindChild(header, "left_gauge"), true);
+  m_RightGauge = std::make_unique<UILeftGauge>(Util::FindChild(header, "right_gauge"), false);
+  engine::Element* footer = Util::FindChild(m_goRoot, "footer");
+  m_PCGauge = std::make_unique<UIPCGauge>(Util::FindChild(footer, "pc_gauge"));
+  for (int i = 0; i < 3; ++i)
+    m_GaugeSkill[static_cast<size_t>(i)] =
+        std::make_unique<UIGaugeSkill>(Util::FindChild(footer, "gauge" + std::to_string(i)));
+  m_goUIBtnBoss = Util::FindChild(m_goRoot, "btn_boss");
+  m_goBoss = Util::FindChild(header, "boss");
+  m_TextStepCount = TextObj::CreateWithFind(header, "text_boss");
+  if (m_TextStepCount) m_TextStepCount->SetData(TextData::eID::ZAM_MAIN_BOSSLIMIT_000);
+  if (engine::Element* coin = Util::FindChild(footer, "coin")) {
+    engine::Element* num = Util::FindChild(coin, "text_num");
+    m_TextCoin = num ? num->text() : nullptr;
+  }
+}
+
+void MapMgr::Exec() {
+  // The back key closes the topmost window, or leaves the game.
+  if (m_BackKeyDown && !m_EscInput) {
+    m_EscInput = true;
+    m_BackKeyDown = false;
+    if (!DeleteSubMenu()) {
+      m_QuitRequest = true;
+      return;
+    }
+  } else {
+    m_EscInput = false;
+    m_BackKeyDown = false;
+  }
+
+  m_ActMode.Exec();
+  DispBalloon();
+
+  SaveData& save = SaveData::Instance();
+  if (m_GaugeSkill[0]) {
+    const int32_t charge[3] = {save.m_BlockRed, save.m_BlockBlue, save.m_BlockGreen};
+    const int32_t cost[3] = {save.GetBlockSkillRedUsed(), save.GetBlockSkillBlueUsed(), save.GetBlockSkillGreenUsed()};
+    for (int i = 0; i < 3; ++i) {
+      UIGaugeSkill& g = *m_GaugeSkill[static_cast<size_t>(i)];
+      g.SetNumUp(charge[i]);
+      g.SetNumDown(cost[i]);
+      if (m_SkillId == eSkill::None || static_cast<int>(m_SkillId) == i)
+        g.CheckUse();
+      else
+        g.ExecNoSkill();
+    }
+  }
+  if (engine::Element* btn = m_goUIBtnBoss.get()) {
+    const bool show = !(m_ParamEnemy && m_ParamEnemy->IsBoss()) && !save.m_EnemySatan && save.m_EnemyBossEncount;
+    if (btn->activeSelf() != show) btn->SetActive(show);
+  }
+  if (m_PCGauge) m_PCGauge->SetVal(save.m_PlayerLife);
+  if (m_UIGameHeader) m_UIGameHeader->UpdateEnemyHp();
+}
+
+bool MapMgr::DeleteSubMenu() {
+  if (UIInfoWindow* skill = m_UIInfoWindowSkill.get()) {
+    skill->m_Close = true;
+    skill->m_DeadTime = 0;
+    m_UIInfoWindowSkill.reset();
+    m_SkillId = eSkill::None;
+    SoundMgr::PlaySE(SE::ZAM_SE_SKILLCANCEL);
+    return true;
+  }
+  return false;
+}
+
+void MapMgr::ActExec(eMode a_mode, eActID a_act) {
+  if (a_act == eActID::Check && m_DbgNewGame) {
+    m_DbgNewGame = false;
+    m_ActMode.ChangeReq(eMode::StageIn);
+    return;
+  }
+  switch (a_mode) {
+    case eMode::Init:
+      if (a_act == eActID::Check) m_ActMode.ChangeReq(eMode::Load);
+      break;
+    case eMode::Load: ActExec_Load(a_act); break;
+    case eMode::StageIn: ActExec_StageIn(a_act); break;
+    case eMode::EnemyIn: ActExec_EnemyIn(a_act); break;
+    case eMode::TouchWait: ActExec_TouchWait(a_act); break;
+    case eMode::PaneAct: ActExec_PaneAct(a_act); break;
+    case eMode::Result: ActExec_Result(a_act); break;
+    case eMode::EnemyAttack: ActExec_EnemyAttack(a_act); break;
+    case eMode::EnemyPaneBlank: ActExec_EnemyPaneBlank(a_act); break;
+    case eMode::PlayerDead: ActExec_PlayerDead(a_act); break;
+    case eMode::EnemyDead: ActExec_EnemyDead(a_act); break;
+    case eMode::EscapeSatan: ActExec_EscapeSatan(a_act); break;
+    case eMode::EscapeBossResult: ActExec_EscapeBossResult(a_act); break;
+    case eMode::EscapeBossAdsQa: ActExec_EscapeBossAdsQa(a_act); break;
+    default:
+      // The menus, skills, tips, adverts and sharing come with their own work;
+      // until then no decision leads into them.
+      break;
+  }
+}
+
+void MapMgr::ActExec_Load(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      m_Cnt01 = 0;
+      m_StageInAnimStay = false;
+      break;
+    case eActID::Exec:
+      if (m_Cnt00 == 0) {
+        if (Load()) {
+          if (!EraseCheck()) m_IsNotPaneErase = true;
+          SoundMgr::PlayBgm(save.m_EnemySatan ? BGM::ZAM_BOSS
+                            : m_ParamEnemy->IsBoss() ? BGM::ZAM_MIDDLE_BOSS
+                                                     : BGM::ZAM_STAGE01);
+          m_SkillGaugeUseSeRed = GaugeFull(0);
+          m_SkillGaugeUseSeBlue = GaugeFull(1);
+          m_SkillGaugeUseSeGreen = GaugeFull(2);
+          if (m_UIGameHeader) m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
+          m_Cnt00 = -1;
+          m_Cnt01 = 0;
+        } else {
+          m_StageInAnimStay = true;
+          if (m_goTitle) m_goTitle->SetActive(true);
+          m_Cnt00 = 1;
+          m_Cnt01 = 1;
+        }
+        if (m_UIGameHeader) m_UIGameHeader->SetCrown(save.m_EnemySatanDeadCnt);
+        UpdateLRGauge(1);
+        if (m_TextCoin) m_TextCoin->text = std::to_string(save.m_CoinNum);
+      } else if (m_Cnt00 == 1) {
+        if (UITitle* title = m_UITitle.get(); !title || title->IsEnd()) {
+          m_Cnt00 = -1;
+          if (m_goTitle) m_goTitle->SetActive(false);
+        }
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_Cnt01 != 0 ? eMode::StageIn : eMode::TouchWait);
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+void SkillMaxSound(bool a_full, bool& a_flag) {
+  if (a_full && !a_flag) SoundMgr::PlaySE(SE::ZAM_SE_SKILLMAX);
+  a_flag = a_full;
+}
+
+}  // namespace
+
+void MapMgr::ActExec_TouchWait(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  // The decision list, first match wins; a_step2 adds the reincarnation button.
+  auto decide = [&](bool a_step2) -> bool {
+    int32_t code = 0;
+    if (m_MoveExec) code = kToPaneAct;
+    else if (save.m_EnmeyHp <= 0) code = kToEnemyDead;
+    else if (m_IsNotPaneErase) code = kToEnemyAttack;
+    else if (m_SkillId != eSkill::None) code = kToSkill;
+    else if (IsBossOrSatan() && save.m_EnmeyStepCount >= GetBattleTurnCount())
+      code = save.m_EnemySatan ? kToEscapeSatan : kToEscapeBoss;
+    else if (m_UIUpgrade) code = kToUpgradeMenu;
+    else if (m_AdsCkeck) code = kToAdsDisp;
+    else if (m_BossRetry) {
+      m_BossRetry = false;
+      BossRetry();
+      code = kToEnemyIn;
+    } else if (a_step2 && m_RebornClick) code = kToRebornMenu;
+    else if (m_goUIConfig) code = kToConfigMenu;
+    else if (m_goUIRecode) code = kToRecodeMenu;
+    else if (m_ResultWindows && m_ResultWindows->m_UIAds) code = kToAdsQA;
+    else if (m_ShareExec) code = kToShare;
+    if (code == 0) return false;
+    m_Cnt00 = -1;
+    m_Cnt01 = code;
+    return true;
+  };
+
+  switch (a_act) {
+    case eActID::Init: {
+      if (!EraseCheck()) m_IsNotPaneErase = true;
+      SkillMaxSound(GaugeFull(0), m_SkillGaugeUseSeRed);
+      SkillMaxSound(GaugeFull(1), m_SkillGaugeUseSeBlue);
+      SkillMaxSound(GaugeFull(2), m_SkillGaugeUseSeGreen);
+      UpdateRebornBtn();
+      Save();
+      m_Cnt00 = 0;
+      m_Cnt01 = 0;
+      FrameRate::SetTargetFrameRate(12);
+      PaneSideUpdate();
+      m_TouchActive = true;
+      if (m_UIGameHeader) {
+        m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
+        m_UIGameHeader->SetComboBoostVisbile(save.m_BlockComboBoostCnt + save.m_BlockTenComboCnt);
+      }
+      TouchCheckState(true);
+      m_UseSkill = false;
+      break;
+    }
+    case eActID::Exec:
+      if (m_Cnt00 == 0) {
+        if (!decide(false)) m_Cnt00 = 1;
+      } else if (m_Cnt00 == 1) {
+        m_Cnt00 = 2;
+      } else if (m_Cnt00 == 2) {
+        UpdateLRGauge(0);
+        TouchWaitSub();
+        decide(true);
+      }
+      DispEnemyInfo();
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) {
+        switch (m_Cnt01) {
+          case kToEnemyAttack: m_ActMode.ChangeReq(eMode::EnemyAttack); break;
+          case kToEnemyDead: m_ActMode.ChangeReq(eMode::EnemyDead); break;
+          case kToPaneAct: m_ActMode.ChangeReq(eMode::PaneAct); break;
+          case kToSkill: m_ActMode.ChangeReq(eMode::Skill); break;
+          case kToEscapeSatan: m_ActMode.ChangeReq(eMode::EscapeSatan); break;
+          case kToUpgradeMenu: m_ActMode.ChangeReq(eMode::UpgradeMenu); break;
+          case kToAdsDisp: m_ActMode.ChangeReq(eMode::AdsDisp); break;
+          case kToEscapeBoss:
+            m_ActMode.ChangeReq(save.m_BattleTurnCountAdd != 0 ? eMode::EscapeBossResult : eMode::EscapeBossAdsQa);
+            break;
+          case kToEnemyIn: m_ActMode.ChangeReq(eMode::EnemyIn); break;
+          case kToRebornMenu: m_ActMode.ChangeReq(eMode::RebornMenu); break;
+          case kToConfigMenu: m_ActMode.ChangeReq(eMode::ConfigMenu); break;
+          case kToRecodeMenu: m_ActMode.ChangeReq(eMode::RecodeMenu); break;
+          case kToTips: m_ActMode.ChangeReq(eMode::Tips); break;
+          case kToAdsQA: m_ActMode.ChangeReq(eMode::AdsQA); break;
+          case kToShare: m_ActMode.ChangeReq(eMode::Share); break;
+          default: break;
+        }
+      }
+      break;
+    case eActID::Exit:
+      FrameRate::SetTargetFrameRate(20);
+      m_TouchActive = false;
+      break;
+  }
+}
+
+void MapMgr::TouchWaitSub() {
+  UpdateTouch();
+  SaveData& save = SaveData::Instance();
+  if (m_MoveExec || save.m_EnmeyHp <= 0) return;
+  if (m_TextCoin) m_TextCoin->text = std::to_string(save.m_CoinNum);
+  if (m_MoveExecFlag) {
+    m_MoveExecFlag = false;
+    if (!EraseCheck()) m_IsNotPaneErase = true;
+  }
+  UpdateClickHold(engine::Time::deltaTime());
+}
+
+void MapMgr::UpdateLRGauge(int32_t a_sw) {
+  auto show = [&](UILeftGauge* a_gauge, int32_t a_interval, int32_t a_count) {
+    if (!a_gauge) return;
+    if (a_interval <= 0) {
+      a_gauge->SetVisible(false);
+      return;
+    }
+    a_gauge->SetVisible(true);
+    float fill = static_cast<float>(a_count) / static_cast<float>(a_interval);
+    if (a_count == 0 && a_sw == 1) fill = 1;
+    a_gauge->SetSacle(fill);
+  };
+  show(m_LeftGauge.get(), GetTreasureBoxEncount(), GetBoxCountDown());
+  show(m_RightGauge.get(), GetBlankEncount(), GetBlankCountDown());
+}
+
+void MapMgr::DispEnemyInfo() {
+  if (!m_UIGameHeader || !m_ParamEnemy || !m_ParamStage) return;
+  const SaveData& save = SaveData::Instance();
+  m_UIGameHeader->SetEnmeyIcon(m_ParamEnemy->m_MonsterId);
+  m_UIGameHeader->SetBgId(m_ParamStage->m_BG);
+  m_UIGameHeader->SetEnemyNum(m_ParamStage->m_EnemyIndex + 1, save.m_EnemySatan ? 1 : 5);
+  m_UIGameHeader->SetStageNum(save.m_EnemySatan ? std::string("Satan") : std::to_string(save.m_NowStageLevel));
+  DispEnemySatanInfo();
+}
+
+void MapMgr::DispEnemySatanInfo() {
+  engine::Element* boss = m_goBoss.get();
+  if (!boss) return;
+  if (!IsBossOrSatan()) {
+    boss->SetActive(false);
+    return;
+  }
+  boss->SetActive(true);
+  if (m_TextStepCount)
+    m_TextStepCount->AddTag("[0]", static_cast<int64_t>(GetBattleTurnCount()) - SaveData::Instance().m_EnmeyStepCount);
+}
+
+void MapMgr::DispBalloon() {
+  UIBalloon* balloon = m_UIBalloon.get();
+  if (!balloon) return;
+  engine::Element* e = balloon->element();
+  if (!CheckTotalNum()) {
+    if (e->activeSelf()) e->SetActive(false);
+    return;
+  }
+  if (!e->activeSelf()) SoundMgr::PlaySE(SE::ZAM_SE_BUTTONTAP);
+  e->SetActive(true);
+  // The balloon lives on the UI layer; the board sits lower on the screen, so
+  // it takes the pressed panel's place in world units.
+  if (engine::Element* panel = Block(m_ClickX, m_ClickY).element()) e->SetWorldPosition(panel->WorldPosition());
+  balloon->m_Num = m_ClickNum;
+  balloon->UpdateDisp();
+}
+
+MapMgr::~MapMgr() = default;
+
+void MapMgr::OnBoardBuilt() {
+  if (m_goUICanvas) {
+    m_UIBalloon = UIBalloon::Create(m_goUICanvas);
+    m_ResultWindows = std::make_unique<ResultWindows>(
+        m_goUICanvas, m_goUICanvasTips,
+        ResultWindows::Hooks{[this] { AdvanceToNextEnemy(); }, [this] { GameOver(); }, [this] { Save(); }});
+  }
+  m_ActMode.Init(eMode::Init);
+  if (m_goTitle) {
+    m_UITitle = m_goTitle->GetBehaviour<UITitle>();
+    m_goTitle->SetActive(false);
+  }
+}
+
+void MapMgr::CreateCombo(int32_t a_combo) {
+  if (m_goUICanvas) UICombo::Create(m_goUICanvas, a_combo);
+}

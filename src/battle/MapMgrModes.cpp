@@ -1,0 +1,397 @@
+// The modes in which a fight unfolds between two waits for a touch: the stage
+// and enemy announcements, a move settling, the enemy's blank panel, its blow,
+// the player's defeat, the enemy's fall and the victory window.
+
+#include "battle/MapMgr.h"
+#include "battle/ParamEnemy.h"
+#include "battle/ParamStage.h"
+#include "board/BlockObjectDead.h"
+#include "board/EffTrail.h"
+#include "core/FrameRate.h"
+#include "engine/Time.h"
+#include "platform/ScreenCapture.h"
+#include "save/SaveData.h"
+#include "sound/SoundMgr.h"
+#include "text/TextObj.h"
+#include "ui/ResMgr.h"
+#include "ui/ResultWindows.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIEnemyAttack.h"
+#include "ui/UIEnemyDead.h"
+#include "ui/UIEnemyIn.h"
+#include "ui/UIFade.h"
+#include "ui/UIFaceDamage.h"
+#include "ui/UIGameHeader.h"
+#include "ui/UIStageIn.h"
+
+using eActID = ActModeBase::eActID;
+using BGM = SoundID::BGM;
+using SE = SoundID::SE;
+
+namespace {
+
+// A plain holder for a screen on a layer; the screen's behaviour builds its
+// template under it, and the mode destroys it when it is left.
+engine::Element* NewHolder(engine::Element* a_layer, const char* a_name) {
+  return a_layer->AddChild(engine::Element::Create(a_name));
+}
+
+void DestroyRef(engine::ElementRef& a_ref) {
+  if (engine::Element* e = a_ref.get()) e->Destroy();
+  a_ref.reset();
+}
+
+// The ten-erase sound follows the combo count after the move.
+SE ComboSound(int32_t a_combo) {
+  if (a_combo <= 1) return SE::ZAM_SE_PANEL_VANISH_AN1;
+  if (a_combo == 2) return SE::ZAM_SE_PANEL_VANISH2;
+  if (a_combo == 3) return SE::ZAM_SE_PANEL_VANISH3;
+  if (a_combo == 4) return SE::ZAM_SE_PANEL_VANISH4;
+  return SE::ZAM_SE_PANEL_VANISH5;
+}
+
+}  // namespace
+
+void MapMgr::CreateEnemyDamage(int32_t a_val) {
+  if (!m_goUICanvasTips || !m_UIGameHeader) return;
+  UIFaceDamage::Create(m_goUICanvasTips, a_val, m_UIGameHeader->GetEnemyPos());
+}
+
+void MapMgr::ActExec_StageIn(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init: {
+      if (m_UIGameHeader) {
+        m_UIGameHeader->SetCrown(save.m_EnemySatanDeadCnt);
+        m_UIGameHeader->SetEnemyVisible(false);
+        m_UIGameHeader->VisibleEnemyHp(false);
+      }
+      UpdateLRGauge(0);
+      m_Cnt00 = 0;
+      engine::Element* holder = NewHolder(m_goUICanvas, "StageIn");
+      m_goUIStageIn = holder;
+      auto stage = UIStageIn::Create(holder);
+      stage->SetBg(m_ParamStage->m_BG);
+      if (m_StageInAnimStay) {
+        stage->AnimStay();
+        m_StageInAnimStay = false;
+      }
+      m_UIStageIn = stage;
+      if (save.m_EnemySatan) {
+        SoundMgr::PlayBgm(BGM::ZAM_BOSSJINGLE, BGM::ZAM_BOSS);
+      } else {
+        SoundMgr::StopBgm();
+        SoundMgr::PlayBgm(BGM::ZAM_JINGLE_STAGESTART, BGM::ZAM_STAGE01);
+      }
+      break;
+    }
+    case eActID::Exec:
+      if (m_Cnt00 == 0) {
+        m_Cnt00 = 1;
+      } else if (m_Cnt00 == 1) {
+        m_Cnt00 = 2;
+        if (UIFade* fade = UIFade::GetInstance()) fade->In(0.4f);
+        DispEnemyInfo();
+      } else if (m_Cnt00 == 2) {
+        if (UIStageIn* stage = m_UIStageIn.get(); !stage || stage->IsEnd()) m_Cnt00 = -1;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::EnemyIn);
+      break;
+    case eActID::Exit:
+      DestroyRef(m_goUIStageIn);
+      m_UIStageIn.reset();
+      break;
+  }
+}
+
+void MapMgr::ActExec_EnemyIn(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init: {
+      if (m_UIGameHeader) m_UIGameHeader->SetCrown(save.m_EnemySatanDeadCnt);
+      DispEnemyInfo();
+      m_EnemyEscape = false;
+      if (m_UIGameHeader) {
+        m_UIGameHeader->VisibleEnemyHp(false);
+        m_UIGameHeader->SetEnemyVisible(false);
+      }
+      engine::Element* holder = NewHolder(m_goUICanvas, "EnemyIn");
+      m_goUIEnemyIn = holder;
+      auto enemy = UIEnemyIn::Create(holder);
+      enemy->SetPict(m_ParamEnemy->m_MonsterId);
+      m_UIEnemyIn = enemy;
+      m_Cnt00 = 0;
+      if (!save.m_EnemySatan && m_ParamEnemy->IsBoss()) {
+        SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYAPPEAR, BGM::ZAM_MIDDLE_BOSS);
+        save.m_EnemyBossEncount = true;
+      } else if (!save.m_EnemySatan) {
+        SoundMgr::PlayBgm(BGM::ZAM_STAGE01, BGM::COUNT);
+      } else if (save.m_EnemySatanHp <= 0) {
+        save.m_EnemySatanHp = EnemyFullHp();
+      }
+      UpdateLRGauge(0);
+      break;
+    }
+    case eActID::Exec:
+      if (UIEnemyIn* enemy = m_UIEnemyIn.get()) {
+        if (enemy->IsEnd()) m_Cnt00 = -1;
+        if (enemy->IsIconDisp() && m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(true);
+      } else {
+        m_Cnt00 = -1;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    case eActID::Exit:
+      if (m_UIGameHeader) {
+        m_UIGameHeader->SetEnemyVisible(true);
+        m_UIGameHeader->VisibleEnemyHp(true);
+      }
+      DestroyRef(m_goUIEnemyIn);
+      m_UIEnemyIn.reset();
+      break;
+  }
+}
+
+void MapMgr::ActExec_PaneAct(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init:
+      m_MoveWait = 0;
+      m_Cnt00 = 0;
+      m_Cnt01 = 0;
+      FrameRate::SetTargetFrameRate(60);
+      if (m_EnemyDamageVal == 0) m_Cnt01 = 1;  // no damage to show
+      m_NewBlankPane = -1;
+      if (!m_StateTenErase)
+        SoundMgr::PlaySE(m_StateTenNumMax ? SE::ZAM_SE_PANEL_MATOMEMAX : SE::ZAM_SE_PANEL_MATOME);
+      else if (save.m_BlockTenComboCnt >= 1)
+        SoundMgr::PlaySE(ComboSound(save.m_BlockTenComboCnt));
+      break;
+    case eActID::Exec:
+      if (!m_UseSkill) UpdateLRGauge(1);
+      if (m_Cnt00 == 0 || m_Cnt00 == 1) {
+        // The panels fall once every flying copy has landed.
+        if (BlockObjectDead::m_PaneNum > 0) {
+          m_Cnt00 = 1;
+        } else {
+          m_Cnt00 = 2;
+          MoveOverBlock();
+          NewBlock();
+          TouchCheckState(true);
+        }
+      } else if (m_Cnt00 == 2) {
+        if (BlockMove()) {
+          Save();
+          m_Cnt00 = 3;
+        }
+      } else if (m_Cnt00 == 3) {
+        if (m_Cnt01 == 1 && EffTrail::m_EffectCnt == 0) {
+          if (save.m_EnmeyHp <= 0) ScreenCapture::Capture();
+          m_Cnt00 = -1;
+        }
+      }
+      // The damage shows when the first trail reaches the enemy.
+      if (m_Cnt01 != 1 && EffTrail::m_EffectDead) {
+        if (m_UIGameHeader) m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
+        if (m_EnemyAttackGuard) {
+          if (m_UIGameHeader) m_UIGameHeader->SetGuardAnim();
+          SoundMgr::PlaySE(SE::ZAM_SE_PANEL_MATOMEGUARD_AN2);
+        } else {
+          if (m_StateTenErase) {
+            SoundMgr::PlaySE(SE::ZAM_SE_PANEL_VANISHHIT);
+            if (m_UIGameHeader) m_UIGameHeader->SetDamage10Anim();
+          } else {
+            SoundMgr::PlaySE(SE::ZAM_SE_PANEL_MATOMEHIT);
+            if (m_UIGameHeader) m_UIGameHeader->SetDamageAnim();
+          }
+          CreateEnemyDamage(m_EnemyDamageVal);
+        }
+        m_Cnt01 = 1;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_NewBlankPane < 0 ? eMode::TouchWait : eMode::EnemyPaneBlank);
+      break;
+    case eActID::Exit:
+      m_MoveExec = false;
+      m_EnemyDamageVal = 0;
+      break;
+  }
+}
+
+void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
+  const float dt = engine::Time::deltaTime();
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      m_Wait00 = 1;
+      break;
+    case eActID::Exec:
+      if (m_Cnt00 == 0) {
+        m_Wait00 -= dt;
+        if (m_Wait00 < 0) {
+          if (m_UIGameHeader) m_UIGameHeader->SetAttackAnim();
+          CreateEffectTrailEnmey(m_NewBlankPane);
+          SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_MAE);
+          m_Wait00 = 0.5f;
+          m_Cnt00 = 2;
+        }
+      } else if (m_Cnt00 == 2) {
+        if (m_Wait00 < 0) {
+          BlockObject& slot = Next(m_NewBlankPane);
+          CreateEffectShockRim(slot.GetType(), m_NewBlankPane, -1);
+          slot.NewBlock(2);
+          if (m_UIGameHeader) m_UIGameHeader->SetStayAnim();
+          SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_USHIRO);
+          m_Cnt00 = -1;
+        }
+        m_Wait00 -= dt;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    case eActID::Exit:
+      m_NewBlankPane = -1;
+      break;
+  }
+}
+
+void MapMgr::ActExec_EnemyAttack(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init: {
+      m_StatePlayerFastDamage = true;
+      m_Cnt00 = 0;
+      engine::Element* holder = NewHolder(m_goUICanvas, "EnemyAttack");
+      m_goUIEnemyAttack = holder;
+      auto attack = UIEnemyAttack::Create(holder);
+      attack->SetPict(m_ParamEnemy->m_MonsterId);
+      m_UIEnemyAttack = attack;
+      break;
+    }
+    case eActID::Exec:
+      if (m_Cnt00 == 0) {
+        if (UIEnemyAttack* attack = m_UIEnemyAttack.get(); !attack || attack->IsEnd()) {
+          save.PlayerDamage(1);
+          if (save.m_PlayerLife > 0) ShufflePaneWithMateme();
+          m_IsNotPaneErase = false;
+          m_Cnt00 = -1;
+        }
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(save.m_PlayerLife != 0 ? eMode::TouchWait : eMode::PlayerDead);
+      break;
+    case eActID::Exit:
+      DestroyRef(m_goUIEnemyAttack);
+      m_UIEnemyAttack.reset();
+      break;
+  }
+}
+
+void MapMgr::ActExec_PlayerDead(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init: {
+      ScreenCapture::Capture();
+      engine::Element* over =
+          ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::GameOver), m_goUICanvas);
+      m_goUIGameOver = over;
+      if (auto title = TextObj::CreateWithFind(over, "text_title"))
+        title->SetData(TextData::eID::ZAM_RESULT_GAMEOVER_000);
+      SoundMgr::PlayBgm(BGM::ZAM_JINGLE_GAMEOVER, BGM::COUNT);
+      m_Cnt00 = 0;
+      m_Wait00 = 2;
+      break;
+    }
+    case eActID::Exec:
+      if (m_Cnt00 == 0) {
+        if (m_Wait00 < 0) {
+          m_ResultWindows->CreateGameOverReuslt(*m_ParamEnemy);
+          m_Cnt00 = 1;
+        }
+        m_Wait00 -= engine::Time::deltaTime();
+      } else if (m_Cnt00 == 1) {
+        if (!m_ResultWindows->m_Result) {
+          ShufflePaneWithMateme();
+          DestroyRef(m_goUIGameOver);
+          m_Cnt00 = -1;
+          if (save.m_EnemySatan)
+            SoundMgr::PlayBgm(BGM::ZAM_BOSSJINGLE, BGM::ZAM_BOSS);
+          else if (m_ParamEnemy->IsBoss())
+            SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYAPPEAR, BGM::ZAM_MIDDLE_BOSS);
+          else
+            SoundMgr::PlayBgm(BGM::ZAM_STAGE01, BGM::COUNT);
+        }
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    default:
+      break;
+  }
+}
+
+void MapMgr::ActExec_EnemyDead(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init: {
+      engine::Element* holder = NewHolder(m_goUICanvas, "EnemyDead");
+      m_goUIEnemyDead = holder;
+      auto dead = UIEnemyDead::Create(holder);
+      dead->SetPict(m_ParamEnemy->m_MonsterId);
+      m_UIEnemyDead = dead;
+      m_Cnt00 = 0;
+      m_Wait00 = 2;
+      SoundMgr::PlaySE(SE::ZAM_SE_ENEMYKILL);
+      break;
+    }
+    case eActID::Exec:
+      if (UIEnemyDead* dead = m_UIEnemyDead.get(); dead && m_UIGameHeader)
+        m_UIGameHeader->UpdateEnemyMaterial(dead->m_Time);
+      if (m_Cnt00 == 0) {
+        m_Wait00 -= engine::Time::deltaTime();
+        if (m_Wait00 < 0) m_Cnt00 = -1;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::Result);
+      break;
+    case eActID::Exit:
+      DestroyRef(m_goUIEnemyDead);
+      m_UIEnemyDead.reset();
+      if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+      break;
+  }
+}
+
+void MapMgr::ActExec_Result(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      if (save.m_EnemySatan) save.m_EnemySatanHp = 0;
+      if (save.m_EnemySatan)
+        SoundMgr::PlayBgm(BGM::ZAM_JINGLE_SATANKILL, BGM::COUNT);
+      else if (m_ParamEnemy->IsBoss())
+        SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYKILL, BGM::COUNT);
+      m_EnemyEscape = false;
+      m_ResultWindows->CreateResult(*m_ParamEnemy, GetNextStageLv());
+      break;
+    case eActID::Exec:
+      if (m_Cnt00 == 0 && !m_ResultWindows->m_Result) m_Cnt00 = -1;
+      if (m_TextCoin) m_TextCoin->text = std::to_string(save.m_CoinNum);
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_ParamStage->m_EnemyIndex != 0 ? eMode::EnemyIn : eMode::StageIn);
+      break;
+    case eActID::Exit:
+      Save();
+      break;
+  }
+}

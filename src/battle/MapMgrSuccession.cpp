@@ -1,0 +1,312 @@
+// Moving along the endless succession: the next enemy, stage or Satan after a
+// window closes, the step limit of bosses and Satan and their escapes, the
+// "try again" button, game over and a new game.
+
+#include "battle/EnemyReward.h"
+#include "battle/MapMgr.h"
+#include "battle/ParamEnemy.h"
+#include "battle/ParamStage.h"
+#include "core/Saturate.h"
+#include "engine/Time.h"
+#include "platform/AnalyticsScript.h"
+#include "platform/ScreenCapture.h"
+#include "platform/VideoAdsScript.h"
+#include "save/SaveData.h"
+#include "sound/SoundMgr.h"
+#include "ui/ResMgr.h"
+#include "ui/ResultWindows.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIAds.h"
+#include "ui/UIFade.h"
+#include "ui/UIGameHeader.h"
+#include "engine/UtilSearch.h"
+
+using eActID = ActModeBase::eActID;
+using BGM = SoundID::BGM;
+
+bool MapMgr::IsBossOrSatan() const { return m_ParamEnemy && m_ParamEnemy->IsStepEscape(); }
+
+int32_t MapMgr::EnemyFullHp() const { return m_ParamEnemy ? m_ParamEnemy->GetHpMax() : 0; }
+
+int32_t MapMgr::GetStageLv() const { return SaveData::Instance().m_NowStageLevel; }
+
+int32_t MapMgr::GetNextStageLv() const {
+  const SaveData& save = SaveData::Instance();
+  if (save.m_EnemySatan) return save.m_NowStageLevel;
+  return save.m_NowStageEnemy > 4 ? SatAdd(save.m_NowStageLevel, 1) : save.m_NowStageLevel;
+}
+
+int32_t MapMgr::GetBattleTurnCount() const {
+  const SaveData& save = SaveData::Instance();
+  const int32_t steps = m_ParamEnemy ? m_ParamEnemy->GetBattleStep() : 0;
+  return SatAdd(SatAdd(save.m_BattleTurnCountAdd, save.GetUpgTurnCount()), steps);
+}
+
+int32_t MapMgr::GetEnemyDeadCoinInfo(const ParamEnemy& a_enemy, int32_t& a_overkill, int32_t& a_nodamege,
+                                     int32_t& a_speed) const {
+  int32_t enemy = 0;
+  return EnemyReward::GetEnemyDeadCoinInfo(a_enemy, SaveData::Instance(), enemy, a_overkill, a_nodamege,
+                                           a_speed);
+}
+
+int32_t MapMgr::GetEnemyDeadCoin() const {
+  return m_ParamEnemy ? EnemyReward::GetEnemyDeadCoin(*m_ParamEnemy, SaveData::Instance()) : 0;
+}
+
+void MapMgr::NextEnemy() {
+  SaveData& save = SaveData::Instance();
+  if (m_ParamEnemy) save.AddCoin(save.CalcGetRebornCoin(GetEnemyDeadCoin()));
+  AdvanceToNextEnemy();
+}
+
+void MapMgr::AdvanceToNextEnemy() {
+  SaveData& save = SaveData::Instance();
+  if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+  save.NextEnemy();
+  bool newStage = false;
+  auto stageCheck = [&] {
+    if (save.m_NowStageEnemy >= 6) {
+      save.m_NowStageEnemy = 1;
+      save.m_NowStageLevel = SatAdd(save.m_NowStageLevel, 1);
+      save.NextStage();
+      newStage = true;
+    }
+  };
+  if (m_ParamEnemy && m_ParamEnemy->IsBoss()) {
+    save.AddEnemyDead();
+    if (m_EnemyEscape) {
+      save.m_NowStageEnemy = 1;  // the same stage again, from its first enemy
+    } else {
+      save.m_NowStageEnemy += 1;
+      stageCheck();
+    }
+  } else if (!save.m_EnemySatan) {
+    save.AddEnemyDead();
+    save.m_NowStageEnemy += 1;
+    stageCheck();
+  } else if (save.m_EnemySatanHp <= 0) {
+    save.AddEnemySatanDead();
+    save.NextStage();
+  }
+  // Satan opens every fourth stage from stage 5 on, whatever became of the last one.
+  if (newStage && save.m_NowStageLevel % 4 == 1 && !save.m_EnemySatan) {
+    m_ParamStage = &ParamStage::GetSatan(0, save.m_EnemySatanDeadCnt + 1);
+    m_ParamEnemy = &m_ParamStage->GetMonster();
+    save.m_EnemySatan = true;
+    save.m_EnemySatanHp = m_ParamEnemy->GetHpMax();
+    save.m_EnmeyHp = save.m_EnemySatanHp;
+    return;
+  }
+  m_ParamStage = &ParamStage::Get(save.m_NowStageLevel, save.m_NowStageEnemy);
+  m_ParamEnemy = &m_ParamStage->GetMonster();
+  save.m_EnemySatan = false;
+  save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+}
+
+void MapMgr::BossRetry() {
+  SaveData& save = SaveData::Instance();
+  if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+  save.NextEnemy();
+  save.m_NowStageEnemy = 5;
+  m_ParamStage = &ParamStage::Get(save.m_NowStageLevel, 5);
+  m_ParamEnemy = &m_ParamStage->GetMonster();
+  save.m_EnemySatan = false;
+  save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+}
+
+void MapMgr::GameOver() {
+  Reset();
+  SaveData& save = SaveData::Instance();
+  save.GameOver();
+  AnalyticsScript::Send(AnalyticsScript::kPlayerGameOver);
+}
+
+void MapMgr::NewGame() {
+  SaveData& save = SaveData::Instance();
+  save.Init();
+  m_ParamStage = &ParamStage::Get(1, 1);
+  m_ParamEnemy = &m_ParamStage->GetMonster();
+  save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+  Load();
+  Reset();
+  m_TipsOpenCheck.fill(false);
+  m_DbgNewGame = true;
+  m_TouchActive = true;
+}
+
+namespace {
+
+void DestroyRef(engine::ElementRef& a_ref) {
+  if (engine::Element* e = a_ref.get()) e->Destroy();
+  a_ref.reset();
+}
+
+// The escape element with the fleeing monster's pictures.
+engine::Element* MakeEscape(engine::Element* a_layer, ParamEnemy::eMonster a_monster) {
+  engine::Element* e =
+      ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::SatanEscape), a_layer);
+  const std::string& pict = ScreenTemplate::Catalogue().GetEnemyPict(static_cast<int>(a_monster));
+  for (const char* name : {"image", "imageadd"})
+    if (engine::Element* img = Util::FindChild(e, name); img && img->image()) img->image()->sprite = pict;
+  return e;
+}
+
+void UncoverAtOnce() {
+  if (UIFade* fade = UIFade::GetInstance()) fade->In(0);
+}
+
+}  // namespace
+
+void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init:
+      m_AdsEscapeLook = false;
+      m_ResultWindows->m_AdsEscapeLook = false;
+      if (VideoAdsScript* ads = VideoAdsScript::GetInstance(); ads && ads->IsReady())
+        m_ResultWindows->CreateBossEscapeAds();
+      m_Cnt00 = 0;
+      break;
+    case eActID::Exec:
+      if (m_Cnt00 == 0) {
+        UIAds* offer = m_ResultWindows->m_UIAds.get();
+        VideoAdsScript* ads = VideoAdsScript::GetInstance();
+        if (offer && !(ads && ads->IsReady())) {
+          offer->m_Close = true;
+          offer->m_DeadTime = 0;
+          m_ResultWindows->m_UIAds.reset();
+          offer = nullptr;
+        }
+        if (!offer) m_Cnt00 = -1;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) {
+        m_AdsEscapeLook = m_ResultWindows->m_AdsEscapeLook;
+        m_ActMode.ChangeReq(m_AdsEscapeLook ? eMode::AdsDispEscape : eMode::EscapeBossResult);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void MapMgr::ActExec_EscapeBossResult(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init:
+      SoundMgr::PlayBgm(BGM::ZAM_JINGLE_BOSSESCAPE, BGM::COUNT);
+      m_EnemyEscape = true;
+      m_Cnt00 = 0;
+      m_Wait00 = 0.5f;
+      break;
+    case eActID::Exec:
+      switch (m_Cnt00) {
+        case 0:
+          m_Cnt00 = 1;
+          break;
+        case 1:
+          ScreenCapture::Capture();
+          m_Wait00 -= engine::Time::deltaTime();
+          if (m_Wait00 < 0) m_Cnt00 = 2;
+          break;
+        case 2: {
+          engine::Element* e = MakeEscape(m_goUICanvas, m_ParamEnemy->m_MonsterId);
+          m_goUISatanEscape = e;
+          m_SatanEscapeAnim = e->animator();
+          m_Cnt00 = 3;
+          break;
+        }
+        case 3:
+          if (!m_SatanEscapeAnim || m_SatanEscapeAnim->NormalizedTime() >= 1) {
+            m_Wait00 = 0.5f;
+            UncoverAtOnce();
+            m_Cnt00 = 4;
+          }
+          break;
+        case 4:
+          m_Wait00 -= engine::Time::deltaTime();
+          if (m_Wait00 < 0) {
+            DestroyRef(m_goUISatanEscape);
+            m_SatanEscapeAnim = nullptr;
+            m_ResultWindows->CreateEscapeBoss(*m_ParamEnemy);
+            m_Cnt00 = 5;
+          }
+          break;
+        case 5:
+          if (!m_ResultWindows->m_Result) m_Cnt00 = -1;
+          break;
+        default:
+          break;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::EnemyIn);
+      break;
+    default:
+      break;
+  }
+}
+
+void MapMgr::ActExec_EscapeSatan(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init:
+      UncoverAtOnce();
+      m_EnemyEscape = true;
+      SoundMgr::PlayBgm(BGM::ZAM_JINGLE_SATANESCAPE, BGM::COUNT);
+      m_Cnt00 = 0;
+      break;
+    case eActID::Exec:
+      switch (m_Cnt00) {
+        case 0:
+          m_Cnt00 = 1;
+          break;
+        case 1:
+          ScreenCapture::Capture();
+          m_Wait00 = 0.5f;
+          m_Cnt00 = 2;
+          break;
+        case 2:
+          m_Wait00 -= engine::Time::deltaTime();
+          if (m_Wait00 < 0) m_Cnt00 = 3;
+          break;
+        case 3: {
+          engine::Element* e = MakeEscape(m_goUICanvas, m_ParamEnemy->m_MonsterId);
+          m_goUISatanEscape = e;
+          m_SatanEscapeAnim = e->animator();
+          save.m_EnemySatanHp = 0;
+          m_Cnt00 = 4;
+          break;
+        }
+        case 4: {
+          const float t = m_SatanEscapeAnim ? m_SatanEscapeAnim->NormalizedTime() : 1;
+          if (t >= 0.5f && m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+          if (t >= 1) {
+            m_Wait00 = 0.5f;
+            UncoverAtOnce();
+            m_Cnt00 = 5;
+          }
+          break;
+        }
+        case 5:
+          m_Wait00 -= engine::Time::deltaTime();
+          if (m_Wait00 < 0) {
+            DestroyRef(m_goUISatanEscape);
+            m_SatanEscapeAnim = nullptr;
+            m_ResultWindows->CreateEscapeSatan(*m_ParamEnemy);
+            m_Cnt00 = 6;
+          }
+          break;
+        case 6:
+          if (!m_ResultWindows->m_Result) m_Cnt00 = -1;
+          break;
+        default:
+          break;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::StageIn);
+      break;
+    default:
+      break;
+  }
+}
