@@ -13,8 +13,15 @@ void RenderOne(benchmark::State& a_state, const char* a_id, int a_w, int a_h) {
   }
 }
 
+BENCHMARK_CAPTURE(RenderOne, panel_64, "panel/red", 64, 64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, panel_96, "panel/red", 96, 96)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, panel_128, "panel/red", 128, 128)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, panel_160, "panel/red", 160, 160)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderOne, panel_256, "panel/red", 256, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, panel_max_128, "panel_max/blue", 128, 128)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderOne, panel_box_256, "panel/box", 256, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, icon_96, "icon/upgrade/0", 96, 96)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, icon_128, "icon/upgrade/0", 128, 128)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderOne, icon_256, "icon/upgrade/0", 256, 256)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderOne, face_256, "monster_face/Medusa", 256, 256)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderOne, monster_512, "monster/Slime", 512, 512)->Unit(benchmark::kMillisecond);
@@ -24,6 +31,7 @@ BENCHMARK_CAPTURE(RenderOne, backdrop_720x1280, "bg/4", 720, 1280)->Unit(benchma
 BENCHMARK_CAPTURE(RenderOne, backdrop_satan_720x1280, "bg/8", 720, 1280)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderOne, window_600x800, "ui/window", 600, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderOne, button_240x80, "ui/button", 240, 80)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOne, logo_560x220, "ui/logo", 560, 220)->Unit(benchmark::kMillisecond);
 
 // Every sprite once, at 128 x 128: the cost of warming the whole cache.
 void RenderAll(benchmark::State& a_state) {

@@ -10,5 +10,6 @@ void AddMonsterArt(SpriteTable& a_table);
 void AddBackdropArt(SpriteTable& a_table);
 void AddIconArt(SpriteTable& a_table);
 void AddUiArt(SpriteTable& a_table);
+void AddLogoArt(SpriteTable& a_table);
 
 }  // namespace art

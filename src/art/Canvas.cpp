@@ -49,14 +49,20 @@ void Canvas::Shadow(const Path& a_path, Color a_color, float a_radius, Vec a_off
 }
 
 void Canvas::PushClip(const Path& a_path, eFillRule a_rule) {
-  std::vector<float> clip(static_cast<size_t>(m_Width) * m_Height, 0.0f);
   const CoverageMask mask = Rasterize(a_path.Flatten(map()), a_rule, m_Width, m_Height);
-  const std::vector<float>* outer = m_Clips.empty() ? nullptr : &m_Clips.back();
-  for (int y = 0; y < mask.height; ++y)
-    for (int x = 0; x < mask.width; ++x) {
-      const size_t i = static_cast<size_t>(y + mask.y0) * m_Width + (x + mask.x0);
-      const float v = mask.coverage[static_cast<size_t>(y) * mask.width + x];
-      clip[i] = outer ? v * (*outer)[i] : v;
+  const Clip* outer = m_Clips.empty() ? nullptr : &m_Clips.back();
+  Clip clip;
+  clip.coverage.assign(static_cast<size_t>(m_Width) * m_Height, 0.0f);
+  clip.x0 = mask.x0, clip.y0 = mask.y0, clip.x1 = mask.x0 + mask.width, clip.y1 = mask.y0 + mask.height;
+  if (outer) {
+    clip.x0 = std::max(clip.x0, outer->x0), clip.y0 = std::max(clip.y0, outer->y0);
+    clip.x1 = std::min(clip.x1, outer->x1), clip.y1 = std::min(clip.y1, outer->y1);
+  }
+  for (int y = clip.y0; y < clip.y1; ++y)
+    for (int x = clip.x0; x < clip.x1; ++x) {
+      const size_t i = static_cast<size_t>(y) * m_Width + x;
+      const float v = mask.At(x, y);
+      clip.coverage[i] = outer ? v * outer->coverage[i] : v;
     }
   m_Clips.push_back(std::move(clip));
 }
@@ -68,40 +74,60 @@ void Canvas::PopClip() {
 void Canvas::Composite(const CoverageMask& a_mask, const Paint& a_paint) {
   if (a_mask.empty()) return;
   const float opacity = m_States.back().opacity;
-  const std::vector<float>* clip = m_Clips.empty() ? nullptr : &m_Clips.back();
+  const Clip* clip = m_Clips.empty() ? nullptr : &m_Clips.back();
+  // Only where both the shape and the clip can show.
+  int x0 = a_mask.x0, y0 = a_mask.y0, x1 = a_mask.x0 + a_mask.width, y1 = a_mask.y0 + a_mask.height;
+  if (clip) {
+    x0 = std::max(x0, clip->x0), y0 = std::max(y0, clip->y0);
+    x1 = std::min(x1, clip->x1), y1 = std::min(y1, clip->y1);
+  }
+  if (x1 <= x0 || y1 <= y0) return;
   // Gradients are looked up in a premultiplied table of 256 steps.
   constexpr int kSteps = 256;
   std::array<std::array<float, 4>, kSteps> table{};
-  const bool solid = a_paint.kind() == Paint::eKind::Solid;
+  const Paint::eKind kind = a_paint.kind();
+  const bool solid = kind == Paint::eKind::Solid;
   for (int i = 0; i < (solid ? 1 : kSteps); ++i) {
     const Color c = solid ? a_paint.color() : a_paint.At(static_cast<float>(i) / (kSteps - 1));
     const float a = std::clamp(c.a, 0.0f, 1.0f) * opacity;
     table[i] = {c.r * a, c.g * a, c.b * a, a};
   }
   const Affine toDesign = map().Inverse();
-  for (int my = 0; my < a_mask.height; ++my) {
-    const int y = my + a_mask.y0;
-    const float* cov = a_mask.coverage.data() + static_cast<size_t>(my) * a_mask.width;
-    float* dst = m_Pixels.data() + (static_cast<size_t>(y) * m_Width + a_mask.x0) * 4;
-    const float* clipRow = clip ? clip->data() + static_cast<size_t>(y) * m_Width + a_mask.x0 : nullptr;
-    // Design-space position of this row's first pixel centre and its change per pixel.
-    const Vec rowStart = toDesign.Apply({a_mask.x0 + 0.5f, y + 0.5f});
-    const Vec step{toDesign.a, toDesign.b};
-    for (int mx = 0; mx < a_mask.width; ++mx, dst += 4) {
-      float k = cov[mx];
-      if (clipRow) k *= clipRow[mx];
-      if (k <= 0) continue;
-      const std::array<float, 4>* src = &table[0];
-      if (!solid) {
-        const Vec p = rowStart + step * static_cast<float>(mx);
-        src = &table[static_cast<int>(a_paint.Position(p) * (kSteps - 1) + 0.5f)];
+  const Vec step{toDesign.a, toDesign.b};
+  const int n = x1 - x0;
+  std::vector<int> stepIndex(solid ? 0 : n);
+  for (int y = y0; y < y1; ++y) {
+    const float* cov = a_mask.coverage.data() + static_cast<size_t>(y - a_mask.y0) * a_mask.width + (x0 - a_mask.x0);
+    float* dst = m_Pixels.data() + (static_cast<size_t>(y) * m_Width + x0) * 4;
+    const float* clipRow = clip ? clip->coverage.data() + static_cast<size_t>(y) * m_Width + x0 : nullptr;
+    if (!solid) {
+      // Design-space position of this row's first pixel centre; a linear
+      // gradient moves by the same amount from pixel to pixel.
+      const Vec rowStart = toDesign.Apply({x0 + 0.5f, y + 0.5f});
+      auto index = [](float a_t) { return static_cast<int>(std::clamp(a_t, 0.0f, 1.0f) * (kSteps - 1) + 0.5f); };
+      if (kind == Paint::eKind::Linear) {
+        const float t0 = a_paint.Unclamped(rowStart), dt = a_paint.Unclamped(rowStart + step) - t0;
+        for (int i = 0; i < n; ++i) stepIndex[i] = index(t0 + dt * static_cast<float>(i));
+      } else {
+        for (int i = 0; i < n; ++i) stepIndex[i] = index(a_paint.Unclamped(rowStart + step * static_cast<float>(i)));
       }
-      const float sa = (*src)[3] * k;
-      const float keep = 1 - sa;
-      dst[0] = (*src)[0] * k + dst[0] * keep;
-      dst[1] = (*src)[1] * k + dst[1] * keep;
-      dst[2] = (*src)[2] * k + dst[2] * keep;
-      dst[3] = sa + dst[3] * keep;
+    }
+    for (int i = 0; i < n; ++i, dst += 4) {
+      // Shapes leave wide empty stretches (the inside of a ring, the corners
+      // of a round one): step over them eight cells at a time.
+      if ((i & 7) == 0 && i + 8 <= n && std::all_of(cov + i, cov + i + 8, [](float a_v) { return a_v <= 0; })) {
+        i += 7, dst += 28;
+        continue;
+      }
+      float k = cov[i];
+      if (clipRow) k *= clipRow[i];
+      if (k <= 0) continue;
+      const std::array<float, 4>& src = table[solid ? 0 : stepIndex[i]];
+      const float keep = 1 - src[3] * k;
+      dst[0] = src[0] * k + dst[0] * keep;
+      dst[1] = src[1] * k + dst[1] * keep;
+      dst[2] = src[2] * k + dst[2] * keep;
+      dst[3] = src[3] * k + dst[3] * keep;
     }
   }
 }
@@ -110,15 +136,20 @@ Image Canvas::ToImage() const {
   Image img;
   img.width = m_Width;
   img.height = m_Height;
-  img.pixels.resize(m_Pixels.size());
+  img.pixels.assign(m_Pixels.size(), 0);
   auto byte = [](float a_v) { return static_cast<uint8_t>(std::clamp(a_v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  for (size_t i = 0; i < m_Pixels.size(); i += 4) {
-    const float a = m_Pixels[i + 3];
-    const float inv = a > 1e-6f ? 1.0f / a : 0.0f;
-    img.pixels[i] = byte(m_Pixels[i] * inv);
-    img.pixels[i + 1] = byte(m_Pixels[i + 1] * inv);
-    img.pixels[i + 2] = byte(m_Pixels[i + 2] * inv);
-    img.pixels[i + 3] = byte(a);
+  // Plain pointers: bytes may alias anything, and the vectors' own pointers
+  // would be read again after every store.
+  const float* src = m_Pixels.data();
+  uint8_t* out = img.pixels.data();
+  const size_t count = m_Pixels.size();
+  for (size_t i = 0; i < count; i += 4) {
+    const float a = src[i + 3];
+    // Clear pixels stay zero, opaque ones need no division.
+    if (a <= 1e-6f) continue;
+    const float inv = a >= 1 ? 1.0f : 1.0f / a;
+    const uint8_t r = byte(src[i] * inv), g = byte(src[i + 1] * inv), b = byte(src[i + 2] * inv);
+    out[i] = r, out[i + 1] = g, out[i + 2] = b, out[i + 3] = byte(a);
   }
   return img;
 }

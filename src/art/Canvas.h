@@ -47,13 +47,18 @@ class Canvas {
     Affine map;
     float opacity = 1;
   };
+  // A full-canvas mask and the box outside which it is zero.
+  struct Clip {
+    std::vector<float> coverage;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
   void Composite(const CoverageMask& a_mask, const Paint& a_paint);
 
   int m_Width;
   int m_Height;
   std::vector<float> m_Pixels;  // premultiplied RGBA
   std::vector<State> m_States;
-  std::vector<std::vector<float>> m_Clips;  // full-canvas masks, innermost last
+  std::vector<Clip> m_Clips;  // innermost last
 };
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include "art/Paint.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace art {
 
@@ -23,18 +24,20 @@ Paint Paint::Radial(Vec a_center, float a_rx, float a_ry, std::initializer_list<
   return p;
 }
 
-float Paint::Position(Vec a_p) const {
-  float t = 0;
+float Paint::Unclamped(Vec a_p) const {
   if (m_Kind == eKind::Linear) {
     const Vec d = m_To - m_From;
     const float len2 = Dot(d, d);
-    t = len2 > 0 ? Dot(a_p - m_From, d) / len2 : 0;
-  } else if (m_Kind == eKind::Radial) {
-    const float dx = (a_p.x - m_From.x) / m_Rx, dy = (a_p.y - m_From.y) / m_Ry;
-    t = std::sqrt(dx * dx + dy * dy);
+    return len2 > 0 ? Dot(a_p - m_From, d) / len2 : 0;
   }
-  return std::clamp(t, 0.0f, 1.0f);
+  if (m_Kind == eKind::Radial) {
+    const float dx = (a_p.x - m_From.x) / m_Rx, dy = (a_p.y - m_From.y) / m_Ry;
+    return std::sqrt(dx * dx + dy * dy);
+  }
+  return 0;
 }
+
+float Paint::Position(Vec a_p) const { return std::clamp(Unclamped(a_p), 0.0f, 1.0f); }
 
 Color Paint::At(float a_t) const {
   if (m_Stops.empty()) return m_Color;

@@ -31,6 +31,9 @@ class Paint {
   const Color& color() const { return m_Color; }
   // Gradient position 0..1 of a design-space point.
   float Position(Vec a_p) const;
+  // The same before clamping: for a linear gradient it changes by a fixed
+  // step along a row of pixels, which the painter uses to skip the sums.
+  float Unclamped(Vec a_p) const;
   // Colour of the gradient at t, straight alpha.
   Color At(float a_t) const;
 

@@ -130,6 +130,17 @@ void MaxOverlay(Canvas& a_c, Color a_glow) {
   Blob(a_c, star, Hex(0xffd83a), 2.5f);
 }
 
+// A soft white halo hugging a panel's edge, inside and out; the game tints it
+// for the looks of a group that sums to ten and of the finishing erase.
+void PanelGlow(Canvas& a_c) {
+  FitSquare(a_c);
+  Path ring = RoundRect(-1, -1, 102, 102, 21);
+  ring.AddRoundRect(10, 10, 80, 80, 12);
+  a_c.Shadow(ring, Color{1, 1, 1, 0.9f}, 5, {}, eFillRule::EvenOdd);
+  a_c.Stroke(Face(), 5, Color{1, 1, 1, 0.55f});
+  a_c.Stroke(Face(), 2, Color{1, 1, 1, 0.95f});
+}
+
 void SwordMark(Canvas& a_c) {
   FitSquare(a_c);
   a_c.Translate(50, 50);
@@ -157,6 +168,7 @@ void AddPanelArt(SpriteTable& a_table) {
   a_table.Add("panel_max/green", [](Canvas& c) { MaxOverlay(c, Hex(0x9cff5a)); });
   a_table.Add("panel_max/box", [](Canvas& c) { MaxOverlay(c, Hex(0xffd23a)); });
   a_table.Add("sword", SwordMark);
+  a_table.Add("ui/panel_glow", PanelGlow);
 }
 
 }  // namespace art

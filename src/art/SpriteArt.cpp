@@ -13,6 +13,7 @@ const SpriteTable& Table() {
     AddBackdropArt(t);
     AddIconArt(t);
     AddUiArt(t);
+    AddLogoArt(t);
     return t;
   }();
   return table;

@@ -87,4 +87,11 @@ std::vector<Polyline> StrokeOutline(const std::vector<Polyline>& a_lines, float 
   return out;
 }
 
+Path OutlineOf(const Path& a_centre, float a_width, float a_tolerance) {
+  Path out;
+  for (const Polyline& ring : StrokeOutline(a_centre.Flatten(Affine{}, a_tolerance), a_width))
+    out.AddPolygon(ring.points);
+  return out;
+}
+
 }  // namespace art

@@ -21,16 +21,28 @@ Size SizeOf(const Canvas& a_c) {
   return {w, h, std::min(w, h)};
 }
 
-void Button(Canvas& a_c, Color a_top, Color a_bottom) {
+// A raised face on a darker lip. Pressed, the face sinks most of the way onto
+// the lip and dims a little, inside the same outline, so swapping the two
+// pictures under a finger reads as a push without the button moving.
+void Button(Canvas& a_c, Color a_top, Color a_bottom, bool a_pressed = false) {
   const Size z = SizeOf(a_c);
   const float ink = std::max(1.5f, z.s * 0.06f), lip = z.s * 0.1f, r = z.s * 0.3f;
   const float m = ink;
+  const float sink = a_pressed ? lip * 0.7f : 0;
+  if (a_pressed) a_top = Darker(a_top, 0.06f), a_bottom = Darker(a_bottom, 0.06f);
   a_c.Fill(RoundRect(m, m + lip, z.w - 2 * m, z.h - 2 * m - lip, r), Darker(a_bottom, 0.35f));
-  const Path face = RoundRect(m, m, z.w - 2 * m, z.h - 2 * m - lip, r);
-  a_c.Fill(face, Paint::Linear({0, m}, {0, z.h - lip}, {{0, a_top}, {1, a_bottom}}));
+  const Path face = RoundRect(m, m + sink, z.w - 2 * m, z.h - 2 * m - lip, r);
+  a_c.Fill(face, Paint::Linear({0, m + sink}, {0, z.h - lip + sink}, {{0, a_top}, {1, a_bottom}}));
   a_c.PushClip(face);
-  a_c.Fill(RoundRect(m + r * 0.4f, m + ink, z.w - 2 * m - r * 0.8f, (z.h - lip) * 0.38f, r * 0.7f),
-           Color{1, 1, 1, 0.3f});
+  if (a_pressed) {
+    // The top edge in shade: the face now sits below the rim.
+    Path rim = RoundRect(-m, -m, z.w + 2 * m, z.h + 2 * m, r);
+    rim.AddRoundRect(m, m + sink + ink * 0.8f, z.w - 2 * m, z.h - 2 * m - lip, r);
+    a_c.Shadow(rim, Color{0.3f, 0.08f, 0, 0.4f}, ink, {}, eFillRule::EvenOdd);
+  } else {
+    a_c.Fill(RoundRect(m + r * 0.4f, m + ink, z.w - 2 * m - r * 0.8f, (z.h - lip) * 0.38f, r * 0.7f),
+             Color{1, 1, 1, 0.3f});
+  }
   a_c.PopClip();
   a_c.Stroke(RoundRect(m, m, z.w - 2 * m, z.h - 2 * m, r), ink, kInk);
 }
@@ -163,9 +175,12 @@ void Spark(Canvas& a_c) {
 
 void AddUiArt(SpriteTable& a_table) {
   a_table.Add("ui/button", [](Canvas& c) { Button(c, Hex(0xffc24a), Hex(0xf0782a)); });
+  a_table.Add("ui/button_pressed", [](Canvas& c) { Button(c, Hex(0xffc24a), Hex(0xf0782a), true); });
   a_table.Add("ui/button_small", [](Canvas& c) { Button(c, Hex(0x6fd6f0), Hex(0x2f86d8)); });
   a_table.Add("ui/window", Window);
   a_table.Add("ui/dim", [](Canvas& c) { c.Fill(Path().AddRect(0, 0, c.width(), c.height()), Color{0, 0, 0, 0.6f}); });
+  // The screen cover: the game tints it with white and fades its alpha, so it is plain and opaque.
+  a_table.Add("ui/cover", [](Canvas& c) { c.Fill(Path().AddRect(0, 0, c.width(), c.height()), Hex(0x0a0912)); });
   a_table.Add("ui/white", [](Canvas& c) { c.Fill(Path().AddRect(0, 0, c.width(), c.height()), Color{1, 1, 1, 1}); });
   a_table.Add("ui/gauge_frame", [](Canvas& c) { Frame(c, Hex(0x9aa3c8)); });
   a_table.Add("ui/gauge_fill", [](Canvas& c) { Fill(c, Hex(0xffe66a), Hex(0xf29a1e)); });

@@ -14,7 +14,7 @@
 namespace {
 
 // Plain fills are single-coloured on purpose.
-bool IsPlainFill(const std::string& a_id) { return a_id == "ui/dim" || a_id == "ui/white"; }
+bool IsPlainFill(const std::string& a_id) { return a_id == "ui/dim" || a_id == "ui/white" || a_id == "ui/cover"; }
 
 struct Stats {
   int solid = 0;  // pixels at least half opaque
@@ -78,6 +78,51 @@ TEST(SpriteArt, PlainFillsAreUniform) {
   const auto white = art::RenderSprite("ui/white", 7, 5);
   ASSERT_TRUE(white);
   for (uint8_t v : white->pixels) ASSERT_EQ(v, 255);
+  // The screen cover is tinted and faded by the game: it must hide the screen fully on its own.
+  const auto cover = art::RenderSprite("ui/cover", 9, 16);
+  ASSERT_TRUE(cover);
+  for (size_t i = 0; i < cover->pixels.size(); i += 4) {
+    ASSERT_EQ(cover->pixels[i + 3], 255) << i;
+    ASSERT_LT(cover->pixels[i] + cover->pixels[i + 1] + cover->pixels[i + 2], 3 * 32) << i;
+    ASSERT_TRUE(std::equal(cover->pixels.begin(), cover->pixels.begin() + 4, cover->pixels.begin() + i)) << i;
+  }
+}
+
+float Lightness(const uint8_t* a_p) { return (0.3f * a_p[0] + 0.59f * a_p[1] + 0.11f * a_p[2]) / 255.0f; }
+
+TEST(SpriteArt, LogoIsRingedInDarkInk) {
+  // Where the word meets the backdrop it must be dark, or it would melt into bright skies.
+  const auto logo = art::RenderSprite("ui/logo", 560, 220);
+  ASSERT_TRUE(logo);
+  int edge = 0, dark = 0, bright = 0;
+  for (int y = 1; y + 1 < logo->height; ++y)
+    for (int x = 1; x + 1 < logo->width; ++x) {
+      const uint8_t* p = logo->At(x, y);
+      if (p[3] < 250) continue;
+      if (Lightness(p) > 0.7f) ++bright;
+      const bool border = logo->At(x - 1, y)[3] < 128 || logo->At(x + 1, y)[3] < 128 ||
+                          logo->At(x, y - 1)[3] < 128 || logo->At(x, y + 1)[3] < 128;
+      if (!border) continue;
+      ++edge;
+      dark += Lightness(p) < 0.25f;
+    }
+  ASSERT_GT(edge, 0);
+  EXPECT_GT(dark, edge * 9 / 10);
+  EXPECT_GT(bright, logo->width * logo->height / 20);  // the letters themselves are light
+}
+
+TEST(SpriteArt, PanelGlowIsAWhiteRingWithAClearMiddle) {
+  for (int side : {64, 128}) {
+    const auto glow = art::RenderSprite("ui/panel_glow", side, side);
+    ASSERT_TRUE(glow);
+    const int mid = side / 2, rim = side * 5 / 100;
+    EXPECT_EQ(glow->At(mid, mid)[3], 0) << side;  // the panel's number stays untouched
+    for (auto [x, y] : {std::pair{mid, rim}, std::pair{rim, mid}, std::pair{side - 1 - rim, mid}, std::pair{mid, side - 1 - rim}}) {
+      const uint8_t* p = glow->At(x, y);
+      EXPECT_GT(p[3], 200) << side << " at " << x << "," << y;
+      EXPECT_GT(std::min({p[0], p[1], p[2]}), 240) << side << " at " << x << "," << y;  // white, so a tint shows true
+    }
+  }
 }
 
 TEST(SpriteArt, IdsAreUniqueAndCoverTheGame) {
@@ -90,7 +135,8 @@ TEST(SpriteArt, IdsAreUniqueAndCoverTheGame) {
   std::vector<std::string> wanted = {"panel/red", "panel/blue", "panel/green", "panel/box", "panel/blank",
                                      "panel_max/red", "panel_max/blue", "panel_max/green", "panel_max/box",
                                      "sword", "icon/upgrade_locked", "icon/adsbox/1", "icon/adsbox/2",
-                                     "switch/on", "switch/off", "ui/cell", "fx/shock_rim"};
+                                     "switch/on", "switch/off", "ui/cell", "fx/shock_rim", "ui/cover",
+                                     "ui/logo", "ui/panel_glow", "ui/button", "ui/button_pressed"};
   for (const char* m : monsters) {
     wanted.push_back(std::string("monster/") + m);
     wanted.push_back(std::string("monster_face/") + m);
