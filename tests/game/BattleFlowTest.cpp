@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FreshGame.h"
+#include "battle/MapMgr.h"
+#include "core/FrameRate.h"
+#include "game/GameHost.h"
+#include "save/SaveData.h"
+
+namespace {
+
+struct FlowFixture : ::testing::Test {
+  testsupport::FreshGame game;
+
+  // Runs frames at the pace the rules set, noting each mode entered.
+  static std::vector<std::string> RunUntil(GameHost& a_host, MapMgr::eMode a_mode, int a_limit,
+                                           bool a_tapTitle) {
+    std::vector<std::string> seen;
+    for (int f = 0; f < a_limit; ++f) {
+      a_host.Frame(1.0f / static_cast<float>(FrameRate::targetFrameRate()), 0);
+      MapMgr* map = a_host.mapMgr();
+      if (!map) continue;
+      const std::string name = MapMgr::ModeName(map->GetMode());
+      if (seen.empty() || seen.back() != name) seen.push_back(name);
+      if (a_tapTitle && f == 30) {
+        a_host.scene().PointerDown({0, 0});
+        a_host.scene().PointerUp({0, 0});
+      }
+      if (map->GetMode() == a_mode) break;
+    }
+    return seen;
+  }
+
+  // The first cell that starts a group of two or more panels of one colour.
+  static bool TapAGroup(MapMgr& a_map) {
+    for (int c = 0; c < a_map.GetWidth(); ++c)
+      for (int r = 0; r < a_map.GetHeight(); ++r) {
+        a_map.TouchCheck(c, r);
+        if (a_map.m_BlockObjectTouchCount >= 2 && a_map.Block(c, r).GetType() < 3) {
+          a_map.OnPointerDownDelegateBlock(c, r, {});
+          a_map.OnPointerUpDelegateBlock(c, r);
+          a_map.OnPointerClickDelegateBlock(c, r);
+          return true;
+        }
+      }
+    return false;
+  }
+};
+
+using Modes = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(FlowFixture, AFirstStartShowsTheTitleThenAnnouncesTheStageAndTheEnemy) {
+  GameHost host;
+  host.Start();
+  EXPECT_EQ(RunUntil(host, MapMgr::eMode::TouchWait, 2000, true),
+            (Modes{"Load", "StageIn", "EnemyIn", "TouchWait"}));
+  EXPECT_EQ(FrameRate::targetFrameRate(), 12) << "waiting for a touch is slow-paced";
+}
+
+TEST_F(FlowFixture, AResumedGameGoesStraightToTheFight) {
+  {
+    GameHost first;
+    first.Start();
+    RunUntil(first, MapMgr::eMode::TouchWait, 2000, true);  // the wait saves the game
+  }
+  SaveData::Reset();
+  GameHost again;
+  again.Start();
+  EXPECT_EQ(RunUntil(again, MapMgr::eMode::TouchWait, 200, false), (Modes{"Load", "TouchWait"}));
+}
+
+TEST_F(FlowFixture, AMoveSettlesAtSixtyFramesAndComesBackToTheWait) {
+  GameHost host;
+  host.Start();
+  RunUntil(host, MapMgr::eMode::TouchWait, 2000, true);
+  MapMgr& map = *host.mapMgr();
+  const int hp = SaveData::Instance().m_EnmeyHp;
+  for (int f = 0; f < 3; ++f) host.Frame(1.0f / 12, 0);  // the hub's third frame takes taps
+  ASSERT_TRUE(TapAGroup(map));
+  Modes seen = RunUntil(host, MapMgr::eMode::PaneAct, 10, false);
+  ASSERT_EQ(seen.back(), "PaneAct");
+  EXPECT_EQ(FrameRate::targetFrameRate(), 60);
+  EXPECT_LT(SaveData::Instance().m_EnmeyHp, hp);
+  seen = RunUntil(host, MapMgr::eMode::TouchWait, 600, false);
+  EXPECT_EQ(seen.back(), "TouchWait");
+  EXPECT_EQ(SaveData::Instance().m_ClickTotalCount, 1);
+}
