@@ -1,5 +1,6 @@
-// The cost of the board's rules: one whole move on a full 6 x 5 board (tap,
-// relabel, fall, refill, relabel with looks) and the stuck-board check.
+// The cost of the board's rules: one whole move on a full 6 x 5 board (tap with
+// the flying copies and trails it starts, relabel, fall, refill, relabel with
+// looks) and the stuck-board check.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,11 @@
 
 #include "battle/MapMgr.h"
 #include "battle/ParamStage.h"
+#include "board/BlockObjectDead.h"
+#include "board/EffTrail.h"
+#include "engine/DestroyQueue.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
 #include "core/Log.h"
 #include "engine/Random.h"
 #include "engine/TemplateLibrary.h"
@@ -33,7 +39,8 @@ class BenchBoard {
     if (lib.Names().empty()) lib.LoadEmbedded();
     m_Managers = engine::Element::Create("Managers");
     m_Managers->AddBehaviour<ResMgr>();
-    m_Screen = lib.Instantiate("Game", nullptr);
+    m_Scene.root().AddChild(m_Managers);
+    m_Screen = lib.Instantiate("Game", &m_Scene.root());
     m_Map = std::make_unique<MapMgr>(m_Screen.get());
     m_Map->CreateBlock("Panel", 6, 5);
     m_Map->m_ParamStage = &ParamStage::Get(1, 1);
@@ -52,6 +59,18 @@ class BenchBoard {
 
   MapMgr& map() { return *m_Map; }
 
+  // Lets the flying copies and trails of the last move land, outside the
+  // measured time, so they do not pile up from one iteration to the next.
+  void Settle(benchmark::State& a_state) {
+    a_state.PauseTiming();
+    for (int frame = 0; frame < 600; ++frame) {
+      if (BlockObjectDead::m_PaneNum == 0 && EffTrail::m_EffectCnt == 0 && engine::DestroyQueue::Empty()) break;
+      engine::Time::BeginFrame(1.0f / 60, 0);
+      m_Scene.Update();
+    }
+    a_state.ResumeTiming();
+  }
+
   // No two neighbours share a kind, except the group the benchmark taps.
   void SetStuck() {
     for (int32_t r = 0; r < 5; ++r)
@@ -67,6 +86,7 @@ class BenchBoard {
 
  private:
   std::filesystem::path m_Dir;
+  engine::Scene m_Scene;
   engine::ElementPtr m_Managers;
   engine::ElementPtr m_Screen;
   std::unique_ptr<MapMgr> m_Map;
@@ -92,6 +112,7 @@ void BM_SummingMove(benchmark::State& a_state) {
   for (auto _ : a_state) {
     board.SetMove(3, 3, 5);
     WholeMove(board.map());
+    board.Settle(a_state);
   }
 }
 BENCHMARK(BM_SummingMove);
@@ -101,6 +122,7 @@ void BM_TenEraseMove(benchmark::State& a_state) {
   for (auto _ : a_state) {
     board.SetMove(3, 2, 5);
     WholeMove(board.map());
+    board.Settle(a_state);
   }
 }
 BENCHMARK(BM_TenEraseMove);

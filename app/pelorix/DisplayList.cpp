@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/SpriteArt.h"
 #include "engine/Scene.h"
+#include "game/GameHost.h"
 
 namespace {
 
@@ -131,6 +133,23 @@ class Builder {
 
 }  // namespace
 
+namespace {
+
+// An item that hides the whole canvas: nothing drawn before it can be seen.
+bool CoversCanvas(const DrawItem& a_item) {
+  if (a_item.clipped || a_item.rotation != 0 || a_item.fillMethod != engine::eFillMethod::None) return false;
+  if (a_item.alpha * a_item.color.a < 1) return false;
+  const bool opaque = a_item.kind == DrawItem::eKind::Rect ||
+                      (a_item.kind == DrawItem::eKind::Sprite && art::IsOpaqueSprite(a_item.id));
+  if (!opaque) return false;
+  const float w = std::fabs(a_item.size.x), h = std::fabs(a_item.size.y);
+  const float left = a_item.origin.x - a_item.pivot.x * w, bottom = a_item.origin.y - a_item.pivot.y * h;
+  return left <= -GameHost::kCanvasWidth / 2 && left + w >= GameHost::kCanvasWidth / 2 &&
+         bottom <= -GameHost::kCanvasHeight / 2 && bottom + h >= GameHost::kCanvasHeight / 2;
+}
+
+}  // namespace
+
 void BuildDisplayList(engine::Scene& a_scene, DisplayList& a_out) {
   a_out.clear();
   Builder builder(a_scene.PressedElement(), a_out);
@@ -141,5 +160,13 @@ void BuildDisplayList(engine::Scene& a_scene, DisplayList& a_out) {
     place.rotation = root->rotation;
     place.alpha = root->alpha;
     builder.Walk(*root, place);
+  }
+  // Under a closed cover or a full-screen backdrop the battle screen is still
+  // built; leaving it out saves its drawing and its pictures' memory.
+  for (size_t i = a_out.size(); i-- > 0;) {
+    if (CoversCanvas(a_out[i])) {
+      a_out.erase(a_out.begin(), a_out.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
   }
 }

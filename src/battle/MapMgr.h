@@ -6,6 +6,7 @@
 //   board/MapMgrTouch.cpp   the cell handlers and what a tap does (sum or ten-erase)
 //   board/MapMgrFall.cpp    falling, refilling, intervals, shuffling, side slots
 //   board/MapMgrSave.cpp    copying the board to the save record and back
+//   board/MapMgrEffects.cpp the flying copies, trails and shock rims of a move
 //   board/MapMgrHooks.cpp   calls into work that is not here yet (effects, skills ...)
 // MapMgr is a plain object owned by the game root, built with the game screen.
 

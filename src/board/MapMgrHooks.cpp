@@ -6,11 +6,6 @@
 
 #include "battle/MapMgr.h"
 
-void MapMgr::CreateEffectTrail(int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void MapMgr::CreateEffectShockRim(int32_t, int32_t, int32_t) {}
-void MapMgr::CreateEffectTrailEnmey(int32_t) {}
-void MapMgr::CreateBlockObjectDead(int32_t, int32_t, int32_t, int32_t) {}
-void MapMgr::SetEffectDeadPending() {}
 void MapMgr::OpenTreasureGold(int32_t, int32_t) {}
 void MapMgr::TouchPalette(int32_t) {}
 void MapMgr::UsedSkill() {}

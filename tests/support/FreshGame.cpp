@@ -2,6 +2,9 @@
 
 #include "battle/ParamEnemy.h"
 #include "battle/ParamStage.h"
+#include "board/BlockObjectDead.h"
+#include "board/EffTrail.h"
+#include "board/EffTrailEnemy.h"
 #include "core/FrameRate.h"
 #include "core/Log.h"
 #include "engine/DestroyQueue.h"
@@ -24,6 +27,10 @@ void ResetAll() {
   engine::Random::Reset();
   engine::DestroyQueue::Reset();
   FrameRate::Reset();
+  // The effect counters outlive any one scene.
+  BlockObjectDead::Reset();
+  EffTrail::Reset();
+  EffTrailEnemy::Reset();
 }
 
 }  // namespace
