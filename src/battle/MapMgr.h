@@ -269,6 +269,7 @@ class MapMgr {
   void ActExec_EscapeSatan(eActID a_act);
   void ActExec_EscapeBossResult(eActID a_act);
   void ActExec_EscapeBossAdsQa(eActID a_act);
+  void ActExec_AdsDispEscape(eActID a_act);
   bool DeleteSubMenu();
   void TouchWaitSub();
   void UpdateLRGauge(int32_t a_sw);

@@ -177,6 +177,7 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::EscapeSatan: ActExec_EscapeSatan(a_act); break;
     case eMode::EscapeBossResult: ActExec_EscapeBossResult(a_act); break;
     case eMode::EscapeBossAdsQa: ActExec_EscapeBossAdsQa(a_act); break;
+    case eMode::AdsDispEscape: ActExec_AdsDispEscape(a_act); break;
     default:
       // The menus, skills, tips, adverts and sharing come with their own work;
       // until then no decision leads into them.

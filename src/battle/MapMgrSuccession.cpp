@@ -310,3 +310,43 @@ void MapMgr::ActExec_EscapeSatan(eActID a_act) {
       break;
   }
 }
+
+void MapMgr::ActExec_AdsDispEscape(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  VideoAdsScript* ads = VideoAdsScript::GetInstance();
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      m_Wait00 = 1;
+      VideoAdsScript::s_AdsStatFlag = false;
+      break;
+    case eActID::Exec:
+      if (m_Cnt00 == 0) {
+        // A service that does not become ready within a second is given up on.
+        if (ads && ads->IsReady()) {
+          m_Cnt00 = 1;
+        } else {
+          m_Wait00 -= engine::Time::deltaTime();
+          if (m_Wait00 < 0) m_Cnt00 = -1;
+        }
+      } else if (m_Cnt00 == 1) {
+        save.m_RecodeAdsPlayCount = SatAdd<int64_t>(save.m_RecodeAdsPlayCount, 1);
+        ads->ShowAd();
+        m_Cnt00 = 2;
+      } else if (m_Cnt00 == 2) {
+        if (VideoAdsScript::s_AdsStatFlagEnd) {
+          if (VideoAdsScript::s_AdsStatFlag) {
+            save.AddBattleTurnCount();
+            save.Save();
+          }
+          m_Cnt00 = -1;
+        }
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    default:
+      break;
+  }
+}
