@@ -53,7 +53,7 @@ class Builder {
       const engine::Vec2 anchorOffset{(c.anchor.x - a_element.pivot.x) * a_element.size.x,
                                       (c.anchor.y - a_element.pivot.y) * a_element.size.y};
       Placement p;
-      p.position = a_place.position + Rotate((anchorOffset + c.localPosition) * a_place.scale, a_element.rotation);
+      p.position = a_place.position + Rotate((anchorOffset + c.localPosition) * a_place.scale, a_place.rotation);
       p.scale = a_place.scale * c.localScale;
       p.rotation = a_place.rotation + c.rotation;
       p.alpha = a_place.alpha * c.alpha;

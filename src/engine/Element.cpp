@@ -87,7 +87,7 @@ Vec2 Rotate(Vec2 v, float degrees) {
 Vec2 Element::WorldPosition() const {
   if (!m_Parent) return localPosition;
   Vec2 local = AnchorOffset(*m_Parent, anchor) + localPosition;
-  Vec2 scaled = Rotate(local * m_Parent->WorldScale(), m_Parent->rotation);
+  Vec2 scaled = Rotate(local * m_Parent->WorldScale(), m_Parent->WorldRotation());
   return m_Parent->WorldPosition() + scaled;
 }
 
@@ -95,6 +95,12 @@ Vec2 Element::WorldScale() const {
   Vec2 s = localScale;
   for (const Element* e = m_Parent; e; e = e->m_Parent) s = s * e->localScale;
   return s;
+}
+
+float Element::WorldRotation() const {
+  float r = 0;
+  for (const Element* e = this; e; e = e->m_Parent) r += e->rotation;
+  return r;
 }
 
 float Element::WorldAlpha() const {
@@ -108,7 +114,7 @@ void Element::SetWorldPosition(Vec2 a_world) {
     localPosition = a_world;
     return;
   }
-  Vec2 rel = Rotate(a_world - m_Parent->WorldPosition(), -m_Parent->rotation);
+  Vec2 rel = Rotate(a_world - m_Parent->WorldPosition(), -m_Parent->WorldRotation());
   Vec2 ps = m_Parent->WorldScale();
   rel = {ps.x != 0 ? rel.x / ps.x : 0, ps.y != 0 ? rel.y / ps.y : 0};
   localPosition = rel - AnchorOffset(*m_Parent, anchor);

@@ -61,6 +61,8 @@ class Element : public std::enable_shared_from_this<Element> {
   Vec2 WorldPosition() const;
   Vec2 WorldScale() const;
   float WorldAlpha() const;
+  // Degrees, the sum of this element's turn and all its parents'.
+  float WorldRotation() const;
   void SetWorldPosition(Vec2 a_world);
   // The element's rectangle in canvas units (rotation ignored).
   Rect WorldRect() const;

@@ -91,3 +91,21 @@ TEST(Element, SceneLoadKeepsOnlyPersistentElements) {
   EXPECT_EQ(scene.persistentRoot().child(0)->name(), "GlobalMgr");
   EXPECT_FALSE(scene.LoadScene("Nowhere"));
 }
+
+TEST(Element, TurnsAddUpDownTheTree) {
+  auto grand = Element::Create("g");
+  grand->rotation = 90;
+  Element* parent = grand->AddChild(Element::Create("p"));
+  parent->localPosition = {10, 0};
+  parent->rotation = 90;
+  Element* child = parent->AddChild(Element::Create("c"));
+  child->localPosition = {10, 0};
+  // The parent sits 10 up (turned once); the child 10 left of it (turned twice).
+  const Vec2 p = child->WorldPosition();
+  EXPECT_NEAR(p.x, -10, 1e-4);
+  EXPECT_NEAR(p.y, 10, 1e-4);
+  EXPECT_FLOAT_EQ(child->WorldRotation(), 180);
+  child->SetWorldPosition({0, 0});
+  EXPECT_NEAR(child->WorldPosition().x, 0, 1e-4);
+  EXPECT_NEAR(child->WorldPosition().y, 0, 1e-4);
+}
