@@ -11,10 +11,12 @@
 #include "DataDir.h"
 #include "DisplayList.h"
 #include "FontLocator.h"
+#include "FrameCapture.h"
 #include "FramePacer.h"
 #include "InputRouter.h"
 #include "Renderer.h"
 #include "Screenshot.h"
+#include "SponsorBreak.h"
 #include "SpriteCache.h"
 #include "TextRenderer.h"
 #include "Window.h"
@@ -60,10 +62,10 @@ struct SdlSession {
 
 class Frontend {
  public:
-  Frontend(Window& a_window, const FontFile& a_font)
+  Frontend(Window& a_window, const FontFile& a_font, const std::optional<FontFile>& a_fallback)
       : m_Window(a_window),
         m_Sprites(a_window.renderer()),
-        m_Texts(a_window.renderer(), a_font),
+        m_Texts(a_window.renderer(), a_font, a_fallback),
         m_Renderer(a_window.renderer(), m_Sprites, m_Texts) {}
 
   bool ok() const { return m_Texts.ok(); }
@@ -73,11 +75,13 @@ class Frontend {
     m_Renderer.Draw(m_Shown, m_Window.layout());
   }
 
-  // Draws only when the picture would differ from the one on screen.
-  void DrawIfChanged(GameHost& a_host, bool a_force) {
+  // Draws only when the picture would differ from the one on screen, or when
+  // a capture waits for a fresh picture.
+  void DrawIfChanged(GameHost& a_host, bool a_force, FrameCapture& a_capture) {
     BuildDisplayList(a_host.scene(), m_Next);
-    if (!a_force && m_Next == m_Shown) return;
+    if (!a_force && !a_capture.pending() && m_Next == m_Shown) return;
     m_Renderer.Draw(m_Next, m_Window.layout());
+    a_capture.WriteIfPending(m_Window.renderer());
     SDL_RenderPresent(m_Window.renderer());
     std::swap(m_Shown, m_Next);
   }
@@ -115,18 +119,19 @@ int Capture(GameHost& a_host, Frontend& a_frontend, Window& a_window, const Opti
 int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a_window) {
   InputRouter input(a_host, a_window);
   FramePacer pacer;
+  FrameCapture capture;
   auto onEvent = [&](const SDL_Event& a_event) {
     if (a_event.type == SDL_RENDER_DEVICE_RESET) a_frontend.ForgetTextures();
     input.Handle(a_event);
   };
   a_host.Frame(0, 0);
-  a_frontend.DrawIfChanged(a_host, true);
+  a_frontend.DrawIfChanged(a_host, true, capture);
   while (!a_host.WantsQuit()) {
     const float dt = pacer.WaitForNextFrame(onEvent);
     if (input.quit()) break;
     a_host.Frame(dt, pacer.Realtime());
     a_audio.Pump();
-    a_frontend.DrawIfChanged(a_host, input.TakeRedraw());
+    a_frontend.DrawIfChanged(a_host, input.TakeRedraw(), capture);
   }
   return 0;
 }
@@ -152,13 +157,14 @@ int RunApp(const Options& a_options) {
 
   const auto font = LocateJapaneseFont();
   if (!font) return Fail("no installed font shows Japanese text; install fonts-mplus");
-  Frontend frontend(*window, *font);
+  Frontend frontend(*window, *font, LocateFallbackFont());
   if (!frontend.ok()) return Fail("cannot open the font " + font->path);
 
   // A capture runs on the game's own silent output: no device, and clip
   // lengths that never depend on how fast a worker thread renders.
   AudioOutput audio;
-  GameHost host(capture ? nullptr : audio.Open());
+  // A capture keeps the library's video service, which never has a video ready.
+  GameHost host(capture ? nullptr : audio.Open(), capture ? nullptr : std::make_shared<SponsorBreak>());
   try {
     host.Start();
   } catch (const engine::TemplateError& e) {

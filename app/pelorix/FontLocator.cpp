@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -10,6 +11,9 @@ namespace {
 // boxes in the Japanese texts. fontconfig's own "ja" coverage test asks for
 // more kanji than M+ draws, so we check a sample of our own instead.
 constexpr FcChar32 kSample[] = {0x3042, 0x30A2, 0x30FC, 0x3002, 0x65E5, 0x672C, 0x8A9E, 0x6575, 0x5012, 'A', '0'};
+// The reference mark and the multiplication sign: the symbols our texts use
+// that a Japanese font may lack, which the fallback must have.
+constexpr FcChar32 kFallbackSample[] = {0x203B, 0x00D7, 0x2026, 'A'};
 
 struct PatternDeleter {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
@@ -20,10 +24,10 @@ struct FontSetDeleter {
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 using FontSet = std::unique_ptr<FcFontSet, FontSetDeleter>;
 
-bool CoversSample(FcPattern* a_font) {
+bool CoversSample(FcPattern* a_font, std::span<const FcChar32> a_sample = kSample) {
   FcCharSet* chars = nullptr;
   if (FcPatternGetCharSet(a_font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
-  for (FcChar32 c : kSample)
+  for (FcChar32 c : a_sample)
     if (!FcCharSetHasChar(chars, c)) return false;
   return true;
 }
@@ -42,21 +46,28 @@ struct ObjectSetDeleter {
 
 // The face of a_family nearest to a medium weight that covers the sample. A
 // plain listing: much cheaper than sorting every installed font.
-std::optional<FontFile> FromFamily(const char* a_family) {
+std::optional<FontFile> FromFamily(const char* a_family, std::span<const FcChar32> a_sample = kSample) {
   Pattern pattern(FcPatternCreate());
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(a_family));
   std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
-      FcObjectSetBuild(FC_FILE, FC_INDEX, FC_CHARSET, FC_WEIGHT, nullptr));
+      FcObjectSetBuild(FC_FILE, FC_INDEX, FC_CHARSET, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr));
   FontSet fonts(FcFontList(nullptr, pattern.get(), objects.get()));
   if (!fonts) return std::nullopt;
   FcPattern* best = nullptr;
   int bestDistance = 0;
   for (int i = 0; i < fonts->nfont; ++i) {
     FcPattern* font = fonts->fonts[i];
-    if (!CoversSample(font)) continue;
+    if (!CoversSample(font, a_sample)) continue;
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
-    const int distance = weight > FC_WEIGHT_MEDIUM ? weight - FC_WEIGHT_MEDIUM : FC_WEIGHT_MEDIUM - weight;
+    int slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
+    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+    FcPatternGetInteger(font, FC_WIDTH, 0, &width);
+    // Upright letters of normal width first (a family may list its oblique and
+    // condensed faces under the same name), then the weight nearest medium.
+    const int shape = (slant != FC_SLANT_ROMAN ? 2000 : 0) + (width != FC_WIDTH_NORMAL ? 1000 : 0);
+    const int distance =
+        shape + (weight > FC_WEIGHT_MEDIUM ? weight - FC_WEIGHT_MEDIUM : FC_WEIGHT_MEDIUM - weight);
     if (!best || distance < bestDistance) {
       best = font;
       bestDistance = distance;
@@ -96,6 +107,13 @@ std::optional<FontFile> LocateJapaneseFont() {
   std::optional<FontFile> font = Search();
   // The font is found once per run; fontconfig's caches would otherwise stay
   // mapped for the whole game.
+  FcFini();
+  return font;
+}
+
+std::optional<FontFile> LocateFallbackFont() {
+  if (!FcInit()) return std::nullopt;
+  std::optional<FontFile> font = FromFamily("DejaVu Sans", kFallbackSample);
   FcFini();
   return font;
 }

@@ -13,3 +13,7 @@ struct FontFile {
 // Prefers M+ (the fonts-mplus package); takes any other font that covers our
 // sample of kana and kanji. Nothing when no installed font does.
 std::optional<FontFile> LocateJapaneseFont();
+
+// DejaVu Sans (fonts-dejavu-core), drawn in place of the glyphs the Japanese
+// font lacks (M+ has no reference mark). Nothing when it is not installed.
+std::optional<FontFile> LocateFallbackFont();

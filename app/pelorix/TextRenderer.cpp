@@ -47,6 +47,28 @@ void Unpremultiply(SDL_Surface* a_surface) {
   }
 }
 
+// The code point starting at a_pos, which moves past it; a broken sequence
+// gives U+FFFD and moves one byte on.
+uint32_t NextCodePoint(const std::string& a_text, size_t& a_pos) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(a_text[i]); };
+  const unsigned char lead = byte(a_pos);
+  int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0 || a_pos + extra >= a_text.size()) {
+    ++a_pos;
+    return 0xFFFD;
+  }
+  uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    if ((byte(a_pos + k) & 0xC0) != 0x80) {
+      ++a_pos;
+      return 0xFFFD;
+    }
+    code = (code << 6) | (byte(a_pos + k) & 0x3F);
+  }
+  a_pos += extra + 1;
+  return code;
+}
+
 int HorizontalOffset(engine::eAlign a_align, int a_space) {
   switch (a_align) {
     case engine::eAlign::UpperLeft:
@@ -64,14 +86,49 @@ int HorizontalOffset(engine::eAlign a_align, int a_space) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* a_renderer, const FontFile& a_font) : m_Renderer(a_renderer) {
+TextRenderer::TextRenderer(SDL_Renderer* a_renderer, const FontFile& a_font, const std::optional<FontFile>& a_fallback)
+    : m_Renderer(a_renderer) {
   m_Font = TTF_OpenFontIndex(a_font.path.c_str(), 32, a_font.index);
   if (!ok()) Log::Error("TextRenderer: cannot open " + a_font.path + ": " + TTF_GetError());
+  if (a_fallback) {
+    m_Fallback = TTF_OpenFontIndex(a_fallback->path.c_str(), 32, a_fallback->index);
+    if (!m_Fallback) Log::Write("TextRenderer: no fallback font " + a_fallback->path + ": " + TTF_GetError());
+  }
 }
 
 TextRenderer::~TextRenderer() {
   Clear();
   if (m_Font) TTF_CloseFont(m_Font);
+  if (m_Fallback) TTF_CloseFont(m_Fallback);
+}
+
+std::vector<TextRenderer::Segment> TextRenderer::Split(const std::string& a_text) const {
+  std::vector<Segment> segments;
+  size_t i = 0;
+  while (i < a_text.size()) {
+    const size_t start = i;
+    const uint32_t code = NextCodePoint(a_text, i);
+    // Only a glyph the main font lacks and the fallback has changes font, so a
+    // character neither has still shows the main font's box.
+    TTF_Font* font = m_Font;
+    if (m_Fallback && !TTF_GlyphIsProvided32(m_Font, code) && TTF_GlyphIsProvided32(m_Fallback, code))
+      font = m_Fallback;
+    if (segments.empty() || segments.back().font != font) segments.push_back({{}, font});
+    segments.back().text.append(a_text, start, i - start);
+  }
+  return segments;
+}
+
+int TextRenderer::Measure(const std::string& a_text, int a_pixelSize) {
+  int total = 0;
+  for (const Segment& segment : Split(a_text)) {
+    int w = 0, h = 0;
+    TTF_SetFontSize(segment.font, a_pixelSize);
+    TTF_SetFontOutline(segment.font, 0);
+    TTF_SizeUTF8(segment.font, segment.text.c_str(), &w, &h);
+    total += w;
+  }
+  return total;
 }
 
 TextRenderer::Rendered TextRenderer::Get(const DrawItem& a_item, float a_pixelsPerUnit, int a_wrapPixels) {
@@ -100,12 +157,8 @@ SDL_Surface* TextRenderer::Compose(const DrawItem& a_item, float a_pixelsPerUnit
   const int style = a_item.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
   TTF_SetFontStyle(m_Font, style);
   TTF_SetFontOutline(m_Font, 0);
-  auto measure = [&](const std::string& a_text, int a_px) {
-    int w = 0, h = 0;
-    TTF_SetFontSize(m_Font, a_px);
-    TTF_SizeUTF8(m_Font, a_text.c_str(), &w, &h);
-    return w;
-  };
+  if (m_Fallback) TTF_SetFontStyle(m_Fallback, style);
+  auto measure = [&](const std::string& a_text, int a_px) { return Measure(a_text, a_px); };
   const std::vector<LaidLine> lines =
       LayoutText(ui::ParseRichText(a_item.id, a_item.color, a_item.fontSize), a_pixelsPerUnit, a_wrapPixels, measure);
 
@@ -145,23 +198,28 @@ SDL_Surface* TextRenderer::Compose(const DrawItem& a_item, float a_pixelsPerUnit
   // Outlines first, then the letters over them, so one run's outline never
   // covers its neighbour's letters.
   for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
-    TTF_Font* font = m_Font;
     int y = outline;
     for (size_t i = 0; i < lines.size(); ++i) {
       const LaidLine& line = lines[i];
       const int left = outline + HorizontalOffset(a_item.align, width - 2 * outline - line.width);
       for (const LaidPiece& piece : line.pieces) {
         if (piece.text.empty()) continue;
-        TTF_SetFontSize(font, piece.pixelSize);
-        TTF_SetFontOutline(font, pass == 0 ? outline : 0);
-        const SDL_Color color = ToSdl(pass == 0 ? a_item.outlineColor : piece.color);
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), color);
-        if (!glyphs) continue;
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{left + piece.x - (pass == 0 ? outline : 0),
-                    y + boxes[i].ascent - TTF_FontAscent(font) - (pass == 0 ? outline : 0), glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs, nullptr, target, &at);
-        SDL_FreeSurface(glyphs);
+        int x = left + piece.x;
+        for (const Segment& segment : Split(piece.text)) {
+          TTF_Font* font = segment.font;
+          const int advance = Measure(segment.text, piece.pixelSize);
+          TTF_SetFontOutline(font, pass == 0 ? outline : 0);
+          const SDL_Color color = ToSdl(pass == 0 ? a_item.outlineColor : piece.color);
+          SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, segment.text.c_str(), color);
+          if (glyphs) {
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+            SDL_Rect at{x - (pass == 0 ? outline : 0),
+                        y + boxes[i].ascent - TTF_FontAscent(font) - (pass == 0 ? outline : 0), glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs, nullptr, target, &at);
+            SDL_FreeSurface(glyphs);
+          }
+          x += advance;
+        }
       }
       y += boxes[i].height;
     }

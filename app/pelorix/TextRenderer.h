@@ -7,14 +7,17 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "DisplayList.h"
 #include "FontLocator.h"
 
 class TextRenderer {
  public:
-  TextRenderer(SDL_Renderer* a_renderer, const FontFile& a_font);
+  // a_fallback draws the characters a_font has no glyph for.
+  TextRenderer(SDL_Renderer* a_renderer, const FontFile& a_font, const std::optional<FontFile>& a_fallback = {});
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
@@ -40,12 +43,23 @@ class TextRenderer {
     uint64_t lastUse = 0;
   };
 
+  // A stretch of text drawn with one font.
+  struct Segment {
+    std::string text;
+    TTF_Font* font = nullptr;
+  };
+  // a_text cut where it passes between the main font and the fallback.
+  std::vector<Segment> Split(const std::string& a_text) const;
+  // Width of a_text at a_pixelSize, without outline.
+  int Measure(const std::string& a_text, int a_pixelSize);
+
   SDL_Surface* Compose(const DrawItem& a_item, float a_pixelsPerUnit, int a_wrapPixels);
 
   SDL_Renderer* m_Renderer;
   // One face for every size, outlined or not: each open face keeps its own
   // copy of the font's tables.
   TTF_Font* m_Font = nullptr;
+  TTF_Font* m_Fallback = nullptr;
   std::map<std::string, Entry> m_Entries;
   uint64_t m_Frame = 0;
 };
