@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -22,11 +23,21 @@ const char* UsageText() {
          "  --lang ja|en       language of the texts instead of the system's\n"
          "  --screenshot FILE  draw N frames without a window, write them to FILE (PNG), exit\n"
          "  --frames N         frames to run before the screenshot, 1 to 100000 (default 1)\n"
+         "  --gallery          every panel, picture, text and clip on one scrolling page\n"
+         "  --export-sounds DIR  write every clip to DIR as a WAV file, exit\n"
          "  --help             this text\n";
 }
 
 std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_error) {
   Options options;
+  // Without a window the options are the headless driver's own.
+  const std::vector<std::string> args(a_argv + 1, a_argv + a_argc);
+  for (const std::string& arg : args) {
+    if (arg != "--headless" && arg != "--bot") continue;
+    options.headless = ParseHeadlessOptions(args, a_error);
+    if (!options.headless) return std::nullopt;
+    return options;
+  }
   bool framesGiven = false;
   for (int i = 1; i < a_argc; ++i) {
     const std::string_view arg = a_argv[i];
@@ -63,6 +74,12 @@ std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_er
         return std::nullopt;
       }
       framesGiven = true;
+    } else if (arg == "--gallery") {
+      options.gallery = true;
+    } else if (arg == "--export-sounds") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      options.exportSounds = v;
     } else {
       a_error = "unknown argument \"" + std::string(arg) + "\"";
       return std::nullopt;
@@ -70,6 +87,10 @@ std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_er
   }
   if (framesGiven && options.screenshot.empty()) {
     a_error = "--frames only goes with --screenshot FILE";
+    return std::nullopt;
+  }
+  if (!options.exportSounds.empty() && (options.gallery || !options.screenshot.empty())) {
+    a_error = "--export-sounds DIR goes alone";
     return std::nullopt;
   }
   return options;

@@ -1,20 +1,29 @@
-// pelorix: the game in a window.
+// pelorix: the game in a window, or without one for scripts and the bot (--headless).
 
 #include <cstdio>
+#include <iostream>
 
 #include "App.h"
+#include "ExportSounds.h"
+#include "GalleryApp.h"
 #include "Options.h"
+#include "game/HeadlessMain.h"
 
 int main(int argc, char** argv) {
   std::string error;
   const auto options = ParseOptions(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "pelorix: %s\n%s", error.c_str(), UsageText());
+    std::fprintf(stderr, "pelorix: %s\n%s%s", error.c_str(), UsageText(), HeadlessUsageText());
     return 2;
   }
   if (options->help) {
     std::fputs(UsageText(), stdout);
+    std::fputs(HeadlessUsageText(), stdout);
     return 0;
   }
+  if (!options->exportSounds.empty()) return ExportSounds(options->exportSounds);
+  if (options->gallery) return RunGallery(*options);
+  // Without a window SDL is never started.
+  if (options->headless) return HeadlessMain::Run(*options->headless, std::cin, std::cout, std::cerr);
   return RunApp(*options);
 }

@@ -1,0 +1,126 @@
+#include "game/GreedyBot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "battle/MapMgr.h"
+#include "board/BlockObject.h"
+#include "engine/UtilSearch.h"
+#include "game/GameHost.h"
+#include "game/GreedyChoice.h"
+#include "game/HeadlessInput.h"
+#include "game/SettledInvariants.h"
+#include "save/SaveData.h"
+#include "ui/UIAds.h"
+#include "ui/UIResult.h"
+
+namespace {
+
+// Every window waits for this button: the victory, escape and game-over
+// windows, and the offers.
+constexpr const char* kMainButton = "btn_ok";
+constexpr const char* kTitlePath = "UITitleLayer/Title";
+
+template <class W>
+bool IsOpen(const engine::Element& a_holder) {
+  auto window = a_holder.GetBehaviour<W>();
+  return window && !window->IsClosing();
+}
+
+}  // namespace
+
+std::string GreedyBot::Report::Text() const {
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "moves %lld, frames %lld, stage reached %d, enemies finished %lld, Satans finished %lld, "
+                "game overs %lld, wall time %.3f s, %.0f settled moves per second\n",
+                static_cast<long long>(moves), static_cast<long long>(frames), stageReached,
+                static_cast<long long>(enemiesFinished), static_cast<long long>(satansFinished),
+                static_cast<long long>(gameOvers), wallSeconds, MovesPerSecond());
+  return line;
+}
+
+int64_t GreedyBot::Progress() const {
+  const SaveData& save = SaveData::Instance();
+  return m_Report.moves + save.m_EnmeyDeadCnt + save.m_EnemySatanDeadCnt + save.m_EnemySatanEscapeCnt +
+         save.m_RecodePlayerDeadCount;
+}
+
+void GreedyBot::AnswerWindows(const MapMgr& a_map) {
+  // The title waits for its tap only while the game loads. Its layer is a
+  // child of the root, found at once; a search for the title itself would walk
+  // the whole screen first.
+  if (a_map.GetMode() == MapMgr::eMode::Load) {
+    std::string missing;
+    engine::Element* title = HeadlessInput::Find(m_Host.scene().root(), kTitlePath, missing);
+    if (title && title->activeInHierarchy()) HeadlessInput::Click(*title);
+  }
+  engine::Element* canvas = m_Host.uiCanvas();
+  if (!canvas) return;
+  // A copy: a button may close its window and change the layer.
+  const std::vector<engine::ElementPtr> holders = canvas->children();
+  for (const engine::ElementPtr& holder : holders) {
+    if (!holder->activeInHierarchy() || holder->IsDestroyPending()) continue;
+    const bool open = (holder->name() == "Result" && IsOpen<UIResult>(*holder)) ||
+                      (holder->name() == "Ads" && IsOpen<UIAds>(*holder));
+    if (!open) continue;
+    if (engine::Element* button = Util::FindChild(holder.get(), kMainButton); button && button->activeInHierarchy())
+      HeadlessInput::Click(*button);
+  }
+}
+
+void GreedyBot::TapAMove(MapMgr& a_map) {
+  const auto tap = GreedyChoice::Choose(GreedyChoice::BoardOf(a_map), BlockObject::GetNumMax());
+  // A board with no move is the enemy's turn; the flow sees it by itself.
+  if (tap) HeadlessInput::Click(*a_map.Block(tap->column, tap->row).element());
+}
+
+std::string GreedyBot::Run() {
+  const auto start = std::chrono::steady_clock::now();
+  const SaveData& save = SaveData::Instance();
+  const int64_t enemiesBefore = save.m_EnmeyDeadCnt;
+  const int64_t satansBefore = save.m_EnemySatanDeadCnt;
+  const int64_t gameOversBefore = save.m_RecodePlayerDeadCount;
+  int64_t lastProgress = Progress();
+  int64_t progressFrame = 0;
+  std::string failure;
+
+  while (m_Report.moves < m_Target) {
+    if (MapMgr* map = m_Host.mapMgr()) {
+      const MapMgr::eMode mode = map->GetMode();
+      if (mode == MapMgr::eMode::PaneAct) m_MoveUnderWay = true;
+      if (mode == MapMgr::eMode::TouchWait && m_MoveUnderWay) {
+        m_MoveUnderWay = false;
+        ++m_Report.moves;
+        failure = SettledInvariants::Check(*map);
+        if (!failure.empty()) {
+          failure = "after settled move " + std::to_string(m_Report.moves) + ": " + failure;
+          break;
+        }
+        if (m_Report.moves >= m_Target) break;
+      }
+      m_Report.stageReached = std::max(m_Report.stageReached, SaveData::Instance().m_NowStageLevel);
+      AnswerWindows(*map);
+      if (mode == MapMgr::eMode::TouchWait && map->m_TouchActive && !map->m_TouchFlag && !m_MoveUnderWay)
+        TapAMove(*map);
+    }
+    if (const int64_t now = Progress(); now != lastProgress) {
+      lastProgress = now;
+      progressFrame = m_Clock.frames();
+    } else if (m_Clock.frames() - progressFrame > kStuckFrames) {
+      MapMgr* map = m_Host.mapMgr();
+      failure = "no progress for " + std::to_string(kStuckFrames) + " frames, in " +
+                (map ? MapMgr::ModeName(map->GetMode()) : "start-up");
+      break;
+    }
+    m_Clock.Step();
+  }
+
+  m_Report.frames = m_Clock.frames();
+  m_Report.enemiesFinished = save.m_EnmeyDeadCnt - enemiesBefore;
+  m_Report.satansFinished = save.m_EnemySatanDeadCnt - satansBefore;
+  m_Report.gameOvers = save.m_RecodePlayerDeadCount - gameOversBefore;
+  m_Report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return failure;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A player that plays by itself, for soak runs: it taps the move GreedyChoice
+// picks whenever the game takes a touch, answers every window with its main
+// button, and checks SettledInvariants after every settled move. It stops at
+// the first broken rule, or when the game makes no progress for a long time.
+
+#include <cstdint>
+#include <string>
+
+#include "game/HeadlessClock.h"
+
+class GameHost;
+class MapMgr;
+
+class GreedyBot {
+ public:
+  // Frames without a settled move, a finished enemy or a game over before the
+  // game counts as stuck: minutes of play at any pace the rules set.
+  static constexpr int64_t kStuckFrames = 20000;
+
+  struct Report {
+    int64_t moves = 0;
+    int64_t frames = 0;
+    int32_t stageReached = 0;
+    int64_t enemiesFinished = 0;
+    int64_t satansFinished = 0;
+    int64_t gameOvers = 0;
+    double wallSeconds = 0;
+
+    double MovesPerSecond() const { return wallSeconds > 0 ? static_cast<double>(moves) / wallSeconds : 0; }
+    std::string Text() const;
+  };
+
+  GreedyBot(GameHost& a_host, int64_t a_moves) : m_Host(a_host), m_Clock(a_host), m_Target(a_moves) {}
+
+  // Plays until the target of settled moves; empty on success, otherwise why
+  // it stopped.
+  std::string Run();
+  const Report& report() const { return m_Report; }
+
+ private:
+  // Taps the title screen and the main button of every open window.
+  void AnswerWindows(const MapMgr& a_map);
+  void TapAMove(MapMgr& a_map);
+  // The counters whose change shows the game moving on.
+  int64_t Progress() const;
+
+  GameHost& m_Host;
+  HeadlessClock m_Clock;
+  int64_t m_Target;
+  Report m_Report;
+  bool m_MoveUnderWay = false;
+};

@@ -1,0 +1,106 @@
+#include "game/HeadlessMain.h"
+
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/Random.h"
+#include "engine/TemplateLibrary.h"
+#include "game/GameHost.h"
+#include "game/GreedyBot.h"
+#include "game/HeadlessDump.h"
+#include "game/HeadlessRunner.h"
+#include "game/HeadlessScript.h"
+#include "platform/SystemLanguage.h"
+#include "save/SaveLocation.h"
+
+namespace HeadlessMain {
+
+namespace {
+
+bool ReadAll(std::istream& a_in, std::string& a_text) {
+  std::ostringstream all;
+  all << a_in.rdbuf();
+  a_text = all.str();
+  return !a_in.bad();
+}
+
+// The state at exit, when asked for; false when it could not be written.
+bool DumpAtExit(GameHost& a_host, const HeadlessOptions& a_options, std::ostream& a_err) {
+  if (a_options.dump.empty()) return true;
+  std::string error;
+  if (HeadlessDump::Write(a_host, a_options.dump, error)) return true;
+  a_err << "pelorix: " << error << '\n';
+  return false;
+}
+
+int RunBot(GameHost& a_host, const HeadlessOptions& a_options, std::ostream& a_out, std::ostream& a_err) {
+  GreedyBot bot(a_host, a_options.moves);
+  const std::string failure = bot.Run();
+  a_out << bot.report().Text();
+  const bool dumped = DumpAtExit(a_host, a_options, a_err);
+  if (failure.empty()) return dumped ? kExitOk : kExitFailed;
+  a_err << "pelorix: greedy bot: " << failure << '\n';
+  // The state that broke the rule goes with the report, in a file or here.
+  if (a_options.dump.empty()) a_err << HeadlessDump::Text(a_host) << '\n';
+  return kExitFailed;
+}
+
+}  // namespace
+
+int Run(const HeadlessOptions& a_options, std::istream& a_script, std::ostream& a_out, std::ostream& a_err) {
+  std::error_code ec;
+  std::filesystem::create_directories(a_options.dataDir, ec);
+  if (ec || !std::filesystem::is_directory(a_options.dataDir)) {
+    a_err << "pelorix: cannot use the data folder \"" << a_options.dataDir << "\"\n";
+    return kExitUsage;
+  }
+
+  HeadlessScript::Parsed script;
+  if (a_options.bot.empty()) {
+    std::string text;
+    const std::string name = a_options.script.empty() ? std::string("standard input") : a_options.script;
+    bool read = false;
+    if (a_options.script.empty()) {
+      read = ReadAll(a_script, text);
+    } else if (std::ifstream file(a_options.script, std::ios::binary); file) {
+      read = ReadAll(file, text);
+    }
+    if (!read) {
+      a_err << "pelorix: cannot read the script \"" << name << "\"\n";
+      return kExitUsage;
+    }
+    script = HeadlessScript::Parse(text);
+    if (!script.error.empty()) {
+      a_err << "pelorix: " << name << ": " << script.error << '\n';
+      return kExitFailed;
+    }
+  }
+
+  SaveLocation::SetDataDir(a_options.dataDir);
+  SystemLanguage::Set(a_options.language);
+  if (a_options.seed) engine::Random::InitState(*a_options.seed);
+
+  GameHost host;
+  try {
+    host.Start();
+  } catch (const engine::TemplateError& e) {
+    a_err << "pelorix: broken screen data: " << e.what() << '\n';
+    return kExitFailed;
+  }
+  if (!a_options.bot.empty()) return RunBot(host, a_options, a_out, a_err);
+
+  HeadlessRunner runner(host);
+  const std::string failure = runner.Run(script.lines);
+  const bool dumped = DumpAtExit(host, a_options, a_err);
+  if (!failure.empty()) {
+    a_err << "pelorix: " << (a_options.script.empty() ? std::string("standard input") : a_options.script) << ": "
+          << failure << '\n';
+    return kExitFailed;
+  }
+  return dumped ? kExitOk : kExitFailed;
+}
+
+}  // namespace HeadlessMain

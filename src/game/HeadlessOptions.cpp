@@ -1,0 +1,96 @@
+#include "game/HeadlessOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// Far more than any run needs; a typo with extra digits gets an error, not a day.
+constexpr int64_t kMaxMoves = 100'000'000;
+
+template <class T>
+bool Whole(std::string_view a_text, T a_min, T a_max, T& a_out) {
+  const char* end = a_text.data() + a_text.size();
+  auto [ptr, ec] = std::from_chars(a_text.data(), end, a_out);
+  return ec == std::errc() && ptr == end && a_out >= a_min && a_out <= a_max;
+}
+
+}  // namespace
+
+const char* HeadlessUsageText() {
+  return "usage: pelorix --headless --data-dir DIR [--seed N] [--lang ja|en] [--dump FILE]\n"
+         "                [--script FILE | --bot greedy --moves N]\n"
+         "  --data-dir DIR     folder of the save file (created if missing)\n"
+         "  --seed N           seed of every random source (default: the clock)\n"
+         "  --lang ja|en       language of the texts (default en)\n"
+         "  --script FILE      the script to play (default: standard input)\n"
+         "  --dump FILE        write the state as JSON at exit\n"
+         "  --bot greedy       play by itself instead of a script, checking the game after every move\n"
+         "  --moves N          settled moves the bot plays, 1 to 100000000\n";
+}
+
+std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& a_args, std::string& a_error) {
+  HeadlessOptions options;
+  bool movesGiven = false;
+  bool headless = false;
+  for (size_t i = 0; i < a_args.size(); ++i) {
+    const std::string& arg = a_args[i];
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= a_args.size() || a_args[i + 1].empty()) {
+        a_error = arg + " needs a value";
+        return nullptr;
+      }
+      return &a_args[++i];
+    };
+    if (arg == "--headless") {
+      headless = true;
+      continue;
+    }
+    if (arg != "--data-dir" && arg != "--seed" && arg != "--lang" && arg != "--script" && arg != "--dump" &&
+        arg != "--bot" && arg != "--moves") {
+      a_error = "unknown argument \"" + arg + "\"";
+      return std::nullopt;
+    }
+    const std::string* v = value();
+    if (!v) return std::nullopt;
+    if (arg == "--data-dir") {
+      options.dataDir = *v;
+    } else if (arg == "--seed") {
+      uint64_t seed = 0;
+      if (!Whole<uint64_t>(*v, 0, UINT64_MAX, seed)) {
+        a_error = "--seed takes a whole number, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else if (arg == "--lang") {
+      if (*v != "ja" && *v != "en") {
+        a_error = "--lang takes ja or en, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      options.language = *v;
+    } else if (arg == "--script") {
+      options.script = *v;
+    } else if (arg == "--dump") {
+      options.dump = *v;
+    } else if (arg == "--bot") {
+      if (*v != "greedy") {
+        a_error = "--bot takes greedy, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      options.bot = *v;
+    } else {
+      if (!Whole<int64_t>(*v, 1, kMaxMoves, options.moves)) {
+        a_error = "--moves takes a whole number from 1 to " + std::to_string(kMaxMoves) + ", not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      movesGiven = true;
+    }
+  }
+  if (!headless) a_error = "these options need --headless";
+  else if (options.dataDir.empty()) a_error = "--headless needs --data-dir DIR";
+  else if (!options.bot.empty() && !movesGiven) a_error = "--bot needs --moves N";
+  else if (options.bot.empty() && movesGiven) a_error = "--moves only goes with --bot";
+  else if (!options.bot.empty() && !options.script.empty()) a_error = "--bot plays instead of a script: not both";
+  if (!a_error.empty()) return std::nullopt;
+  return options;
+}

@@ -1,0 +1,91 @@
+#include "game/HeadlessRunner.h"
+
+#include "battle/MapMgr.h"
+#include "engine/Element.h"
+#include "game/GameHost.h"
+#include "game/HeadlessDump.h"
+#include "game/HeadlessInput.h"
+
+using HeadlessScript::Command;
+
+namespace {
+
+bool IsModeName(const std::string& a_name) {
+  for (int32_t m = 0; m < static_cast<int32_t>(MapMgr::eMode::Count); ++m)
+    if (a_name == MapMgr::ModeName(static_cast<MapMgr::eMode>(m))) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string HeadlessRunner::Run(const std::vector<HeadlessScript::Line>& a_lines) {
+  for (const HeadlessScript::Line& line : a_lines)
+    if (line.command.kind == Command::eKind::Until && !IsModeName(line.command.text))
+      return "line " + std::to_string(line.number) + ": unknown mode \"" + line.command.text + "\"";
+  for (const HeadlessScript::Line& line : a_lines) {
+    const std::string why = Execute(line.command);
+    if (!why.empty()) return "line " + std::to_string(line.number) + ": " + why;
+  }
+  return {};
+}
+
+std::string HeadlessRunner::Execute(const Command& a_command) {
+  switch (a_command.kind) {
+    case Command::eKind::Frames:
+      for (int i = 0; i < a_command.count; ++i) m_Clock.Step();
+      return {};
+    case Command::eKind::Until: return Until(a_command.text, a_command.count);
+    case Command::eKind::Tap: return Tap(a_command.text);
+    case Command::eKind::Cell: return Cell(a_command.column, a_command.row, 0, false);
+    case Command::eKind::Hold: return Cell(a_command.column, a_command.row, a_command.seconds, true);
+    case Command::eKind::Back:
+      m_Host.BackKey();
+      return {};
+    case Command::eKind::Dump: {
+      std::string error;
+      HeadlessDump::Write(m_Host, a_command.text, error);
+      return error;
+    }
+  }
+  return "unknown command";
+}
+
+std::string HeadlessRunner::ModeName() const {
+  MapMgr* map = m_Host.mapMgr();
+  return map ? MapMgr::ModeName(map->GetMode()) : std::string();
+}
+
+std::string HeadlessRunner::Until(const std::string& a_mode, int a_limit) {
+  for (int i = 0; ModeName() != a_mode; ++i) {
+    if (i >= a_limit) {
+      const std::string now = ModeName();
+      return "not in " + a_mode + " after " + std::to_string(a_limit) + " frames (still in " +
+             (now.empty() ? std::string("start-up") : now) + ")";
+    }
+    m_Clock.Step();
+  }
+  return {};
+}
+
+std::string HeadlessRunner::Tap(const std::string& a_path) {
+  std::string error;
+  engine::Element* target = HeadlessInput::Find(m_Host.scene().root(), a_path, error);
+  return target ? HeadlessInput::Click(*target) : error;
+}
+
+std::string HeadlessRunner::Cell(int a_column, int a_row, float a_holdSeconds, bool a_hold) {
+  MapMgr* map = m_Host.mapMgr();
+  if (!map) return "no board before the game's first frame";
+  if (a_column >= map->GetWidth() || a_row >= map->GetHeight())
+    return "cell " + std::to_string(a_column) + " " + std::to_string(a_row) + " is off the " +
+           std::to_string(map->GetWidth()) + " x " + std::to_string(map->GetHeight()) + " board";
+  engine::Element* cell = map->Block(a_column, a_row).element();
+  if (!a_hold) return HeadlessInput::Click(*cell);
+  if (std::string why = HeadlessInput::Press(*cell); !why.empty()) return why;
+  // The finger rests for a_holdSeconds of frame time, however the pace changes.
+  for (float held = 0; held < a_holdSeconds;) {
+    held += HeadlessClock::FrameTime();
+    m_Clock.Step();
+  }
+  return HeadlessInput::Release(*cell);
+}

@@ -1,0 +1,72 @@
+#include "game/SettledInvariants.h"
+
+#include <cmath>
+
+#include "battle/MapMgr.h"
+#include "battle/ParamEnemy.h"
+#include "board/ParamDefine.h"
+#include "save/SaveData.h"
+
+namespace SettledInvariants {
+
+namespace {
+
+// Layout positions are whole units; the fall's last step may leave a rounding.
+constexpr float kPositionTolerance = 0.01f;
+
+std::string CellName(int32_t a_column, int32_t a_row) {
+  return "cell " + std::to_string(a_column) + " " + std::to_string(a_row);
+}
+
+std::string CheckCell(const MapMgr& a_map, int32_t a_column, int32_t a_row) {
+  const BlockObject& cell = a_map.Block(a_column, a_row);
+  const std::string name = CellName(a_column, a_row);
+  if (!cell.IsVisible()) return name + " is empty";
+  if (cell.GetPosOldX() != a_column || cell.GetPosOldY() != a_row)
+    return name + " is still falling from " + std::to_string(cell.GetPosOldX()) + " " +
+           std::to_string(cell.GetPosOldY());
+  const engine::Vec2 at = cell.element()->localPosition;
+  if (std::fabs(at.x - a_map.GetBlockPosX(a_column)) > kPositionTolerance ||
+      std::fabs(at.y - a_map.GetBlockPosY(a_row)) > kPositionTolerance)
+    return name + " rests at " + std::to_string(at.x) + ", " + std::to_string(at.y) + " instead of its place";
+  if (!ParamDefine::IsKind(cell.GetType())) return name + " has the kind " + std::to_string(cell.GetType());
+  if (cell.GetNum() < 0 || cell.GetNum() > BlockObject::GetNumMax())
+    return name + " has the number " + std::to_string(cell.GetNum()) + ", beyond the panel maximum " +
+           std::to_string(BlockObject::GetNumMax());
+  return {};
+}
+
+std::string CheckPosition(const MapMgr& a_map) {
+  const SaveData& save = SaveData::Instance();
+  if (save.m_PlayerLife < 0 || save.m_PlayerLife > SaveData::kPlayerLifeMax)
+    return "hearts at " + std::to_string(save.m_PlayerLife);
+  if (save.m_NowStageLevel < 1) return "stage level " + std::to_string(save.m_NowStageLevel);
+  if (save.m_NowStageEnemy < 1 || save.m_NowStageEnemy > 5)
+    return "enemy number " + std::to_string(save.m_NowStageEnemy);
+  const ParamEnemy* enemy = a_map.m_ParamEnemy;
+  if (!enemy) return "no enemy is being fought";
+  if (save.m_EnemySatan != enemy->IsSatan())
+    return std::string("the Satan flag is ") + (save.m_EnemySatan ? "set" : "clear") + " against " + enemy->GetName();
+  if (save.m_EnemySatan && save.m_NowStageEnemy != 1)
+    return "Satan is fought at enemy number " + std::to_string(save.m_NowStageEnemy);
+  if (!save.m_EnemySatan && enemy->IsBoss() != (save.m_NowStageEnemy == 5))
+    return enemy->GetName() + " is fought as enemy number " + std::to_string(save.m_NowStageEnemy);
+  if (save.m_EnmeyHp > enemy->GetHpMax())
+    return "enemy hit points " + std::to_string(save.m_EnmeyHp) + " above the full " +
+           std::to_string(enemy->GetHpMax());
+  return {};
+}
+
+}  // namespace
+
+std::string Check(const MapMgr& a_map) {
+  for (int32_t r = 0; r < a_map.GetHeight(); ++r) {
+    const engine::Element* row = a_map.m_goLineRoot[static_cast<size_t>(r)];
+    if (row->localPosition.x != 0 || row->localPosition.y != 0) return "row " + std::to_string(r) + " is out of place";
+    for (int32_t c = 0; c < a_map.GetWidth(); ++c)
+      if (std::string why = CheckCell(a_map, c, r); !why.empty()) return why;
+  }
+  return CheckPosition(a_map);
+}
+
+}  // namespace SettledInvariants

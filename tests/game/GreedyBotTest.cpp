@@ -1,0 +1,51 @@
+#include <functional>
+
+#include "ScriptedGame.h"
+#include "engine/Random.h"
+#include "game/GreedyBot.h"
+#include "game/SettledInvariants.h"
+
+using scriptedgame::kSumThenTen;
+using scriptedgame::ScriptedGame;
+
+TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
+  struct Case {
+    const char* expected;
+    std::function<void(MapMgr&, SaveData&)> breakIt;
+  };
+  const Case kCases[] = {
+      {"cell 2 3 is empty", [](MapMgr& m, SaveData&) { m.Block(2, 3).SetVisible(false); }},
+      {"cell 1 0 is still falling from 1 -1", [](MapMgr& m, SaveData&) { m.Block(1, 0).SetPosOld(1, -1); }},
+      {"cell 4 4 rests at 120.000000, 0.000000 instead of its place",
+       [](MapMgr& m, SaveData&) { m.Block(4, 4).element()->localPosition = {120, 0}; }},
+      {"row 2 is out of place", [](MapMgr& m, SaveData&) { m.m_goLineRoot[2]->localPosition = {80, 0}; }},
+      {"cell 0 1 has the number 100, beyond the panel maximum 99",
+       [](MapMgr& m, SaveData&) { m.Block(0, 1).m_Param.m_Num = 100; }},
+      {"hearts at 6", [](MapMgr&, SaveData& s) { s.m_PlayerLife = 6; }},
+      {"stage level 0", [](MapMgr&, SaveData& s) { s.m_NowStageLevel = 0; }},
+      {"enemy number 6", [](MapMgr&, SaveData& s) { s.m_NowStageEnemy = 6; }},
+      {"the Satan flag is set against Slime", [](MapMgr&, SaveData& s) { s.m_EnemySatan = true; }},
+      {"Slime is fought as enemy number 5", [](MapMgr&, SaveData& s) { s.m_NowStageEnemy = 5; }},
+      {"enemy hit points 21 above the full 20", [](MapMgr&, SaveData& s) { s.m_EnmeyHp = 21; }},
+  };
+  for (const Case& c : kCases) {
+    Arrange(1, 1, kSumThenTen);
+    Start();
+    ASSERT_EQ(Play("until TouchWait"), "");
+    ASSERT_EQ(SettledInvariants::Check(Map()), "") << "as arranged";
+    c.breakIt(Map(), Save());
+    EXPECT_EQ(SettledInvariants::Check(Map()), c.expected);
+  }
+}
+
+TEST_F(ScriptedGame, TheGreedyBotPlaysAFreshGameWithoutBreakingARule) {
+  engine::Random::InitState(7);
+  Restart();  // no save: the title screen first
+  GreedyBot bot(Host(), 2000);
+  EXPECT_EQ(bot.Run(), "");
+  const GreedyBot::Report& report = bot.report();
+  EXPECT_EQ(report.moves, 2000);
+  EXPECT_GE(report.stageReached, 2);
+  EXPECT_EQ(report.enemiesFinished, Save().m_EnmeyDeadCnt);
+  EXPECT_GT(report.frames, report.moves);
+}

@@ -1,0 +1,108 @@
+#pragma once
+// A game arranged as a saved fight and played by headless scripts: the test
+// writes the save record (position, enemy, a board it designs), starts the
+// game on it and runs a script, as a bug report would.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FreshGame.h"
+#include "battle/MapMgr.h"
+#include "battle/ParamEnemy.h"
+#include "battle/ParamStage.h"
+#include "game/GameHost.h"
+#include "game/HeadlessRunner.h"
+#include "game/HeadlessScript.h"
+#include "save/SaveData.h"
+
+namespace scriptedgame {
+
+// A board as five rows of six cells, top row first: "R4" a red 4, "B" blue,
+// "G" green, "X" a gold chest, "K" a blank panel.
+using Rows = std::vector<std::string>;
+
+// The only moves: four red 1s in the top left corner (a summing move into a
+// red 4) and a red 6 on a red 4 at the bottom right (a ten-erase).
+inline const Rows kSumThenTen = {
+    "R1 R1 R1 R1 G1 B1",
+    "B1 G1 B1 G1 B1 G1",
+    "G1 B1 G1 B1 G1 B1",
+    "B1 G1 B1 G1 B1 R6",
+    "G1 B1 G1 B1 G1 R4",
+};
+
+// No two neighbours share a kind: no move at all.
+inline const Rows kStuck = {
+    "R1 G1 B1 R1 G1 B1",
+    "B1 R1 G1 B1 R1 G1",
+    "G1 B1 R1 G1 B1 R1",
+    "R1 G1 B1 R1 G1 B1",
+    "B1 R1 G1 B1 R1 G1",
+};
+
+inline SaveData::BlockInfo BoardInfo(const Rows& a_rows) {
+  const size_t height = a_rows.size();
+  SaveData::BlockInfo info(6 * height);
+  for (size_t r = 0; r < height; ++r) {
+    std::istringstream in(a_rows[r]);
+    std::string cell;
+    for (size_t c = 0; in >> cell; ++c) {
+      const std::string kinds = "RBGXK";
+      BlockParam p;
+      p.m_BlockId = static_cast<int32_t>(kinds.find(cell[0]));
+      p.m_Num = cell.size() > 1 ? std::stoi(cell.substr(1)) : 1;
+      info[c * height + r] = p;
+    }
+  }
+  return info;
+}
+
+class ScriptedGame : public ::testing::Test {
+ protected:
+  // The saved fight on a new record: stage level, enemy number and board; the
+  // enemy at full hit points unless the test changes it before Start.
+  SaveData& Arrange(int32_t a_stage, int32_t a_enemy, const Rows& a_board) {
+    SaveData& save = SaveData::Instance();
+    save = SaveData();
+    save.m_NowStageLevel = a_stage;
+    save.m_NowStageEnemy = a_enemy;
+    save.m_EnmeyHp = ParamStage::Get(a_stage, a_enemy).GetMonster().GetHpMax();
+    save.m_BlockInfo = BoardInfo(a_board);
+    return save;
+  }
+
+  // Writes the arranged record and starts a game that reads it from the file.
+  void Start() {
+    SaveData::Instance().Save();
+    Restart();
+  }
+  // A new game on the same data folder, as after quitting.
+  void Restart() {
+    m_Host.reset();
+    SaveData::Reset();
+    m_Host = std::make_unique<GameHost>();
+    m_Host->Start();
+    m_Runner = std::make_unique<HeadlessRunner>(*m_Host);
+  }
+
+  // Empty when the script ran through, otherwise the runner's message.
+  std::string Play(const char* a_script) {
+    const HeadlessScript::Parsed parsed = HeadlessScript::Parse(a_script);
+    if (!parsed.error.empty()) return parsed.error;
+    return m_Runner->Run(parsed.lines);
+  }
+
+  static SaveData& Save() { return SaveData::Instance(); }
+  MapMgr& Map() { return *m_Host->mapMgr(); }
+  GameHost& Host() { return *m_Host; }
+
+  testsupport::FreshGame m_Game;
+  std::unique_ptr<GameHost> m_Host;
+  std::unique_ptr<HeadlessRunner> m_Runner;
+};
+
+}  // namespace scriptedgame
