@@ -29,6 +29,7 @@ bool Animator::Play(const std::string& a_name) {
     if ((*m_States)[i].name == a_name) {
       m_Current = static_cast<int>(i);
       m_Time = 0;
+      m_Settled = false;
       return true;
     }
   }
@@ -52,9 +53,11 @@ float Animator::NormalizedTime() const {
 }
 
 void Animator::Advance(Element& a_owner, float a_dt) {
-  if (m_Current < 0) return;
+  if (m_Current < 0 || m_Settled) return;
   m_Time += a_dt * speed;
   Apply(a_owner);
+  const AnimState& state = (*m_States)[m_Current];
+  if (!state.loop && m_Time >= state.length) m_Settled = true;
 }
 
 namespace {

@@ -50,6 +50,8 @@ class Animator {
   float NormalizedTime() const;
   float speed = 1;
 
+  // A state that plays once has reached its end and holds its last pose.
+  bool IsSettled() const { return m_Settled; }
   // Advances by a_dt seconds and applies the tracks to a_owner's subtree.
   void Advance(Element& a_owner, float a_dt);
   // Applies the current state at the current time without advancing.
@@ -61,6 +63,9 @@ class Animator {
   std::shared_ptr<const std::vector<AnimState>> m_States;
   int m_Current = -1;
   float m_Time = 0;
+  // A state that plays once has applied its last pose and holds it; most of
+  // the screen rests like this, so it costs nothing per frame.
+  bool m_Settled = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ std::shared_ptr<Element> Element::Create(std::string a_name) {
 
 Element::~Element() {
   for (auto& c : m_Children) c->m_Parent = nullptr;
+  ++s_TreeVersion;
 }
 
 Element* Element::AddChild(std::shared_ptr<Element> a_child) {
@@ -24,6 +25,7 @@ Element* Element::AddChild(std::shared_ptr<Element> a_child) {
   }
   a_child->m_Parent = this;
   m_Children.push_back(a_child);
+  ++s_TreeVersion;
   return m_Children.back().get();
 }
 
@@ -42,6 +44,7 @@ std::shared_ptr<Element> Element::Detach() {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
     m_Parent = nullptr;
+    ++s_TreeVersion;
   }
   return self;
 }
@@ -52,6 +55,7 @@ void Element::SetAsLastSibling() {
   auto& siblings = m_Parent->m_Children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
   siblings.push_back(self);
+  ++s_TreeVersion;
 }
 
 Element* Element::root() {
@@ -64,6 +68,14 @@ bool Element::activeInHierarchy() const {
   for (const Element* e = this; e; e = e->m_Parent)
     if (!e->m_Active) return false;
   return true;
+}
+
+bool Element::ActiveInPass(uint64_t a_pass) const {
+  if (m_ActivePass != a_pass) {
+    m_ActiveInPass = m_Active && (!m_Parent || m_Parent->ActiveInPass(a_pass));
+    m_ActivePass = a_pass;
+  }
+  return m_ActiveInPass;
 }
 
 namespace {
@@ -129,6 +141,7 @@ Rect Element::WorldRect() const {
 
 Animator& Element::SetAnimator(std::shared_ptr<const std::vector<AnimState>> a_states) {
   m_Animator = std::make_unique<Animator>(std::move(a_states));
+  ++s_TreeVersion;
   return *m_Animator;
 }
 

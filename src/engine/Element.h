@@ -3,6 +3,7 @@
 // optional components. Parents own their children; everything else refers to
 // elements through ElementRef, which reads as empty once the element is gone.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ class Element : public std::enable_shared_from_this<Element> {
   // ---- visibility
   bool activeSelf() const { return m_Active; }
   bool activeInHierarchy() const;
+  // activeInHierarchy, remembered for one pass over the tree (a_pass, never 0)
+  // during which nothing is shown or hidden: elements of a pass share their
+  // ancestors' answers.
+  bool ActiveInPass(uint64_t a_pass) const;
   void SetActive(bool a_active) { m_Active = a_active; }
 
   // ---- layout: the local position is the offset of this element's pivot from
@@ -90,6 +95,7 @@ class Element : public std::enable_shared_from_this<Element> {
     auto b = std::make_shared<T>(std::forward<Args>(a_args)...);
     b->m_Element = this;
     m_Behaviours.push_back(b);
+    ++s_TreeVersion;
     return b;
   }
   template <class T>
@@ -105,6 +111,10 @@ class Element : public std::enable_shared_from_this<Element> {
   void Destroy(float a_delay = 0);
   bool IsDestroyPending() const { return m_DestroyPending; }
 
+  // Changes whenever an element is added, moved, removed or given a behaviour
+  // or an animation player, so the scene knows when to look at the tree again.
+  static uint64_t TreeVersion() { return s_TreeVersion; }
+
  private:
   explicit Element(std::string a_name) : m_Name(std::move(a_name)) {}
   friend class Scene;
@@ -114,6 +124,8 @@ class Element : public std::enable_shared_from_this<Element> {
   std::vector<std::shared_ptr<Element>> m_Children;
   bool m_Active = true;
   bool m_DestroyPending = false;
+  mutable uint64_t m_ActivePass = 0;
+  mutable bool m_ActiveInPass = false;
 
   std::optional<Text> m_Text;
   std::optional<Image> m_Image;
@@ -121,6 +133,7 @@ class Element : public std::enable_shared_from_this<Element> {
   std::optional<Button> m_Button;
   std::unique_ptr<Animator> m_Animator;
   std::vector<std::shared_ptr<Behaviour>> m_Behaviours;
+  static inline uint64_t s_TreeVersion = 0;
 };
 
 using ElementPtr = std::shared_ptr<Element>;

@@ -28,25 +28,31 @@ void Scene::DontDestroyOnLoad(Element* a_element) {
   m_Persistent->AddChild(top->shared_from_this());
 }
 
-void Scene::CollectBehaviours(Element& a_element) {
-  if (!a_element.activeSelf()) return;
-  for (const auto& b : a_element.behaviours()) m_Frame.push_back(b);
-  for (size_t i = 0; i < a_element.childCount(); ++i) CollectBehaviours(*a_element.child(i));
+void Scene::GatherActors(Element& a_element) {
+  if (!a_element.behaviours().empty() || a_element.animator()) m_Actors.push_back(&a_element);
+  for (size_t i = 0; i < a_element.childCount(); ++i) GatherActors(*a_element.child(i));
 }
 
-void Scene::AdvanceAnimations(Element& a_element, float a_dt) {
-  if (!a_element.activeSelf()) return;
-  if (Animator* a = a_element.animator()) a->Advance(a_element, a_dt);
-  for (size_t i = 0; i < a_element.childCount(); ++i) AdvanceAnimations(*a_element.child(i), a_dt);
+void Scene::RefreshActors() {
+  if (m_ActorsVersion == Element::TreeVersion()) return;
+  m_Actors.clear();
+  GatherActors(*m_Persistent);
+  GatherActors(*m_Root);
+  m_ActorsVersion = Element::TreeVersion();
 }
 
 void Scene::Update() {
   m_InFrame = true;
   m_Frame.clear();
-  CollectBehaviours(*m_Persistent);
-  CollectBehaviours(*m_Root);
+  RefreshActors();
+  static uint64_t s_Pass = 0;
+  const uint64_t pass = ++s_Pass;
+  for (Element* e : m_Actors) {
+    if (!e->ActiveInPass(pass)) continue;
+    for (const auto& b : e->behaviours()) m_Frame.push_back(b.get());
+  }
   // Behaviours made during this frame start in the next one.
-  for (const auto& b : m_Frame) {
+  for (Behaviour* b : m_Frame) {
     Element* e = b->element();
     if (!b->enabled || !e || !e->activeInHierarchy()) continue;
     if (!b->m_Started) {
@@ -57,8 +63,10 @@ void Scene::Update() {
   }
   m_Frame.clear();
   const float dt = Time::deltaTime();
-  AdvanceAnimations(*m_Persistent, dt);
-  AdvanceAnimations(*m_Root, dt);
+  // Elements made by this frame's behaviours animate from this frame on.
+  RefreshActors();
+  for (Element* e : m_Actors)
+    if (Animator* a = e->animator(); a && !a->IsSettled() && e->activeInHierarchy()) a->Advance(*e, dt);
   DestroyQueue::Process(dt);
   m_InFrame = false;
   if (!m_PendingScene.empty()) {

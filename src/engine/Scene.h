@@ -58,8 +58,11 @@ class Scene {
   static Scene* Current();
 
  private:
-  void CollectBehaviours(Element& a_element);
-  void AdvanceAnimations(Element& a_element, float a_dt);
+  // The elements that carry behaviours or an animation player, in tree order,
+  // gathered again only when the tree has changed: most of the tree is plain
+  // pictures and texts, and walking all of it every frame is the frame's cost.
+  void RefreshActors();
+  void GatherActors(Element& a_element);
   void DoLoadScene(const std::string& a_name);
 
   ElementPtr m_Root;
@@ -68,7 +71,11 @@ class Scene {
   std::string m_SceneName;
   std::string m_PendingScene;
   bool m_InFrame = false;
-  std::vector<std::shared_ptr<Behaviour>> m_Frame;
+  // Raw pointers are safe for the length of a frame: nothing is destroyed
+  // before its end (Destroy and scene loads are deferred to it).
+  std::vector<Behaviour*> m_Frame;
+  std::vector<Element*> m_Actors;
+  uint64_t m_ActorsVersion = ~uint64_t{0};
 
   bool m_PointerDown = false;
   Vec2 m_PointerPos;
