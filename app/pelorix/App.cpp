@@ -1,3 +1,4 @@
+#include "SdlSession.h"
 #include "App.h"
 
 #include <SDL.h>
@@ -46,19 +47,6 @@ std::string PreferredLocale() {
   return locale;
 }
 
-// SDL and its helpers, shut down in the right order whatever happens.
-struct SdlSession {
-  bool ok = false;
-  explicit SdlSession(Uint32 a_flags) {
-    ok = SDL_Init(a_flags) == 0 && TTF_Init() == 0;
-    if (ok) IMG_Init(IMG_INIT_PNG);
-  }
-  ~SdlSession() {
-    IMG_Quit();
-    if (TTF_WasInit()) TTF_Quit();
-    SDL_Quit();
-  }
-};
 
 class Frontend {
  public:

@@ -1,3 +1,4 @@
+#include "SdlSession.h"
 #include "GalleryApp.h"
 
 #include <SDL.h>
@@ -34,18 +35,6 @@ int Fail(const std::string& a_message) {
   return 1;
 }
 
-struct SdlSession {
-  bool ok = false;
-  explicit SdlSession(Uint32 a_flags) {
-    ok = SDL_Init(a_flags) == 0 && TTF_Init() == 0;
-    if (ok) IMG_Init(IMG_INIT_PNG);
-  }
-  ~SdlSession() {
-    IMG_Quit();
-    if (TTF_WasInit()) TTF_Quit();
-    SDL_Quit();
-  }
-};
 
 // The one pointer (left button or first finger): a short press is a tap, a
 // longer way drags the page along with it.

@@ -270,6 +270,10 @@ class MapMgr {
   void ActExec_EscapeBossResult(eActID a_act);
   void ActExec_EscapeBossAdsQa(eActID a_act);
   void ActExec_AdsDispEscape(eActID a_act);
+  // The fleeing enemy's screen of both escapes, and its end 0.5 s after its
+  // animation (true once it is gone).
+  void ShowEscapeScreen();
+  bool EscapeScreenDone();
   bool DeleteSubMenu();
   void TouchWaitSub();
   void UpdateLRGauge(int32_t a_sw);

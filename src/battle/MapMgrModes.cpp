@@ -9,6 +9,7 @@
 #include "board/EffTrail.h"
 #include "core/FrameRate.h"
 #include "engine/Time.h"
+#include "engine/UtilSearch.h"
 #include "platform/ScreenCapture.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
@@ -34,11 +35,6 @@ namespace {
 // template under it, and the mode destroys it when it is left.
 engine::Element* NewHolder(engine::Element* a_layer, const char* a_name) {
   return a_layer->AddChild(engine::Element::Create(a_name));
-}
-
-void DestroyRef(engine::ElementRef& a_ref) {
-  if (engine::Element* e = a_ref.get()) e->Destroy();
-  a_ref.reset();
 }
 
 // The ten-erase sound follows the combo count after the move.
@@ -100,7 +96,7 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::EnemyIn);
       break;
     case eActID::Exit:
-      DestroyRef(m_goUIStageIn);
+      Util::SafeDestroy(m_goUIStageIn);
       m_UIStageIn.reset();
       break;
   }
@@ -150,7 +146,7 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
         m_UIGameHeader->SetEnemyVisible(true);
         m_UIGameHeader->VisibleEnemyHp(true);
       }
-      DestroyRef(m_goUIEnemyIn);
+      Util::SafeDestroy(m_goUIEnemyIn);
       m_UIEnemyIn.reset();
       break;
   }
@@ -288,7 +284,7 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(save.m_PlayerLife != 0 ? eMode::TouchWait : eMode::PlayerDead);
       break;
     case eActID::Exit:
-      DestroyRef(m_goUIEnemyAttack);
+      Util::SafeDestroy(m_goUIEnemyAttack);
       m_UIEnemyAttack.reset();
       break;
   }
@@ -319,7 +315,7 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
       } else if (m_Cnt00 == 1) {
         if (!m_ResultWindows->m_Result) {
           ShufflePaneWithMateme();
-          DestroyRef(m_goUIGameOver);
+          Util::SafeDestroy(m_goUIGameOver);
           m_Cnt00 = -1;
           if (save.m_EnemySatan)
             SoundMgr::PlayBgm(BGM::ZAM_BOSSJINGLE, BGM::ZAM_BOSS);
@@ -363,7 +359,7 @@ void MapMgr::ActExec_EnemyDead(eActID a_act) {
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::Result);
       break;
     case eActID::Exit:
-      DestroyRef(m_goUIEnemyDead);
+      Util::SafeDestroy(m_goUIEnemyDead);
       m_UIEnemyDead.reset();
       if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
       break;

@@ -136,11 +136,6 @@ void MapMgr::NewGame() {
 
 namespace {
 
-void DestroyRef(engine::ElementRef& a_ref) {
-  if (engine::Element* e = a_ref.get()) e->Destroy();
-  a_ref.reset();
-}
-
 // The escape element with the fleeing monster's pictures.
 engine::Element* MakeEscape(engine::Element* a_layer, ParamEnemy::eMonster a_monster) {
   engine::Element* e =
@@ -156,6 +151,20 @@ void UncoverAtOnce() {
 }
 
 }  // namespace
+
+void MapMgr::ShowEscapeScreen() {
+  engine::Element* e = MakeEscape(m_goUICanvas, m_ParamEnemy->m_MonsterId);
+  m_goUISatanEscape = e;
+  m_SatanEscapeAnim = e->animator();
+}
+
+bool MapMgr::EscapeScreenDone() {
+  m_Wait00 -= engine::Time::deltaTime();
+  if (m_Wait00 >= 0) return false;
+  Util::SafeDestroy(m_goUISatanEscape);
+  m_SatanEscapeAnim = nullptr;
+  return true;
+}
 
 void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
   switch (a_act) {
@@ -208,13 +217,10 @@ void MapMgr::ActExec_EscapeBossResult(eActID a_act) {
           m_Wait00 -= engine::Time::deltaTime();
           if (m_Wait00 < 0) m_Cnt00 = 2;
           break;
-        case 2: {
-          engine::Element* e = MakeEscape(m_goUICanvas, m_ParamEnemy->m_MonsterId);
-          m_goUISatanEscape = e;
-          m_SatanEscapeAnim = e->animator();
+        case 2:
+          ShowEscapeScreen();
           m_Cnt00 = 3;
           break;
-        }
         case 3:
           if (!m_SatanEscapeAnim || m_SatanEscapeAnim->NormalizedTime() >= 1) {
             m_Wait00 = 0.5f;
@@ -223,10 +229,7 @@ void MapMgr::ActExec_EscapeBossResult(eActID a_act) {
           }
           break;
         case 4:
-          m_Wait00 -= engine::Time::deltaTime();
-          if (m_Wait00 < 0) {
-            DestroyRef(m_goUISatanEscape);
-            m_SatanEscapeAnim = nullptr;
+          if (EscapeScreenDone()) {
             m_ResultWindows->CreateEscapeBoss(*m_ParamEnemy);
             m_Cnt00 = 5;
           }
@@ -269,14 +272,11 @@ void MapMgr::ActExec_EscapeSatan(eActID a_act) {
           m_Wait00 -= engine::Time::deltaTime();
           if (m_Wait00 < 0) m_Cnt00 = 3;
           break;
-        case 3: {
-          engine::Element* e = MakeEscape(m_goUICanvas, m_ParamEnemy->m_MonsterId);
-          m_goUISatanEscape = e;
-          m_SatanEscapeAnim = e->animator();
+        case 3:
+          ShowEscapeScreen();
           save.m_EnemySatanHp = 0;
           m_Cnt00 = 4;
           break;
-        }
         case 4: {
           const float t = m_SatanEscapeAnim ? m_SatanEscapeAnim->NormalizedTime() : 1;
           if (t >= 0.5f && m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
@@ -288,10 +288,7 @@ void MapMgr::ActExec_EscapeSatan(eActID a_act) {
           break;
         }
         case 5:
-          m_Wait00 -= engine::Time::deltaTime();
-          if (m_Wait00 < 0) {
-            DestroyRef(m_goUISatanEscape);
-            m_SatanEscapeAnim = nullptr;
+          if (EscapeScreenDone()) {
             m_ResultWindows->CreateEscapeSatan(*m_ParamEnemy);
             m_Cnt00 = 6;
           }

@@ -7,12 +7,12 @@ using namespace engine;
 namespace {
 
 // Builds a tree from nested names: {"a", {{"b"}, {"c"}}}.
-struct Spec {
+struct Tree {
   std::string name;
-  std::vector<Spec> children = {};
+  std::vector<Tree> children = {};
 };
 
-ElementPtr Make(const Spec& s) {
+ElementPtr Make(const Tree& s) {
   auto e = Element::Create(s.name);
   for (const auto& c : s.children) e->AddChild(Make(c));
   return e;
