@@ -13,6 +13,8 @@ std::shared_ptr<Element> Element::Create(std::string a_name) {
 
 Element::~Element() {
   for (auto& c : m_Children) c->m_Parent = nullptr;
+  // Someone may still hold a behaviour; it must not point at a freed element.
+  for (auto& b : m_Behaviours) b->m_Element = nullptr;
   ++s_TreeVersion;
 }
 

@@ -80,8 +80,10 @@ TEST(FlyingCopy, LooksLikeItsPanelAndFliesStraightAtTheTarget) {
     EXPECT_FLOAT_EQ(at.y, target.y);
   }
   EXPECT_LT(far->element()->localScale.x, 1.0f);
+  const engine::ElementRef copy = far->element();
   stage.Frame(1.0f / 60);
-  EXPECT_EQ(far->element()->parent(), nullptr) << "landed copies leave the board";
+  EXPECT_FALSE(copy) << "landed copies leave the board";
+  EXPECT_EQ(far->element(), nullptr) << "a behaviour outliving its element knows it is gone";
 }
 
 TEST(FlyingCopy, AnEndedSceneLeavesNoCopyCounted) {
