@@ -186,7 +186,8 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
         }
       } else if (m_Cnt00 == 3) {
         if (m_Cnt01 == 1 && EffTrail::m_EffectCnt == 0) {
-          if (save.m_EnmeyHp <= 0) ScreenCapture::Capture();
+          // The blow that finished the enemy is kept for sharing.
+          if (m_EnemyDamageVal != 0 && save.m_EnmeyHp <= 0) ScreenCapture::Capture();
           m_Cnt00 = -1;
         }
       }

@@ -7,6 +7,7 @@
 #include "battle/MapMgr.h"
 #include "core/FrameRate.h"
 #include "game/GameHost.h"
+#include "platform/ScreenCapture.h"
 #include "save/SaveData.h"
 
 namespace {
@@ -88,4 +89,6 @@ TEST_F(FlowFixture, AMoveSettlesAtSixtyFramesAndComesBackToTheWait) {
   seen = RunUntil(host, MapMgr::eMode::TouchWait, 600, false);
   EXPECT_EQ(seen.back(), "TouchWait");
   EXPECT_EQ(SaveData::Instance().m_ClickTotalCount, 1);
+  // The screen is kept for sharing only when the move finished the enemy.
+  EXPECT_EQ(ScreenCapture::CaptureCount(), SaveData::Instance().m_EnmeyHp <= 0 ? 1 : 0);
 }

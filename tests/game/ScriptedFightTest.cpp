@@ -3,6 +3,7 @@
 #include "ScriptedGame.h"
 #include "engine/ElementSearch.h"
 #include "game/HeadlessDump.h"
+#include "platform/ScreenCapture.h"
 
 using scriptedgame::kStuck;
 using scriptedgame::kSumThenTen;
@@ -20,11 +21,13 @@ TEST_F(ScriptedGame, ASlimeBeatenBySumThenTenPaysTheWholeReward) {
                  "until TouchWait"),
             "");
   EXPECT_EQ(Save().m_EnmeyHp, 16);
+  EXPECT_EQ(ScreenCapture::CaptureCount(), 0) << "a blow that leaves the enemy standing is not kept";
   ASSERT_EQ(Play("cell 5 4        # red 4 and red 6: a ten-erase\n"
                  "until Result\n"
                  "tap Result/btn_ok\n"
                  "until EnemyIn 10"),
             "");
+  EXPECT_EQ(ScreenCapture::CaptureCount(), 1) << "the finishing blow is kept for sharing";
   // enemy 700, overkill 150, no damage 500, speed 4500
   EXPECT_EQ(Save().m_CoinNum, 5850);
   EXPECT_EQ(Save().m_NowStageEnemy, 2);

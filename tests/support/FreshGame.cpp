@@ -10,6 +10,7 @@
 #include "engine/DestroyQueue.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "platform/ScreenCapture.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
 
@@ -20,6 +21,7 @@ namespace {
 void ResetAll() {
   Log::SetEnabled(false);  // as the game root does; a test that reads the log turns it on
   SaveData::Reset();
+  ScreenCapture::Reset();
   // The stage and enemy lookups write into the shared records they hand out.
   ParamEnemy::Reset();
   ParamStage::Reset();
