@@ -75,3 +75,21 @@ TEST_F(PointerFixture, PictureWithoutButtonPassesEventsToItsButtonParent) {
   scene.PointerUp({100, 50});
   EXPECT_EQ(events.front(), "top:press");
 }
+
+TEST_F(PointerFixture, AClippingParentHidesTheButtonsOutsideIt) {
+  Element* mask = scene.root().AddChild(Element::Create("mask"));
+  mask->localPosition = {300, 50};
+  mask->size = {100, 100};
+  mask->clipChildren = true;
+  Element* inside = mask->AddChild(Element::Create("inside"));
+  inside->size = {40, 40};
+  inside->AddButton();
+  Element* outside = mask->AddChild(Element::Create("outside"));
+  outside->localPosition = {80, 0};  // past the mask's right edge
+  outside->size = {40, 40};
+  outside->AddButton();
+  EXPECT_EQ(scene.HitTest({300, 50}), inside);
+  EXPECT_EQ(scene.HitTest({380, 50}), nullptr) << "the part outside the mask is not there for the pointer";
+  mask->clipChildren = false;
+  EXPECT_EQ(scene.HitTest({380, 50}), outside);
+}
