@@ -93,3 +93,32 @@ TEST_F(DisplayListFixture, EmptyFillAndEmptyTextDrawNothing) {
 }
 
 }  // namespace
+
+TEST_F(DisplayListFixture, NothingUnderAClosedCoverIsListed) {
+  Add(&scene.root(), "board");
+  engine::Element* cover = Add(&scene.root(), "cover");
+  cover->size = {640, 1136};
+  cover->image()->sprite = "ui/cover";
+  Add(&scene.root(), "title");
+  EXPECT_EQ(Ids(Build()), "cover title ");
+  cover->image()->color.a = 0.5f;  // half open: the board shows through
+  EXPECT_EQ(Ids(Build()), "board cover title ");
+  cover->image()->color.a = 1;
+  cover->size = {600, 1136};  // not the whole canvas
+  EXPECT_EQ(Ids(Build()), "board cover title ");
+}
+
+TEST_F(DisplayListFixture, AClippingParentLimitsItsChildren) {
+  engine::Element* mask = Add(&scene.root(), "mask", {0, -110});
+  mask->size = {480, 400};
+  mask->clipChildren = true;
+  Add(mask, "panel", {280, 0});
+  const DisplayList list = Build();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_FALSE(list[0].clipped) << "the mask itself is not clipped by itself";
+  ASSERT_TRUE(list[1].clipped);
+  EXPECT_FLOAT_EQ(list[1].clip.x, -240);
+  EXPECT_FLOAT_EQ(list[1].clip.y, -310);
+  EXPECT_FLOAT_EQ(list[1].clip.w, 480);
+  EXPECT_FLOAT_EQ(list[1].clip.h, 400);
+}
