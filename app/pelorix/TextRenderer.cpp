@@ -208,13 +208,17 @@ SDL_Surface* TextRenderer::Compose(const DrawItem& a_item, float a_pixelsPerUnit
         for (const Segment& segment : Split(piece.text)) {
           TTF_Font* font = segment.font;
           const int advance = Measure(segment.text, piece.pixelSize);
+          // An outlined font reports a taller ascent; the letters' own one
+          // places both passes on the same baseline.
+          TTF_SetFontOutline(font, 0);
+          const int ascent = TTF_FontAscent(font);
           TTF_SetFontOutline(font, pass == 0 ? outline : 0);
           const SDL_Color color = ToSdl(pass == 0 ? a_item.outlineColor : piece.color);
           SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, segment.text.c_str(), color);
           if (glyphs) {
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
             SDL_Rect at{x - (pass == 0 ? outline : 0),
-                        y + boxes[i].ascent - TTF_FontAscent(font) - (pass == 0 ? outline : 0), glyphs->w, glyphs->h};
+                        y + boxes[i].ascent - ascent - (pass == 0 ? outline : 0), glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, target, &at);
             SDL_FreeSurface(glyphs);
           }
