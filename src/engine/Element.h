@@ -48,7 +48,13 @@ class Element : public std::enable_shared_from_this<Element> {
   // during which nothing is shown or hidden: elements of a pass share their
   // ancestors' answers.
   bool ActiveInPass(uint64_t a_pass) const;
-  void SetActive(bool a_active) { m_Active = a_active; }
+  void SetActive(bool a_active) {
+    if (m_Active == a_active) return;
+    m_Active = a_active;
+    ++s_ActiveVersion;
+  }
+  // Changes whenever any element is shown or hidden.
+  static uint64_t ActiveVersion() { return s_ActiveVersion; }
 
   // ---- layout: the local position is the offset of this element's pivot from
   // its anchor point in the parent's rectangle (the parent's centre by default).
@@ -134,6 +140,7 @@ class Element : public std::enable_shared_from_this<Element> {
   std::unique_ptr<Animator> m_Animator;
   std::vector<std::shared_ptr<Behaviour>> m_Behaviours;
   static inline uint64_t s_TreeVersion = 0;
+  static inline uint64_t s_ActiveVersion = 0;
 };
 
 using ElementPtr = std::shared_ptr<Element>;

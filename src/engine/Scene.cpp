@@ -45,8 +45,12 @@ void Scene::Update() {
   m_InFrame = true;
   m_Frame.clear();
   RefreshActors();
+  // Visibility is looked up once per pass and shared down the tree; a
+  // behaviour that shows or hides something sends the rest of the pass back
+  // to asking each element.
   static uint64_t s_Pass = 0;
   const uint64_t pass = ++s_Pass;
+  const uint64_t shownAtStart = Element::ActiveVersion();
   for (Element* e : m_Actors) {
     if (!e->ActiveInPass(pass)) continue;
     for (const auto& b : e->behaviours()) m_Frame.push_back(b.get());
@@ -54,7 +58,8 @@ void Scene::Update() {
   // Behaviours made during this frame start in the next one.
   for (Behaviour* b : m_Frame) {
     Element* e = b->element();
-    if (!b->enabled || !e || !e->activeInHierarchy()) continue;
+    if (!b->enabled || !e) continue;
+    if (Element::ActiveVersion() != shownAtStart && !e->activeInHierarchy()) continue;
     if (!b->m_Started) {
       b->m_Started = true;
       b->Start();
@@ -65,8 +70,15 @@ void Scene::Update() {
   const float dt = Time::deltaTime();
   // Elements made by this frame's behaviours animate from this frame on.
   RefreshActors();
-  for (Element* e : m_Actors)
-    if (Animator* a = e->animator(); a && !a->IsSettled() && e->activeInHierarchy()) a->Advance(*e, dt);
+  const uint64_t animPass = ++s_Pass;
+  const uint64_t shownBeforeAnimations = Element::ActiveVersion();
+  for (Element* e : m_Actors) {
+    Animator* a = e->animator();
+    if (!a || a->IsSettled()) continue;
+    const bool shown = Element::ActiveVersion() == shownBeforeAnimations ? e->ActiveInPass(animPass)
+                                                                          : e->activeInHierarchy();
+    if (shown) a->Advance(*e, dt);
+  }
   DestroyQueue::Process(dt);
   m_InFrame = false;
   if (!m_PendingScene.empty()) {
