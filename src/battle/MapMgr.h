@@ -321,7 +321,6 @@ class MapMgr {
   bool m_AdsCkeck = false;
   bool m_AdsEscapeLook = false;
   bool m_ShareExec = false;
-  std::string m_ShareText;
 
   engine::Element* m_goUICanvas = nullptr;
   engine::Element* m_goUICanvasTips = nullptr;
@@ -332,8 +331,6 @@ class MapMgr {
   engine::ElementRef m_UIUpgrade;
   engine::ElementRef m_goUIConfig;
   engine::ElementRef m_goUIRecode;
-  engine::ElementRef m_goUITips;
-  engine::ElementRef m_UIReborn;
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
   std::unique_ptr<ResultWindows> m_ResultWindows;
 
