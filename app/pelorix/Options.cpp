@@ -25,13 +25,22 @@ const char* UsageText() {
          "  --frames N         frames to run before the screenshot, 1 to 100000 (default 1)\n"
          "  --gallery          every panel, picture, text and clip on one scrolling page\n"
          "  --export-sounds DIR  write every clip to DIR as a WAV file, exit\n"
-         "  --help             this text\n";
+         "  --help             this text\n"
+         "  --version          the program's version\n"
+         "exit status: 0 after a normal quit, 1 when the game cannot run (no font, no window,\n"
+         "  data folder unusable or in use by another copy), 2 for options it does not take\n";
 }
 
 std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_error) {
   Options options;
-  // Without a window the options are the headless driver's own.
   const std::vector<std::string> args(a_argv + 1, a_argv + a_argc);
+  // Asking for help or the version always gets an answer, whatever else is given.
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") options.help = true;
+    if (arg == "--version") options.version = true;
+  }
+  if (options.help || options.version) return options;
+  // Without a window the options are the headless driver's own.
   for (const std::string& arg : args) {
     if (arg != "--headless" && arg != "--bot") continue;
     options.headless = ParseHeadlessOptions(args, a_error);
@@ -48,9 +57,7 @@ std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_er
       }
       return a_argv[++i];
     };
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--data-dir") {
+    if (arg == "--data-dir") {
       const char* v = value(arg);
       if (!v) return std::nullopt;
       options.dataDir = v;

@@ -14,6 +14,7 @@ struct Options {
   bool gallery = false;      // the content review screen instead of the game
   std::string exportSounds;  // folder to write every clip to as WAV, then exit
   bool help = false;
+  bool version = false;
   // --headless: the game without a window, driven by a script or the bot.
   std::optional<HeadlessOptions> headless;
 };

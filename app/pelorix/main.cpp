@@ -7,14 +7,19 @@
 #include "ExportSounds.h"
 #include "GalleryApp.h"
 #include "Options.h"
+#include "core/Version.h"
 #include "game/HeadlessMain.h"
 
 int main(int argc, char** argv) {
   std::string error;
   const auto options = ParseOptions(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "pelorix: %s\n%s%s", error.c_str(), UsageText(), HeadlessUsageText());
+    std::fprintf(stderr, "pelorix: %s\n(pelorix --help lists the options)\n", error.c_str());
     return 2;
+  }
+  if (options->version) {
+    std::printf("pelorix %s\n", Version::Text());
+    return 0;
   }
   if (options->help) {
     std::fputs(UsageText(), stdout);

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/Version.h"
 #include "save/EncryptUtil.h"
 #include "save/SaveData.h"
 #include "save/SaveFile.h"
@@ -21,34 +22,45 @@ struct Arguments {
   std::optional<std::string> m_Out;
   std::optional<std::string> m_DataDir;
   bool m_Help = false;
+  bool m_Version = false;
 };
 
-// Nothing when the arguments do not form a command line the tool understands.
-std::optional<Arguments> Parse(std::span<const std::string> a_args) {
+// Nothing, with a_error naming what is wrong, when the arguments do not form
+// a command line the tool understands.
+std::optional<Arguments> Parse(std::span<const std::string> a_args, std::string& a_error) {
   Arguments args;
+  for (const std::string& arg : a_args) {
+    if (arg == "--help" || arg == "-h") args.m_Help = true;
+    if (arg == "--version") args.m_Version = true;
+  }
+  if (args.m_Help || args.m_Version) return args;
   for (size_t i = 0; i < a_args.size(); ++i) {
     const std::string& arg = a_args[i];
-    if (arg == "--help" || arg == "-h") {
-      args.m_Help = true;
-    } else if (arg == "--data-dir" || arg == "--out") {
-      if (i + 1 >= a_args.size()) return std::nullopt;
+    if (arg == "--data-dir" || arg == "--out") {
+      if (i + 1 >= a_args.size() || a_args[i + 1].empty()) {
+        a_error = arg + " needs a value";
+        return std::nullopt;
+      }
       (arg == "--out" ? args.m_Out : args.m_DataDir) = a_args[++i];
     } else if (arg.starts_with("-") && arg != "-") {
+      a_error = "unknown option \"" + arg + "\"";
       return std::nullopt;
     } else if (args.m_Command.empty()) {
       args.m_Command = arg;
     } else if (!args.m_File) {
       args.m_File = arg;
     } else {
+      a_error = "one file at most, not also \"" + arg + "\"";
       return std::nullopt;
     }
   }
-  if (args.m_Help) return args;
   const bool takesFile = args.m_Command == "decode" || args.m_Command == "load";
   const bool isEncode = args.m_Command == "encode";
-  if (!takesFile && !isEncode) return std::nullopt;
-  if (takesFile && args.m_Out) return std::nullopt;
-  if (isEncode && args.m_File) return std::nullopt;
+  if (args.m_Command.empty()) a_error = "no command given";
+  else if (!takesFile && !isEncode) a_error = "unknown command \"" + args.m_Command + "\"";
+  else if (takesFile && args.m_Out) a_error = "--out only goes with encode";
+  else if (isEncode && args.m_File) a_error = "encode reads standard input, not \"" + *args.m_File + "\"";
+  if (!a_error.empty()) return std::nullopt;
   return args;
 }
 
@@ -70,7 +82,11 @@ void SaveTool::Usage(std::ostream& a_out) {
            "\n"
            "  --data-dir DIR  the game's data folder; FILE defaults to DIR/SaveData.json\n"
            "                  (without it, the player's own data folder)\n"
-           "  --help          this text\n";
+           "  --help          this text\n"
+           "  --version       the tool's version\n"
+           "\n"
+           "exit status: 0 done, 1 the file could not be read, decoded or written,\n"
+           "  2 a command line the tool does not take\n";
 }
 
 int SaveTool::Decode(const std::string& a_path, std::ostream& a_out, std::ostream& a_err) {
@@ -127,10 +143,16 @@ int SaveTool::Encode(std::string_view a_json, const std::string& a_path, std::os
 
 int SaveTool::Run(std::span<const std::string> a_args, std::istream& a_in, std::ostream& a_out,
                   std::ostream& a_err) {
-  const std::optional<Arguments> args = Parse(a_args);
+  std::string error;
+  const std::optional<Arguments> args = Parse(a_args, error);
   if (!args) {
+    a_err << kTool << error << "\n";
     Usage(a_err);
     return kExitUsage;
+  }
+  if (args->m_Version) {
+    a_out << "pelorix-save " << Version::Text() << "\n";
+    return kExitOk;
   }
   if (args->m_Help) {
     Usage(a_out);

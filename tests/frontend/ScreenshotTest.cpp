@@ -3,30 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
+#include "RunProgram.h"
 #include "TempDir.h"
 
 namespace {
 
-// Runs the program; a_output, when given, receives what it printed.
 int RunApp(const std::string& a_arguments, const std::string& a_environment = {}, std::string* a_output = nullptr) {
-  testsupport::TempDir scratch;
-  const std::string log = (scratch.path() / "output.txt").string();
-  const std::string command =
-      a_environment + " \"" + PELORIX_APP + "\" " + a_arguments + " >\"" + log + "\" 2>&1";
-  const int status = std::system(command.c_str());
-  if (a_output) {
-    std::ifstream in(log);
-    a_output->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testsupport::RunProgram(PELORIX_APP, a_arguments, a_environment, a_output);
 }
 
 TEST(Screenshot, CaptureShowsTheGameWithoutADisplay) {

@@ -6,6 +6,7 @@
 
 #include "IndependentSave.h"
 #include "SaveFolderFixture.h"
+#include "core/Version.h"
 #include "save/EncryptUtil.h"
 #include "save/SaveTool.h"
 
@@ -78,6 +79,34 @@ TEST_F(SaveToolTest, EncodeWritesWhatTheGameWouldSave) {
   EXPECT_EQ(bad.m_Code, 1);
   EXPECT_TRUE(bad.m_Out.empty());
   EXPECT_NE(bad.m_Err.find("m_CoinNum"), std::string::npos);
+}
+
+TEST_F(SaveToolTest, EachBadArgumentIsNamed) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {{"load", "--verbose"}, "\"--verbose\""},   {{"frobnicate"}, "\"frobnicate\""},
+      {{"decode", "a", "b"}, "\"b\""},            {{"--data-dir"}, "--data-dir needs a value"},
+      {{"decode", "--out", "x"}, "--out"},         {{"encode", "file"}, "\"file\""},
+      {{}, "no command"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunTool(c.args);
+    EXPECT_EQ(outcome.m_Code, 2) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(outcome.m_Err.rfind("pelorix-save: ", 0), 0u) << outcome.m_Err;
+    EXPECT_NE(outcome.m_Err.find(c.named), std::string::npos) << outcome.m_Err;
+  }
+}
+
+TEST_F(SaveToolTest, VersionWinsOverEverythingElse) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--version"}, {"frobnicate", "--version"}}) {
+    const Outcome outcome = RunTool(args);
+    EXPECT_EQ(outcome.m_Code, 0);
+    EXPECT_EQ(outcome.m_Out, std::string("pelorix-save ") + Version::Text() + "\n");
+    EXPECT_TRUE(outcome.m_Err.empty());
+  }
 }
 
 TEST_F(SaveToolTest, BadArgumentsGiveUsageAndExitTwo) {
