@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pelorix needs to build, test and run, if any are
 # missing. Safe to run again: it does nothing when everything is present.
+# --ci adds what only CI needs: the validators of the menu entry and the
+# AppStream metainfo, which the install test runs.
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,12 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fontconfig libfontconfig-dev fonts-mplus fonts-dejavu-core
 )
+for arg in "$@"; do
+  case "$arg" in
+    --ci) packages+=(desktop-file-utils appstream) ;;
+    *) echo "setup: unknown option \"$arg\" (only --ci)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -133,6 +133,7 @@ int RunApp(const Options& a_options) {
   if (!dataDir) return Fail(error);
   SaveLocation::SetDataDir(*dataDir);
 
+  if (!capture) Window::NameForDesktop();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SdlSession sdl(capture ? 0 : SDL_INIT_VIDEO);

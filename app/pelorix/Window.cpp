@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
+#include "art/SpriteArt.h"
 #include "game/GameHost.h"
 
 namespace {
@@ -21,7 +24,25 @@ void DefaultWindowSize(int& a_width, int& a_height) {
   a_width = static_cast<int>(std::lround(height * GameHost::kCanvasWidth / GameHost::kCanvasHeight));
 }
 
+// The icon a window manager shows in its title bar and task switcher: the same
+// picture the menu entry's icon files hold.
+void SetIcon(SDL_Window* a_window) {
+  constexpr int kSide = 64;
+  const std::optional<art::Image> icon = art::RenderSprite("icon/app", kSide, kSide);
+  if (!icon) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon->pixels.data()), kSide, kSide,
+                                                            32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(a_window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
+
+void Window::NameForDesktop() {
+  setenv("SDL_VIDEO_X11_WMCLASS", "pelorix", 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", PELORIX_APP_ID, 0);
+}
 
 std::unique_ptr<Window> Window::Open(std::string& a_error) {
   int width = 0, height = 0;
@@ -34,6 +55,7 @@ std::unique_ptr<Window> Window::Open(std::string& a_error) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window->m_Window, 160, 284);
+  SetIcon(window->m_Window);
   // No vertical sync: the frame pacer sets the rate the rules ask for.
   window->m_Renderer = SDL_CreateRenderer(window->m_Window, -1, SDL_RENDERER_ACCELERATED);
   if (!window->m_Renderer) window->m_Renderer = SDL_CreateRenderer(window->m_Window, -1, SDL_RENDERER_SOFTWARE);

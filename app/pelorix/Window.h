@@ -11,6 +11,11 @@
 
 class Window {
  public:
+  // Names the program's windows for the desktop (the X11 class and the
+  // Wayland app id), which is how a dock finds its menu entry and icon. Must
+  // come before SDL starts its video; a name set in the environment wins.
+  static void NameForDesktop();
+
   // A visible, resizable window sized to fit the display. Null, with a_error
   // set, when no window can be made.
   static std::unique_ptr<Window> Open(std::string& a_error);

@@ -155,6 +155,17 @@ void SwordMark(Canvas& a_c) {
   Blob(a_c, Circle({0, 26}, 7), Hex(0xf2b630), 3, true);
 }
 
+// The program's icon on the desktop: a red panel with the sword across it, a
+// shape that still reads at 16 pixels.
+void AppIcon(Canvas& a_c) {
+  a_c.Save();
+  RedPanel(a_c);
+  a_c.Restore();
+  a_c.Save();
+  SwordMark(a_c);
+  a_c.Restore();
+}
+
 }  // namespace
 
 void AddPanelArt(SpriteTable& a_table) {
@@ -169,6 +180,7 @@ void AddPanelArt(SpriteTable& a_table) {
   a_table.Add("panel_max/box", [](Canvas& c) { MaxOverlay(c, Hex(0xffd23a)); });
   a_table.Add("sword", SwordMark);
   a_table.Add("ui/panel_glow", PanelGlow);
+  a_table.Add("icon/app", AppIcon);
 }
 
 }  // namespace art
