@@ -10,15 +10,11 @@ std::unique_ptr<AudioBackend> AudioOutput::Open() {
   }
   Log::Write("AudioOutput: no audio device (" + error + "), playing silently");
   m_Lengths = std::make_unique<ClipBank>(false);
-  auto silent = std::make_unique<RecordingAudioBackend>([bank = m_Lengths.get()](AudioClipId a_id) {
-    return bank->Length(a_id);
-  });
-  m_Silent = silent.get();
-  return silent;
+  return std::make_unique<RecordingAudioBackend>(
+      [bank = m_Lengths.get()](AudioClipId a_id) { return bank->Length(a_id); },
+      RecordingAudioBackend::eCalls::Dropped);
 }
 
 void AudioOutput::Pump() {
   if (m_Mixer) m_Mixer->Pump();
-  // Nobody reads the silent output's call list in a window; keep memory flat.
-  if (m_Silent) m_Silent->ClearCalls();
 }

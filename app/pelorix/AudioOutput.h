@@ -26,5 +26,4 @@ class AudioOutput {
  private:
   std::unique_ptr<ClipBank> m_Lengths;  // the silent output's clip lengths
   SdlAudioBackend* m_Mixer = nullptr;
-  RecordingAudioBackend* m_Silent = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "battle/ParamStage.h"
 #include "core/Log.h"
 #include "save/SaveData.h"
+#include "ui/SaveNotice.h"
 #include "ui/UIFade.h"
 
 namespace {
@@ -22,7 +23,9 @@ void MapMgr::Save() {
   for (int32_t x = 0; x < m_WidthNum; ++x)
     for (int32_t y = 0; y < m_HeightNum; ++y) info[static_cast<size_t>(x * m_HeightNum + y)] = Block(x, y).GetParam();
   save.m_BlockInfo = std::move(info);
-  save.Save();
+  // The player hears of a failing save once, not at every move; the game
+  // tries again at the next save point.
+  if (!save.Save() && SaveData::FailedSavesInARow() == 1) SaveNotice::ShowSaveFailed(m_goUICanvasTips);
 }
 
 bool MapMgr::Load() {

@@ -3,10 +3,12 @@
 #include "game/GameMgr.h"
 #include "platform/FakeVideoAds.h"
 #include "platform/VideoAdsScript.h"
+#include "save/SaveData.h"
 #include "engine/Time.h"
 #include "sound/RecordingAudioBackend.h"
 #include "sound/SoundMgr.h"
 #include "ui/ResMgr.h"
+#include "ui/SaveNotice.h"
 #include "ui/UIFade.h"
 #include "ui/UITitle.h"
 
@@ -30,7 +32,8 @@ engine::Element* AddLayer(engine::Element& a_parent, const char* a_name) {
 }  // namespace
 
 GameHost::GameHost(std::unique_ptr<AudioBackend> a_audio, std::shared_ptr<VideoAdsProvider> a_videoAds)
-    : m_Audio(a_audio ? std::move(a_audio) : std::make_unique<RecordingAudioBackend>(SilentClipLength)),
+    : m_Audio(a_audio ? std::move(a_audio) : std::make_unique<RecordingAudioBackend>(
+                                         SilentClipLength, RecordingAudioBackend::eCalls::Dropped)),
       m_VideoAds(a_videoAds ? std::move(a_videoAds) : std::make_shared<FakeVideoAds>()) {}
 
 GameHost::~GameHost() = default;
@@ -38,8 +41,10 @@ GameHost::~GameHost() = default;
 void GameHost::Start() {
   Templates();
   m_GlobalMgr.Awake();
+  const SaveLoadReport& saved = SaveData::LoadAtStart();
   m_Scene.RegisterScene("Game", [this](engine::Scene& s) { BuildGameScene(s); });
   m_Scene.LoadSceneNow("Game");
+  SaveNotice::ShowStart(saved, noticeLayer());
 }
 
 void GameHost::Frame(float a_dt, double a_realtime) {
@@ -79,6 +84,7 @@ void GameHost::BuildGameScene(engine::Scene& a_scene) {
   cover->AddBehaviour<UIFade>()->SetAlpha(1);
   engine::ElementPtr title = lib.Instantiate("Title", AddLayer(root, "UITitleLayer"));
   UITitle::Create(title.get());
+  m_NoticeLayer = AddLayer(root, "UINoticeLayer");
 
   engine::Element* holder = root.AddChild(engine::Element::Create("GameMgr"));
   auto gameMgr = holder->AddBehaviour<GameMgr>();

@@ -33,7 +33,9 @@ class GameHost {
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
-  // Loads the templates and enters the game scene. Throws
+  // Loads the templates and the save file and enters the game scene; a save
+  // file that was not used as it stood is told on screen and on standard
+  // error. Throws
   // engine::TemplateError when the content is broken, so start-up stops with a
   // message naming the file and element rather than failing later.
   void Start();
@@ -54,6 +56,8 @@ class GameHost {
   // The scene's layers: the main UI layer and the tips layer above it.
   engine::Element* uiCanvas() const { return m_UICanvas.get(); }
   engine::Element* uiCanvasTips() const { return m_UICanvasTips.get(); }
+  // The topmost layer, above the title and the cover: notices about the save.
+  engine::Element* noticeLayer() const { return m_NoticeLayer.get(); }
 
  private:
   void BuildGameScene(engine::Scene& a_scene);
@@ -63,6 +67,7 @@ class GameHost {
   engine::Scene m_Scene;
   engine::ElementRef m_UICanvas;
   engine::ElementRef m_UICanvasTips;
+  engine::ElementRef m_NoticeLayer;
   std::shared_ptr<VideoAdsProvider> m_VideoAds;
   engine::BehaviourRef<GameMgr> m_GameMgr;
   bool m_BackKey = false;

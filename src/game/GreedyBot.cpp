@@ -11,6 +11,7 @@
 #include "game/GreedyChoice.h"
 #include "game/HeadlessInput.h"
 #include "game/SettledInvariants.h"
+#include "platform/ResidentMemory.h"
 #include "save/SaveData.h"
 #include "ui/UIAds.h"
 #include "ui/UIResult.h"
@@ -34,10 +35,12 @@ std::string GreedyBot::Report::Text() const {
   char line[512];
   std::snprintf(line, sizeof line,
                 "moves %lld, frames %lld, stage reached %d, enemies finished %lld, Satans finished %lld, "
-                "game overs %lld, wall time %.3f s, %.0f settled moves per second\n",
+                "game overs %lld, wall time %.3f s, %.0f settled moves per second, "
+                "resident memory %.1f MiB (peak %.1f MiB)\n",
                 static_cast<long long>(moves), static_cast<long long>(frames), stageReached,
                 static_cast<long long>(enemiesFinished), static_cast<long long>(satansFinished),
-                static_cast<long long>(gameOvers), wallSeconds, MovesPerSecond());
+                static_cast<long long>(gameOvers), wallSeconds, MovesPerSecond(), static_cast<double>(residentKiB) / 1024,
+                static_cast<double>(peakResidentKiB) / 1024);
   return line;
 }
 
@@ -122,5 +125,8 @@ std::string GreedyBot::Run() {
   m_Report.satansFinished = save.m_EnemySatanDeadCnt - satansBefore;
   m_Report.gameOvers = save.m_RecodePlayerDeadCount - gameOversBefore;
   m_Report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const ResidentMemory::Reading memory = ResidentMemory::Read();
+  m_Report.residentKiB = memory.m_NowKiB;
+  m_Report.peakResidentKiB = memory.m_PeakKiB;
   return failure;
 }

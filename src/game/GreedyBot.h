@@ -26,6 +26,8 @@ class GreedyBot {
     int64_t satansFinished = 0;
     int64_t gameOvers = 0;
     double wallSeconds = 0;
+    int64_t residentKiB = 0;      // at the end of the run
+    int64_t peakResidentKiB = 0;  // the most at any time in the process
 
     double MovesPerSecond() const { return wallSeconds > 0 ? static_cast<double>(moves) / wallSeconds : 0; }
     std::string Text() const;

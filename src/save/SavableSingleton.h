@@ -1,8 +1,16 @@
 #pragma once
 // The base of a record that is its own save file: the one instance is loaded
-// lazily on first access, or constructed fresh when there is no readable file.
-// T supplies kSaveKey, ToJsonText() and FromJsonText(text, why, repairs).
+// at start-up (or on first access), or constructed fresh when there is no
+// usable file. T supplies kSaveKey, ToJsonText(), FromJsonText(text, why,
+// repairs), LoadCheck() and m_SaveVersion.
+//
+// A file the game will not use as it stands is kept before anything can
+// overwrite it: SaveData.json.damaged when it cannot be read, .v<N> when it
+// holds another layout version, .orig (a copy; the mended record goes on)
+// when values had to be repaired. Failed saves are counted and reported once
+// per run of failures; the game keeps trying at every save point.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,15 +22,17 @@
 #include "core/Log.h"
 #include "save/EncryptUtil.h"
 #include "save/SaveFile.h"
+#include "save/SaveLoadReport.h"
 #include "save/SaveLocation.h"
 
 template <class T>
 class SavableSingleton {
  public:
-  // Suffix of a file the game could not read, kept beside the new save.
   static constexpr const char* kDamagedSuffix = ".damaged";
+  static constexpr const char* kRepairedSuffix = ".orig";
+  static std::string OtherVersionSuffix(int32_t a_version) { return ".v" + std::to_string(a_version); }
 
-  // What the game starts with from one file.
+  // What one file holds, read without touching it.
   struct LoadResult {
     T m_Record;
     bool m_FromFile = false;  // m_Record was read from the file
@@ -33,24 +43,38 @@ class SavableSingleton {
 
   static LoadResult LoadFile(const std::filesystem::path& a_path) {
     LoadResult result;
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(a_path, ec);
+    const uintmax_t size = exists ? std::filesystem::file_size(a_path, ec) : 0;
+    if (exists && !ec && size > SaveFile::kMaxBytes) {
+      result.m_Damaged = true;
+      result.m_Why = "the file is " + std::to_string(size) + " bytes, more than any save can be";
+      return result;
+    }
     const std::optional<std::string> content = SaveFile::Read(a_path);
     if (!content) {
       // A file that is there but cannot be read is still the player's: it is
-      // moved aside like a damaged one rather than replaced by the next save.
-      std::error_code ec;
-      result.m_Damaged = std::filesystem::exists(a_path, ec);
-      result.m_Why = result.m_Damaged ? "the file cannot be read" : "no file";
+      // kept aside like a damaged one rather than replaced by the next save.
+      result.m_Damaged = exists;
+      result.m_Why = exists ? "the file cannot be read" : "no file";
       return result;
     }
     if (content->empty()) {
       result.m_Why = "the file is empty";
       return result;
     }
+    return FromContent(*content);
+  }
+
+  // The record in a save file's content (what LoadFile does once the file is read).
+  static LoadResult FromContent(std::string_view a_content) {
+    LoadResult result;
     std::string why;
-    const std::optional<std::string> json = EncryptUtil::DecryptCRC(*content, EncryptUtil::GameAes(), &why);
+    const std::optional<std::string> json = EncryptUtil::DecryptCRC(a_content, EncryptUtil::GameAes(), &why);
     std::optional<T> record;
     if (json) record = T::FromJsonText(*json, &why, &result.m_Repairs);
     if (!record) {
+      result.m_Repairs.clear();
       result.m_Damaged = true;
       result.m_Why = why;
       return result;
@@ -60,43 +84,83 @@ class SavableSingleton {
     return result;
   }
 
-  static T& Instance() {
-    if (!m_Instance) {
-      LoadResult loaded = LoadFile(GetFileName());
-      for (const std::string& repair : loaded.m_Repairs) Log::Write(GetSaveKey() + " repaired: " + repair);
-      if (!loaded.m_FromFile && loaded.m_Damaged) Log::Write(GetSaveKey() + " unreadable: " + loaded.m_Why);
-      m_Instance = std::make_unique<T>(std::move(loaded.m_Record));
-      m_IsSaveFile = loaded.m_FromFile;
-      m_DamagedOnDisk = loaded.m_Damaged;
+  // The start-up step: removes a temporary file left by a save cut short,
+  // reads the file, keeps a file that will not be used as it stands, and
+  // makes the record the game's. Later calls return the same report.
+  static const SaveLoadReport& LoadAtStart() {
+    if (m_Instance) return m_Report;
+    const std::filesystem::path path = GetFileName();
+    SaveLoadReport report;
+    report.m_RemovedStaleTemp = SaveFile::RemoveStaleTemp(path);
+    LoadResult loaded = LoadFile(path);
+    for (const std::string& repair : loaded.m_Repairs) Log::Write(GetSaveKey() + " repaired: " + repair);
+    if (loaded.m_Damaged) {
+      report.m_Outcome = SaveLoadReport::eOutcome::Damaged;
+      report.m_Why = loaded.m_Why;
+      m_PendingKeep = Keep{kDamagedSuffix, true};
+    } else if (loaded.m_FromFile && !loaded.m_Record.LoadCheck()) {
+      report.m_Outcome = SaveLoadReport::eOutcome::OtherVersion;
+      report.m_Why = "layout version " + std::to_string(loaded.m_Record.m_SaveVersion);
+      m_PendingKeep = Keep{OtherVersionSuffix(loaded.m_Record.m_SaveVersion), true};
+    } else if (loaded.m_FromFile && !loaded.m_Repairs.empty()) {
+      report.m_Outcome = SaveLoadReport::eOutcome::Repaired;
+      report.m_Repairs = loaded.m_Repairs;
+      m_PendingKeep = Keep{kRepairedSuffix, false};
+    } else {
+      report.m_Outcome = loaded.m_FromFile ? SaveLoadReport::eOutcome::Loaded : SaveLoadReport::eOutcome::NoFile;
     }
+    if (m_PendingKeep) {
+      std::optional<std::filesystem::path> kept = KeepPending(&report.m_KeepError);
+      if (kept) report.m_KeptAs = *kept;
+    }
+    m_Instance = std::make_unique<T>(std::move(loaded.m_Record));
+    m_IsSaveFile = loaded.m_FromFile;
+    m_Report = std::move(report);
+    return m_Report;
+  }
+
+  static T& Instance() {
+    if (!m_Instance) LoadAtStart();
     return *m_Instance;
   }
 
-  // Writes this record to the file. An unreadable file found at load time is
-  // first moved aside, so a fresh game never overwrites what might still be
-  // rescued. False (with Log::Error) when nothing was written; the previous file
-  // is then still there.
+  // Writes this record to the file. A file found at start-up that could not
+  // be kept then is kept first, and nothing is written while it cannot be.
+  // False when nothing was written; the previous file is then still there.
   bool Save() const {
-    const std::filesystem::path path = GetFileName();
-    if (m_DamagedOnDisk) {
-      if (!SaveFile::MoveAside(path, kDamagedSuffix)) return false;
-      m_DamagedOnDisk = false;
+    std::string error;
+    bool written = false;
+    if (!m_PendingKeep || KeepPending(&error) || error.empty()) {
+      const std::string content =
+          EncryptUtil::EncriyptCRC(static_cast<const T&>(*this).ToJsonText(), EncryptUtil::GameAes());
+      written = SaveFile::Replace(GetFileName(), content, &error);
     }
-    const std::string content =
-        EncryptUtil::EncriyptCRC(static_cast<const T&>(*this).ToJsonText(), EncryptUtil::GameAes());
-    return SaveFile::Replace(path, content);
+    NoteSaveResult(written, error);
+    return written;
   }
 
-  // Forgets the record, so the next Instance() reads the file again.
+  // Forgets the record and the run's save history, so the next Instance()
+  // reads the file again.
   static void Reset() {
     m_Instance.reset();
     m_IsSaveFile = false;
-    m_DamagedOnDisk = false;
+    m_PendingKeep.reset();
+    m_Report = {};
+    m_FailedSaves = 0;
+    m_FailedInARow = 0;
+    m_LastSaveError.clear();
   }
 
   static bool IsSaveFile() { return m_IsSaveFile; }
   static std::string GetFileName() { return (SaveLocation::GetDataDir() / (GetSaveKey() + ".json")).string(); }
   static std::string GetSaveKey() { return T::kSaveKey; }
+
+  // What the start-up step found.
+  static const SaveLoadReport& LoadReport() { return m_Report; }
+  // Saves that wrote nothing since start-up, and since the last one that did.
+  static int64_t FailedSaves() { return m_FailedSaves; }
+  static int64_t FailedSavesInARow() { return m_FailedInARow; }
+  static const std::string& LastSaveError() { return m_LastSaveError; }
 
  protected:
   SavableSingleton() = default;
@@ -105,7 +169,38 @@ class SavableSingleton {
   ~SavableSingleton() = default;
 
  private:
+  struct Keep {
+    std::string m_Suffix;
+    bool m_Move;
+  };
+
+  // Keeps the file found at start-up; the pending keep is done once the file
+  // is kept or gone.
+  static std::optional<std::filesystem::path> KeepPending(std::string* a_error) {
+    std::optional<std::filesystem::path> kept =
+        SaveFile::KeepAside(GetFileName(), m_PendingKeep->m_Suffix, m_PendingKeep->m_Move, a_error);
+    if (kept || a_error->empty()) m_PendingKeep.reset();
+    return kept;
+  }
+
+  static void NoteSaveResult(bool a_written, const std::string& a_error) {
+    if (a_written) {
+      if (m_FailedInARow > 0) Log::Error(GetSaveKey() + " saved again after " + std::to_string(m_FailedInARow) +
+                                         " failed saves");
+      m_FailedInARow = 0;
+      return;
+    }
+    ++m_FailedSaves;
+    m_LastSaveError = a_error;
+    // One line for a run of failures: a full disk fails at every move.
+    if (m_FailedInARow++ == 0) Log::Error("the game could not be saved (" + a_error + "); it tries again at the next save point");
+  }
+
   static inline std::unique_ptr<T> m_Instance;
   static inline bool m_IsSaveFile = false;
-  static inline bool m_DamagedOnDisk = false;
+  static inline std::optional<Keep> m_PendingKeep;
+  static inline SaveLoadReport m_Report;
+  static inline int64_t m_FailedSaves = 0;
+  static inline int64_t m_FailedInARow = 0;
+  static inline std::string m_LastSaveError;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/GlobalMgr.h"
 #include "meta/ParamCalc.h"
 #include "meta/ParamUpgrade.h"
 #include "save/SaveData.h"
@@ -83,8 +84,13 @@ class Mender {
     a_value = mended;
   }
 
-  void Panels(const char* a_name, std::optional<SaveData::BlockInfo>& a_panels) {
+  void Panels(const char* a_name, std::optional<SaveData::BlockInfo>& a_panels, size_t a_cells) {
     if (!a_panels) return;
+    if (a_panels->size() > a_cells) {
+      Note(std::string(a_name) + " " + std::to_string(a_panels->size()) + " entries -> " + std::to_string(a_cells) +
+           " (one a cell)");
+      a_panels->resize(a_cells);
+    }
     for (size_t i = 0; i < a_panels->size(); ++i) {
       std::optional<BlockParam>& panel = (*a_panels)[i];
       if (!panel) continue;
@@ -98,15 +104,22 @@ class Mender {
     }
   }
 
- private:
   void Note(const std::string& a_line) {
     if (m_Notes) m_Notes->push_back(a_line);
   }
 
+ private:
   std::vector<std::string>* m_Notes;
 };
 
 }  // namespace
+
+size_t SaveDataRepair::BoardCells() {
+  const GlobalMgr* global = GlobalMgr::GetInstance();
+  const GlobalMgr defaults;
+  const GlobalMgr& grid = global ? *global : defaults;
+  return static_cast<size_t>(grid.GetGridSizeWidth()) * static_cast<size_t>(grid.GetGridSizeHeight());
+}
 
 int32_t SaveDataRepair::PanelNumMax() {
   return ParamCalc::GetRebornValWithLv(ParamReborn::eType::PaneCount, ParamCalc::kRebornLvMax);
@@ -125,6 +138,10 @@ void SaveDataRepair::Apply(SaveData& a_record, std::vector<std::string>* a_notes
     mend.Clamp("m_Reborn[" + std::to_string(t) + "]", a_record.m_Reborn[t], 0, ParamCalc::kRebornLvMax);
   }
   mend.Clamp("m_TestDefaultNum", a_record.m_TestDefaultNum, 0, PanelNumMax());
-  mend.Panels("m_BlockInfo", a_record.m_BlockInfo);
-  mend.Panels("m_BlockInfoNext", a_record.m_BlockInfoNext);
+  mend.Panels("m_BlockInfo", a_record.m_BlockInfo, BoardCells());
+  // The game never writes the upcoming row's list: it is always absent.
+  if (a_record.m_BlockInfoNext) {
+    mend.Note("m_BlockInfoNext " + std::to_string(a_record.m_BlockInfoNext->size()) + " entries dropped (never saved)");
+    a_record.m_BlockInfoNext.reset();
+  }
 }

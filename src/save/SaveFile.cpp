@@ -1,22 +1,24 @@
 #include "save/SaveFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-#include "core/Log.h"
-
 namespace {
 
-void Fail(std::string_view a_what, const std::filesystem::path& a_path, int a_errno) {
-  Log::Error(std::string(a_what) + " " + a_path.string() + ": " + std::strerror(a_errno));
+std::string Failure(std::string_view a_what, const std::filesystem::path& a_path, int a_errno) {
+  return std::string(a_what) + " " + a_path.string() + ": " + std::strerror(a_errno);
+}
+
+void Report(std::string* a_error, std::string a_text) {
+  if (a_error) *a_error = std::move(a_text);
 }
 
 bool WriteAll(int a_fd, std::string_view a_content) {
@@ -39,6 +41,45 @@ void SyncFolder(const std::filesystem::path& a_dir) {
   ::close(fd);
 }
 
+// Writes a new file that must not exist yet; errno tells why when false.
+bool WriteNew(const std::filesystem::path& a_path, std::string_view a_content) {
+  const int fd = ::open(a_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ok = WriteAll(fd, a_content) && ::fsync(fd) == 0;
+  const int err = errno;
+  ::close(fd);
+  if (!ok) ::unlink(a_path.c_str());
+  errno = err;
+  return ok;
+}
+
+// Moves a_from to a_to unless a_to exists; errno is EEXIST when it does.
+bool MoveNoReplace(const std::filesystem::path& a_from, const std::filesystem::path& a_to) {
+  if (::renameat2(AT_FDCWD, a_from.c_str(), AT_FDCWD, a_to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot refuse to replace: look first.
+  struct stat st;
+  if (::lstat(a_to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(a_from.c_str(), a_to.c_str()) == 0;
+}
+
+// Copies a_from to a_to unless a_to exists: a second name for the same file
+// where the file system has them (the game's next save replaces the name, not
+// the file), else a copy of its bytes.
+bool CopyNoReplace(const std::filesystem::path& a_from, const std::filesystem::path& a_to) {
+  if (::link(a_from.c_str(), a_to.c_str()) == 0) return true;
+  if (errno == EEXIST || errno == ENOENT) return false;
+  const std::optional<std::string> content = SaveFile::Read(a_from);
+  if (!content) {
+    errno = EIO;
+    return false;
+  }
+  return WriteNew(a_to, *content);
+}
+
 }  // namespace
 
 std::optional<std::string> SaveFile::Read(const std::filesystem::path& a_path) {
@@ -52,19 +93,28 @@ std::optional<std::string> SaveFile::Read(const std::filesystem::path& a_path) {
   return content.str();
 }
 
-bool SaveFile::Replace(const std::filesystem::path& a_path, std::string_view a_content) {
+std::filesystem::path SaveFile::TempPath(const std::filesystem::path& a_path) {
+  std::filesystem::path temp = a_path;
+  temp += ".tmp";
+  return temp;
+}
+
+bool SaveFile::RemoveStaleTemp(const std::filesystem::path& a_path) {
+  return ::unlink(TempPath(a_path).c_str()) == 0;
+}
+
+bool SaveFile::Replace(const std::filesystem::path& a_path, std::string_view a_content, std::string* a_error) {
   const std::filesystem::path dir = a_path.parent_path();
   std::error_code ec;
   if (!dir.empty()) std::filesystem::create_directories(dir, ec);
   if (ec) {
-    Fail("cannot create the save folder", dir, ec.value());
+    Report(a_error, Failure("cannot create the save folder", dir, ec.value()));
     return false;
   }
-  std::filesystem::path temp = a_path;
-  temp += ".tmp";
+  const std::filesystem::path temp = TempPath(a_path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Fail("cannot create", temp, errno);
+    Report(a_error, Failure("cannot create", temp, errno));
     return false;
   }
   const bool written = WriteAll(fd, a_content);
@@ -73,12 +123,12 @@ bool SaveFile::Replace(const std::filesystem::path& a_path, std::string_view a_c
   const int syncErrno = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !synced || !closed) {
-    Fail("cannot write", temp, !written ? writeErrno : !synced ? syncErrno : errno);
+    Report(a_error, Failure("cannot write", temp, !written ? writeErrno : !synced ? syncErrno : errno));
     ::unlink(temp.c_str());
     return false;
   }
   if (::rename(temp.c_str(), a_path.c_str()) != 0) {
-    Fail("cannot replace", a_path, errno);
+    Report(a_error, Failure("cannot replace", a_path, errno));
     ::unlink(temp.c_str());
     return false;
   }
@@ -86,14 +136,24 @@ bool SaveFile::Replace(const std::filesystem::path& a_path, std::string_view a_c
   return true;
 }
 
-bool SaveFile::MoveAside(const std::filesystem::path& a_path, std::string_view a_suffix) {
-  std::filesystem::path aside = a_path;
-  aside += std::string(a_suffix);
-  if (::rename(a_path.c_str(), aside.c_str()) != 0) {
-    if (errno == ENOENT) return true;  // nothing left to protect
-    Fail("cannot move the unreadable save file aside to", aside, errno);
-    return false;
+std::optional<std::filesystem::path> SaveFile::KeepAside(const std::filesystem::path& a_path,
+                                                         std::string_view a_suffix, bool a_move,
+                                                         std::string* a_error) {
+  Report(a_error, {});
+  for (int n = 0; n <= kMaxKeptCopies; ++n) {
+    std::filesystem::path kept = a_path;
+    kept += std::string(a_suffix);
+    if (n > 0) kept += "." + std::to_string(n);
+    const bool done = a_move ? MoveNoReplace(a_path, kept) : CopyNoReplace(a_path, kept);
+    if (done) {
+      SyncFolder(a_path.parent_path());
+      return kept;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != ENOENT) Report(a_error, Failure("cannot keep the save file as", kept, errno));
+    return std::nullopt;
   }
-  SyncFolder(a_path.parent_path());
-  return true;
+  Report(a_error, "cannot keep the save file: " + std::to_string(kMaxKeptCopies) + " kept copies of " +
+                      a_path.filename().string() + std::string(a_suffix) + " already exist");
+  return std::nullopt;
 }

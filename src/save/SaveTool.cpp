@@ -134,8 +134,9 @@ int SaveTool::Encode(std::string_view a_json, const std::string& a_path, std::os
     a_out << content;
     return kExitOk;
   }
-  if (!SaveFile::Replace(a_path, content)) {
-    a_err << kTool << "cannot write " << a_path << "\n";
+  std::string error;
+  if (!SaveFile::Replace(a_path, content, &error)) {
+    a_err << kTool << error << "\n";
     return kExitFailed;
   }
   return kExitOk;

@@ -18,7 +18,8 @@ std::string ClipName(AudioClipId a_clip) {
 
 }  // namespace
 
-RecordingAudioBackend::RecordingAudioBackend(ClipLength a_length) : m_Length(std::move(a_length)) {
+RecordingAudioBackend::RecordingAudioBackend(ClipLength a_length, eCalls a_calls)
+    : m_Length(std::move(a_length)), m_KeepCalls(a_calls) {
   m_Music.m_Owner = this;
   m_Music.m_Name = "music";
   for (int i = 0; i < kEffectChannels; ++i) {
@@ -45,7 +46,7 @@ void RecordingAudioBackend::Advance(float a_seconds) {
 }
 
 void RecordingAudioBackend::Channel::Log(const std::string& a_call) {
-  m_Owner->m_Calls.push_back(m_Name + " " + a_call);
+  if (m_Owner->m_KeepCalls == eCalls::Kept) m_Owner->m_Calls.push_back(m_Name + " " + a_call);
 }
 
 void RecordingAudioBackend::Channel::SetClip(AudioClipId a_clip) {

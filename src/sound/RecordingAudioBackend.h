@@ -1,7 +1,9 @@
 #pragma once
 // An audio output with no sound: channels keep time as a real one would (a
-// clip plays for its length, loops or ends), and every call is written down.
-// Used by the tests, the headless driver and a window with no audio device.
+// clip plays for its length, loops or ends), and every call can be written
+// down for a test to read. Used by the tests, the headless driver and a window
+// with no audio device; the last two keep no call list, which would otherwise
+// grow with every sound for as long as the game runs.
 
 #include <array>
 #include <functional>
@@ -15,7 +17,9 @@ class RecordingAudioBackend : public AudioBackend {
   // How long each clip lasts, in seconds.
   using ClipLength = std::function<float(AudioClipId)>;
 
-  explicit RecordingAudioBackend(ClipLength a_length);
+  enum class eCalls { Kept, Dropped };
+
+  explicit RecordingAudioBackend(ClipLength a_length, eCalls a_calls = eCalls::Kept);
 
   AudioChannel& Music() override { return m_Music; }
   AudioChannel& Effect(int a_channel) override { return m_Effects[a_channel]; }
@@ -23,7 +27,8 @@ class RecordingAudioBackend : public AudioBackend {
   // Lets a_seconds of playback pass on every channel.
   void Advance(float a_seconds);
 
-  // Every call made on a channel, e.g. "music play Bgm10", "se3 volume 0".
+  // Every call made on a channel, e.g. "music play Bgm10", "se3 volume 0";
+  // always empty when the calls are dropped.
   const std::vector<std::string>& calls() const { return m_Calls; }
   void ClearCalls() { m_Calls.clear(); }
 
@@ -55,6 +60,7 @@ class RecordingAudioBackend : public AudioBackend {
 
  private:
   ClipLength m_Length;
+  eCalls m_KeepCalls;
   Channel m_Music;
   std::array<Channel, kEffectChannels> m_Effects;
   std::vector<std::string> m_Calls;

@@ -284,7 +284,13 @@ class TextData {
     ZAM_ENEMY_NAME_019 = 271,
     ZAM_ENEMY_NAME_020 = 272,
     ZAM_UNKNOWN_000 = 273,
-    COUNT = 274,
+    ZAM_SAVE_NOTICE_000 = 274,
+    ZAM_SAVE_DAMAGED_000 = 275,
+    ZAM_SAVE_VERSION_000 = 276,
+    ZAM_SAVE_REPAIRED_000 = 277,
+    ZAM_SAVE_NOTKEPT_000 = 278,
+    ZAM_SAVE_FAILED_000 = 279,
+    COUNT = 280,
   };
 
   // The key of each row, in id order ("Zam_Main_Stage_000" ...).

@@ -275,4 +275,10 @@ const char* const TextData::kKeys[static_cast<int>(eID::COUNT)] = {
     "Zam_Enemy_Name_019",
     "Zam_Enemy_Name_020",
     "Zam_Unknown_000",
+    "Zam_Save_Notice_000",
+    "Zam_Save_Damaged_000",
+    "Zam_Save_Version_000",
+    "Zam_Save_Repaired_000",
+    "Zam_Save_NotKept_000",
+    "Zam_Save_Failed_000",
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Reads the text table from its JSON form: an array of 274 rows, each
+// Reads the text table from its JSON form: an array of rows (TextData::eID::COUNT), each
 // ["key", "Japanese", "English"], in id order.
 
 #include <string>

@@ -7,8 +7,12 @@
 #include "ui/ScreenTemplate.h"
 
 std::shared_ptr<UIInfoWindow> UIInfoWindow::Create(engine::Element* a_holder) {
+  return Create(a_holder, ScreenTemplate::Name(ResMgr::eUIPrefab::Info));
+}
+
+std::shared_ptr<UIInfoWindow> UIInfoWindow::Create(engine::Element* a_holder, const std::string& a_template) {
   auto self = a_holder->AddBehaviour<UIInfoWindow>();
-  self->m_goUIInfoPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::Info);
+  self->m_goUIInfoPrefab = a_template;
   engine::Element* content = ScreenTemplate::Instantiate(self->m_goUIInfoPrefab, a_holder);
   self->m_goUIInfo = content;
   self->m_TitleText = TextObj::CreateWithFind(content, "text_title");

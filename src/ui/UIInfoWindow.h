@@ -14,9 +14,11 @@ class UIInfoWindow : public WindowCycle {
  public:
   static constexpr float kTouchWait = 1;
 
-  // Attaches the window to a_holder and builds its content under it. The
-  // window destroys a_holder when it has closed.
+  // Attaches the window to a_holder and builds its content under it, from
+  // the catalogue's information window or the named template of the same
+  // shape. The window destroys a_holder when it has closed.
   static std::shared_ptr<UIInfoWindow> Create(engine::Element* a_holder);
+  static std::shared_ptr<UIInfoWindow> Create(engine::Element* a_holder, const std::string& a_template);
 
   UIInfoWindow() : WindowCycle({eCountdown::OnceClosed, eOnEnd::Remove}, 0) {}
 

@@ -418,7 +418,8 @@ TEST(TextTable, ParseRejectsADamagedTableNamingWhere) {
   empty_en.replace(empty_en.find(row9), row9.size(), std::string("[\"") + TextData::kKeys[9] + "\", \"jp\", \"\"]");
 
   const std::pair<std::string, std::string> kCases[] = {
-      {TableJson(kCount - 1), "has 273 rows, expected 274"},
+      {TableJson(kCount - 1),
+       "has " + std::to_string(kCount - 1) + " rows, expected " + std::to_string(kCount)},
       {TableJson(kCount, 41), "row 41 (Zam_Result_Hint_000): found key \"Zam_Result_Hint_001\""},
       {bad_syntax, "line 5"},
       {short_row, "row 7 (Zam_Main_BOSSLimit_001): expected"},
