@@ -29,9 +29,10 @@
 
 namespace {
 
-int Fail(const std::string& a_message) {
+// 1 for a failure of the run, 2 for a folder or option that cannot be used.
+int Fail(const std::string& a_message, int a_exit = 1) {
   std::fprintf(stderr, "pelorix: %s\n", a_message.c_str());
-  return 1;
+  return a_exit;
 }
 
 // "ja_JP" from the desktop's first preferred locale, or nothing.
@@ -130,7 +131,7 @@ int RunApp(const Options& a_options) {
   const bool capture = !a_options.screenshot.empty();
   std::string error;
   const auto dataDir = PrepareDataDir(a_options.dataDir, error);
-  if (!dataDir) return Fail(error);
+  if (!dataDir) return Fail(error, 2);
   SaveLocation::SetDataDir(*dataDir);
 
   if (!capture) Window::NameForDesktop();

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "save/SaveLocation.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,6 +27,10 @@ std::optional<fs::path> PreferenceFolder(std::string& a_error) {
 std::optional<fs::path> PrepareDataDir(const std::string& a_dir, std::string& a_error) {
   std::optional<fs::path> dir = a_dir.empty() ? PreferenceFolder(a_error) : fs::path(a_dir);
   if (!dir) return std::nullopt;
+  if (const auto tooLong = SaveLocation::CheckPathRoom(*dir)) {
+    a_error = *tooLong;
+    return std::nullopt;
+  }
   std::error_code ec;
   fs::create_directories(*dir, ec);
   if (ec || !fs::is_directory(*dir)) {

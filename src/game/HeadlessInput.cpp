@@ -6,6 +6,7 @@
 #include "engine/Element.h"
 #include "engine/ElementSearch.h"
 #include "engine/UtilSearch.h"
+#include "game/HeadlessScript.h"
 
 namespace HeadlessInput {
 
@@ -59,7 +60,7 @@ engine::Element* Find(engine::Element& a_root, std::string_view a_path, std::str
     const std::string_view name = a_path.substr(start, end - start);
     engine::Element* next = name.empty() ? nullptr : Util::FindChild(at, name);
     if (!next) {
-      a_error = "no element \"" + std::string(name) + "\" under \"" + engine::PathOf(at) + "\"";
+      a_error = "no element \"" + HeadlessScript::Echo(name) + "\" under \"" + engine::PathOf(at) + "\"";
       return nullptr;
     }
     at = next;

@@ -14,6 +14,7 @@
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
 #include "platform/SystemLanguage.h"
+#include "save/SaveData.h"
 #include "save/SaveLocation.h"
 
 namespace HeadlessMain {
@@ -36,21 +37,35 @@ bool DumpAtExit(GameHost& a_host, const HeadlessOptions& a_options, std::ostream
   return false;
 }
 
+// A run that went through still fails when a save wrote nothing: the game
+// played on, but the player would have lost it.
+int SavesChecked(int a_exit, std::ostream& a_err) {
+  const int64_t failed = SaveData::FailedSaves();
+  if (failed == 0) return a_exit;
+  a_err << "pelorix: " << failed << (failed == 1 ? " save" : " saves") << " failed during the run (the last: "
+        << SaveData::LastSaveError() << ")\n";
+  return a_exit == kExitOk ? kExitSaveFailed : a_exit;
+}
+
 int RunBot(GameHost& a_host, const HeadlessOptions& a_options, std::ostream& a_out, std::ostream& a_err) {
   GreedyBot bot(a_host, a_options.moves);
   const std::string failure = bot.Run();
   a_out << bot.report().Text();
   const bool dumped = DumpAtExit(a_host, a_options, a_err);
-  if (failure.empty()) return dumped ? kExitOk : kExitFailed;
+  if (failure.empty()) return SavesChecked(dumped ? kExitOk : kExitFailed, a_err);
   a_err << "pelorix: greedy bot: " << failure << '\n';
   // The state that broke the rule goes with the report, in a file or here.
   if (a_options.dump.empty()) a_err << HeadlessDump::Text(a_host) << '\n';
-  return kExitFailed;
+  return SavesChecked(kExitFailed, a_err);
 }
 
 }  // namespace
 
 int Run(const HeadlessOptions& a_options, std::istream& a_script, std::ostream& a_out, std::ostream& a_err) {
+  if (const auto tooLong = SaveLocation::CheckPathRoom(a_options.dataDir)) {
+    a_err << "pelorix: " << *tooLong << '\n';
+    return kExitUsage;
+  }
   std::error_code ec;
   std::filesystem::create_directories(a_options.dataDir, ec);
   if (ec || !std::filesystem::is_directory(a_options.dataDir)) {
@@ -63,6 +78,10 @@ int Run(const HeadlessOptions& a_options, std::istream& a_script, std::ostream& 
     std::string text;
     const std::string name = a_options.script.empty() ? std::string("standard input") : a_options.script;
     bool read = false;
+    if (std::filesystem::is_directory(a_options.script, ec)) {
+      a_err << "pelorix: the script \"" << name << "\" is a folder\n";
+      return kExitUsage;
+    }
     if (a_options.script.empty()) {
       read = ReadAll(a_script, text);
     } else if (std::ifstream file(a_options.script, std::ios::binary); file) {
@@ -98,9 +117,9 @@ int Run(const HeadlessOptions& a_options, std::istream& a_script, std::ostream& 
   if (!failure.empty()) {
     a_err << "pelorix: " << (a_options.script.empty() ? std::string("standard input") : a_options.script) << ": "
           << failure << '\n';
-    return kExitFailed;
+    return SavesChecked(kExitFailed, a_err);
   }
-  return dumped ? kExitOk : kExitFailed;
+  return SavesChecked(dumped ? kExitOk : kExitFailed, a_err);
 }
 
 }  // namespace HeadlessMain

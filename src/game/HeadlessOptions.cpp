@@ -26,7 +26,9 @@ const char* HeadlessUsageText() {
          "  --script FILE      the script to play (default: standard input)\n"
          "  --dump FILE        write the state as JSON at exit\n"
          "  --bot greedy       play by itself instead of a script, checking the game after every move\n"
-         "  --moves N          settled moves the bot plays, 1 to 100000000\n";
+         "  --moves N          settled moves the bot plays, 1 to 100000000\n"
+         "exit status: 0 done, 1 a command failed or the bot found a broken rule, 2 bad options or files,\n"
+         "             3 done but a save failed during the run\n";
 }
 
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& a_args, std::string& a_error) {

@@ -21,7 +21,8 @@ bool IsModeName(const std::string& a_name) {
 std::string HeadlessRunner::Run(const std::vector<HeadlessScript::Line>& a_lines) {
   for (const HeadlessScript::Line& line : a_lines)
     if (line.command.kind == Command::eKind::Until && !IsModeName(line.command.text))
-      return "line " + std::to_string(line.number) + ": unknown mode \"" + line.command.text + "\"";
+      return "line " + std::to_string(line.number) + ": unknown mode \"" + HeadlessScript::Echo(line.command.text) +
+             "\"";
   for (const HeadlessScript::Line& line : a_lines) {
     const std::string why = Execute(line.command);
     if (!why.empty()) return "line " + std::to_string(line.number) + ": " + why;
@@ -73,7 +74,7 @@ std::string HeadlessRunner::Tap(const std::string& a_path) {
   return target ? HeadlessInput::Click(*target) : error;
 }
 
-std::string HeadlessRunner::Cell(int a_column, int a_row, float a_holdSeconds, bool a_hold) {
+std::string HeadlessRunner::Cell(int a_column, int a_row, double a_holdSeconds, bool a_hold) {
   MapMgr* map = m_Host.mapMgr();
   if (!map) return "no board before the game's first frame";
   if (a_column >= map->GetWidth() || a_row >= map->GetHeight())
@@ -83,7 +84,8 @@ std::string HeadlessRunner::Cell(int a_column, int a_row, float a_holdSeconds, b
   if (!a_hold) return HeadlessInput::Click(*cell);
   if (std::string why = HeadlessInput::Press(*cell); !why.empty()) return why;
   // The finger rests for a_holdSeconds of frame time, however the pace changes.
-  for (float held = 0; held < a_holdSeconds;) {
+  // Summed in double precision: a float stops growing long before a day.
+  for (double held = 0; held < a_holdSeconds;) {
     held += HeadlessClock::FrameTime();
     m_Clock.Step();
   }

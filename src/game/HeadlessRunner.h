@@ -27,7 +27,7 @@ class HeadlessRunner {
   std::string Execute(const HeadlessScript::Command& a_command);
   std::string Until(const std::string& a_mode, int a_limit);
   std::string Tap(const std::string& a_path);
-  std::string Cell(int a_column, int a_row, float a_holdSeconds, bool a_hold);
+  std::string Cell(int a_column, int a_row, double a_holdSeconds, bool a_hold);
   // The current mode's name; empty before the battle flow exists.
   std::string ModeName() const;
 

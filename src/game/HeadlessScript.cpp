@@ -23,13 +23,17 @@ std::optional<int> Count(const std::string& a_word) {
   return v;
 }
 
-std::optional<float> Seconds(const std::string& a_word) {
-  float v = 0;
+std::optional<double> Seconds(const std::string& a_word) {
+  double v = 0;
   auto [end, ec] = std::from_chars(a_word.data(), a_word.data() + a_word.size(), v);
   if (ec != std::errc() || end != a_word.data() + a_word.size() || !std::isfinite(v) || v < 0)
     return std::nullopt;
   return v;
 }
+
+const std::string kTooManyFrames = "more than " + std::to_string(kMaxFrames) + " frames";
+const std::string kTooLongAHold =
+    "a hold of more than " + std::to_string(static_cast<int>(kMaxHoldSeconds)) + " seconds";
 
 }  // namespace
 
@@ -56,11 +60,13 @@ Parsed Parse(std::string_view a_text) {
     if (verb == "frames") {
       auto n = args == 1 ? Count(w[1]) : std::nullopt;
       if (!n) return fail("usage: frames N");
+      if (*n > kMaxFrames) return fail(kTooManyFrames);
       out.lines.push_back({number, {Command::eKind::Frames, *n, 0, 0, 0, {}}});
     } else if (verb == "until") {
       std::optional<int> limit = kDefaultUntilLimit;
       if (args == 2) limit = Count(w[2]);
       if ((args != 1 && args != 2) || !limit) return fail("usage: until MODE [N]");
+      if (*limit > kMaxFrames) return fail(kTooManyFrames);
       out.lines.push_back({number, {Command::eKind::Until, *limit, 0, 0, 0, w[1]}});
     } else if (verb == "tap") {
       if (args != 1) return fail("usage: tap PATH");
@@ -75,6 +81,7 @@ Parsed Parse(std::string_view a_text) {
       auto r = args == 3 ? Count(w[2]) : std::nullopt;
       auto s = args == 3 ? Seconds(w[3]) : std::nullopt;
       if (!c || !r || !s) return fail("usage: hold C R SECONDS");
+      if (*s > kMaxHoldSeconds) return fail(kTooLongAHold);
       out.lines.push_back({number, {Command::eKind::Hold, 0, *c, *r, *s, {}}});
     } else if (verb == "back") {
       if (args != 0) return fail("usage: back");
@@ -83,10 +90,21 @@ Parsed Parse(std::string_view a_text) {
       if (args != 1) return fail("usage: dump FILE");
       out.lines.push_back({number, {Command::eKind::Dump, 0, 0, 0, 0, w[1]}});
     } else {
-      return fail("unknown command \"" + verb + "\"");
+      return fail("unknown command \"" + Echo(verb) + "\"");
     }
   }
   return out;
+}
+
+std::string Echo(std::string_view a_word) {
+  size_t end = 0;
+  for (size_t characters = 0; end < a_word.size() && characters < kEchoMax; ++characters) {
+    ++end;
+    // The continuation bytes of a UTF-8 character stay with it.
+    while (end < a_word.size() && (static_cast<unsigned char>(a_word[end]) & 0xC0) == 0x80) ++end;
+  }
+  if (end == a_word.size()) return std::string(a_word);
+  return std::string(a_word.substr(0, end)) + "...";
 }
 
 }  // namespace HeadlessScript

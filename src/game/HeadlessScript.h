@@ -2,13 +2,15 @@
 // The script language of the headless driver: one command a line, "#" starts
 // a comment. A bug report is a save file plus a script.
 //
-//   frames N              run N frames
+//   frames N              run N frames (N up to 10 000 000)
 //   until MODE [N]        run until the battle flow is in MODE (a MapMgr::eMode
-//                         name); fail after N frames (default 3600)
+//                         name); fail after N frames (default 3600, up to
+//                         10 000 000)
 //   tap PATH              click the element found by each "/"-separated name in
 //                         turn, from the scene's root; fail when not found or hidden
 //   cell C R              click board cell (column C, row R)
-//   hold C R SECONDS      press cell C R, keep it pressed SECONDS, release
+//   hold C R SECONDS      press cell C R, keep it pressed SECONDS (up to 86 400,
+//                         a day), release
 //   back                  the device's back key
 //   dump FILE             write the state as JSON
 
@@ -25,7 +27,7 @@ struct Command {
   int count = 0;      // frames N; the frame limit of until
   int column = 0;     // cell, hold
   int row = 0;        // cell, hold
-  float seconds = 0;  // hold
+  double seconds = 0;  // hold
   std::string text;   // the mode of until, the path of tap, the file of dump
 };
 
@@ -40,7 +42,15 @@ struct Parsed {
 };
 
 constexpr int kDefaultUntilLimit = 3600;
+// Larger counts are refused: they are typos, and a run that long is no test.
+constexpr int kMaxFrames = 10'000'000;
+constexpr double kMaxHoldSeconds = 86'400;
+// Words of a script quoted back in a message are cut to this many characters.
+constexpr size_t kEchoMax = 80;
 
 Parsed Parse(std::string_view a_text);
+
+// a_word as a message quotes it: cut to kEchoMax characters, with "..." when cut.
+std::string Echo(std::string_view a_word);
 
 }  // namespace HeadlessScript

@@ -21,6 +21,14 @@ std::filesystem::path HomeDir() {
 
 }  // namespace
 
+std::optional<std::string> SaveLocation::CheckPathRoom(const std::filesystem::path& a_dir) {
+  const size_t longest = kPathMax - kLongestFileName - 1;  // one for the separator
+  const size_t length = a_dir.native().size();
+  if (length <= longest) return std::nullopt;
+  return "the data folder's path is " + std::to_string(length) + " bytes long; the game's file names need it to be " +
+         "at most " + std::to_string(longest);
+}
+
 void SaveLocation::SetDataDir(const std::filesystem::path& a_dir) { Override() = a_dir; }
 
 void SaveLocation::ResetDataDir() { Override().reset(); }

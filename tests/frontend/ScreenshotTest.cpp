@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -54,8 +56,18 @@ TEST(Screenshot, UnusableDataFolderIsAClearFailure) {
   const std::filesystem::path blocker = dir.path() / "file";
   { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
   const std::string png = (dir.path() / "out.png").string();
-  EXPECT_EQ(RunApp("--screenshot \"" + png + "\" --data-dir \"" + (blocker / "sub").string() + "\""), 1);
+  // A folder that cannot be used is a bad argument, as in the headless runner.
+  EXPECT_EQ(RunApp("--screenshot \"" + png + "\" --data-dir \"" + (blocker / "sub").string() + "\""), 2);
   EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+TEST(Screenshot, ADataFolderWithoutRoomForTheSaveFilesNamesIsRefused) {
+  testsupport::TempDir dir;
+  std::string folder = dir.str();
+  while (folder.size() < 4078) folder += "/" + std::string(std::min<size_t>(200, 4078 - folder.size() - 1), 'd');
+  std::string output;
+  EXPECT_EQ(RunApp("--screenshot \"" + dir.str() + "/out.png\" --data-dir \"" + folder + "\"", {}, &output), 2);
+  EXPECT_NE(output.find("the data folder's path is 4078 bytes long"), std::string::npos) << output;
 }
 
 TEST(Screenshot, NoJapaneseFontNamesThePackage) {

@@ -3,7 +3,9 @@
 #include "FreshGame.h"
 #include "engine/ElementSearch.h"
 #include "game/GameHost.h"
+#include "game/HeadlessRunner.h"
 #include "platform/SystemLanguage.h"
+#include "sound/RecordingAudioBackend.h"
 #include "text/TextMgr.h"
 #include "ui/UIFade.h"
 #include "ui/UITitle.h"
@@ -65,4 +67,17 @@ TEST_F(HostFixture, BackKeyWithNothingOpenQuits) {
   EXPECT_FALSE(host.WantsQuit()) << "acted on in the next frame";
   Frames(host, 1);
   EXPECT_TRUE(host.WantsQuit());
+}
+
+TEST_F(HostFixture, TheSilentOutputKeepsNoCallListThatWouldGrowAllGame) {
+  // Every sound of a long run was written down and kept: the headless bot's
+  // memory grew by 30 MB over 200 000 moves with nothing leaked at exit.
+  GameHost host;
+  host.Start();
+  HeadlessRunner runner(host);
+  ASSERT_EQ(runner.Run(HeadlessScript::Parse("frames 20\ntap UITitleLayer/Title\nuntil TouchWait").lines), "");
+  auto* silent = dynamic_cast<RecordingAudioBackend*>(&host.audio());
+  ASSERT_NE(silent, nullptr);
+  EXPECT_TRUE(silent->calls().empty());
+  EXPECT_TRUE(silent->Music().IsPlaying()) << "the stage's music, timed as if it sounded";
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "FreshGame.h"
+#include "core/Log.h"
 #include "game/HeadlessMain.h"
+#include "save/SaveLocation.h"
 #include "platform/SystemLanguage.h"
 #include "text/TextMgr.h"
 
@@ -93,6 +97,74 @@ TEST_F(HeadlessMainFixture, FailuresExitOneNamingTheLineAndUnusableInputsExitTwo
   HeadlessOptions missing = Options();
   missing.script = (game.dataDir().path() / "nothing.txt").string();
   EXPECT_EQ(Run(missing, ""), HeadlessMain::kExitUsage);
+}
+
+// A folder path of exactly a_length bytes under a_base, in components the
+// system takes.
+std::string PathOfLength(const std::filesystem::path& a_base, size_t a_length) {
+  std::string path = a_base.string();
+  while (path.size() < a_length) path += "/" + std::string(std::min<size_t>(200, a_length - path.size() - 1), 'd');
+  return path;
+}
+
+TEST_F(HeadlessMainFixture, AFolderPathWithoutRoomForTheGamesFileNamesIsRefused) {
+  const size_t longest = SaveLocation::kPathMax - SaveLocation::kLongestFileName - 1;
+  HeadlessOptions o = Options();
+  // 4078 bytes used to be taken, and then no save could ever be written.
+  for (size_t length : {size_t{4078}, longest + 1}) {
+    o.dataDir = PathOfLength(game.dataDir().path(), length);
+    err.str("");
+    EXPECT_EQ(Run(o, "frames 1"), HeadlessMain::kExitUsage) << length;
+    EXPECT_EQ(err.str(), "pelorix: the data folder's path is " + std::to_string(length) +
+                             " bytes long; the game's file names need it to be at most " + std::to_string(longest) +
+                             "\n");
+  }
+  o.dataDir = PathOfLength(game.dataDir().path(), longest);
+  EXPECT_EQ(Run(o, "frames 20\ntap Title\nuntil TouchWait"), HeadlessMain::kExitOk) << err.str();
+  EXPECT_TRUE(std::filesystem::is_regular_file(o.dataDir + "/SaveData.json"));
+}
+
+TEST_F(HeadlessMainFixture, AScriptThatIsAFolderIsRefused) {
+  HeadlessOptions o = Options();
+  o.script = game.dataDir().str();
+  EXPECT_EQ(Run(o, ""), HeadlessMain::kExitUsage);
+  EXPECT_EQ(err.str(), "pelorix: the script \"" + o.script + "\" is a folder\n");
+}
+
+TEST_F(HeadlessMainFixture, ARunWhoseSavesFailEndsTheScriptThenExitsThree) {
+  HeadlessOptions o = Options();
+  // The folder cannot take the save's new content, as a full disk would refuse it.
+  std::filesystem::create_directories(o.dataDir + "/SaveData.json.tmp");
+  std::vector<std::string> errors;
+  Log::SetSink([&errors](Log::eLevel a_level, std::string_view a_line) {
+    if (a_level == Log::eLevel::Error) errors.emplace_back(a_line);
+  });
+  const int exit = Run(o, "frames 20\ntap Title\nuntil TouchWait\ncell 0 0\nuntil PaneAct\nuntil TouchWait");
+  Log::SetSink({});
+  EXPECT_EQ(exit, HeadlessMain::kExitSaveFailed) << err.str();
+  EXPECT_NE(err.str().find(" saves failed during the run (the last: cannot create "), std::string::npos) << err.str();
+  ASSERT_EQ(errors.size(), 1u) << "one line for the whole run of failures";
+  EXPECT_NE(errors[0].find("it tries again at the next save point"), std::string::npos);
+}
+
+TEST_F(HeadlessMainFixture, ADamagedSaveIsToldOnStandardErrorEvenWithTheLogOff) {
+  HeadlessOptions o = Options();
+  std::filesystem::create_directories(o.dataDir);
+  std::ofstream(o.dataDir + "/SaveData.json") << "not a save";
+  std::vector<std::string> errors;
+  Log::SetSink([&errors](Log::eLevel a_level, std::string_view a_line) {
+    if (a_level == Log::eLevel::Error) errors.emplace_back(a_line);
+  });
+  const int exit = Run(o, "frames 2");
+  Log::SetSink({});
+  EXPECT_EQ(exit, HeadlessMain::kExitOk) << err.str();
+  EXPECT_FALSE(Log::IsEnabled()) << "the game switched its diagnostics off";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Your save could not be read. It was kept as " + o.dataDir +
+                                "/SaveData.json.damaged; a new game has started. (",
+                            0),
+            0u)
+      << errors[0];
 }
 
 TEST(HeadlessMain, TheSameSeedPlaysTheSameGame) {

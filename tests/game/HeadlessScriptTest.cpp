@@ -47,3 +47,37 @@ TEST(HeadlessScript, WildLinesAreRefusedWithTheirLineNumber) {
     EXPECT_TRUE(p.lines.empty());
   }
 }
+
+TEST(HeadlessScript, CountsAndHoldsPastTheirLimitsAreRefusedSoEveryRunEnds) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"frames 10000001", "line 1: more than 10000000 frames"},
+      {"until TouchWait 10000001", "line 1: more than 10000000 frames"},
+      // A float sum of frame times stops growing near a million seconds: this never ended.
+      {"\n\nhold 0 0 2000000", "line 3: a hold of more than 86400 seconds"},
+      {"hold 0 0 86400.5", "line 1: a hold of more than 86400 seconds"},
+  };
+  for (const auto& [text, error] : kCases) {
+    const Parsed p = Parse(text);
+    EXPECT_EQ(p.error, error) << text;
+  }
+  const Parsed longest = Parse("frames 10000000\nuntil Result 10000000\nhold 5 4 86400");
+  ASSERT_EQ(longest.error, "");
+  EXPECT_EQ(longest.lines[0].command.count, kMaxFrames);
+  EXPECT_EQ(longest.lines[1].command.count, kMaxFrames);
+  EXPECT_EQ(longest.lines[2].command.seconds, 86400.0);
+}
+
+TEST(HeadlessScript, AWordQuotedBackIsCutToEightyCharacters) {
+  const std::string megabyte(1 << 20, 'x');
+  const Parsed p = Parse(megabyte + " 1");
+  EXPECT_EQ(p.error, "line 1: unknown command \"" + std::string(80, 'x') + "...\"");
+
+  EXPECT_EQ(Echo("short"), "short");
+  EXPECT_EQ(Echo(std::string(80, 'y')), std::string(80, 'y'));
+  // Characters, not bytes: a cut never splits one.
+  std::string kana;
+  for (int i = 0; i < 100; ++i) kana += "あ";
+  std::string eighty;
+  for (int i = 0; i < 80; ++i) eighty += "あ";
+  EXPECT_EQ(Echo(kana), eighty + "...");
+}
