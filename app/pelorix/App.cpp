@@ -130,8 +130,11 @@ int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a
 int RunApp(const Options& a_options) {
   const bool capture = !a_options.screenshot.empty();
   std::string error;
+  // A --data-dir whose path leaves no room for the save's file names is a
+  // value the program cannot use.
+  if (const auto tooLong = SaveLocation::CheckPathRoom(a_options.dataDir)) return Fail(*tooLong, 2);
   const auto dataDir = PrepareDataDir(a_options.dataDir, error);
-  if (!dataDir) return Fail(error, 2);
+  if (!dataDir) return Fail(error);
   SaveLocation::SetDataDir(*dataDir);
 
   if (!capture) Window::NameForDesktop();

@@ -56,8 +56,7 @@ TEST(Screenshot, UnusableDataFolderIsAClearFailure) {
   const std::filesystem::path blocker = dir.path() / "file";
   { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
   const std::string png = (dir.path() / "out.png").string();
-  // A folder that cannot be used is a bad argument, as in the headless runner.
-  EXPECT_EQ(RunApp("--screenshot \"" + png + "\" --data-dir \"" + (blocker / "sub").string() + "\""), 2);
+  EXPECT_EQ(RunApp("--screenshot \"" + png + "\" --data-dir \"" + (blocker / "sub").string() + "\""), 1);
   EXPECT_FALSE(std::filesystem::exists(png));
 }
 
