@@ -11,17 +11,17 @@
 #include <unistd.h>
 
 #include "battle/MapMgr.h"
-#include "battle/ParamStage.h"
-#include "board/BlockObjectDead.h"
-#include "board/EffTrail.h"
-#include "engine/DestroyQueue.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "boardview/BlockObjectDead.h"
+#include "boardview/EffTrail.h"
 #include "core/Log.h"
+#include "engine/DestroyQueue.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
+#include "engine/Time.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
+#include "tables/ParamStage.h"
 #include "ui/ResMgr.h"
 
 namespace {

@@ -13,17 +13,17 @@
 #include <unistd.h>
 
 #include "battle/MapMgr.h"
-#include "board/BlockObject.h"
+#include "boardview/BlockObject.h"
 #include "core/Log.h"
 #include "engine/Random.h"
+#include "engine/UtilSearch.h"
 #include "game/GameHost.h"
 #include "game/GreedyChoice.h"
 #include "game/HeadlessClock.h"
 #include "game/HeadlessInput.h"
-#include "engine/UtilSearch.h"
-#include "platform/SystemLanguage.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
+#include "text/SystemLanguage.h"
 
 namespace {
 

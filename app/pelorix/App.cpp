@@ -1,5 +1,5 @@
-#include "SdlSession.h"
 #include "App.h"
+#include "SdlSession.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,8 +24,8 @@
 #include "core/FrameRate.h"
 #include "engine/TemplateLibrary.h"
 #include "game/GameHost.h"
-#include "platform/SystemLanguage.h"
 #include "save/SaveLocation.h"
+#include "text/SystemLanguage.h"
 
 namespace {
 

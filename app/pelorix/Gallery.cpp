@@ -5,8 +5,8 @@
 #include <string>
 
 #include "art/SpriteArt.h"
-#include "board/BlockObject.h"
 #include "board/ParamDefine.h"
+#include "boardview/BlockObject.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Time.h"
 #include "game/GameHost.h"

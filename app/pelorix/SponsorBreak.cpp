@@ -9,7 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/GameHost.h"
-#include "platform/SystemLanguage.h"
+#include "text/SystemLanguage.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
 #pragma once
 // The central manager of a game: it owns the board and, with the battle flow,
 // runs the fight. One class with many duties, so its body is split by concern:
-//   board/MapMgrBuild.cpp   building the board, its layout and a fresh fill
-//   board/MapMgrGroups.cpp  groups, whole-board labelling, stuck boards, the held sum
-//   board/MapMgrTouch.cpp   the cell handlers and what a tap does (sum or ten-erase)
-//   board/MapMgrFall.cpp    falling, refilling, intervals, shuffling, side slots
-//   board/MapMgrSave.cpp    copying the board to the save record and back
-//   board/MapMgrEffects.cpp the flying copies, trails and shock rims of a move
-//   board/MapMgrHooks.cpp   calls into work that is not here yet (effects, skills ...)
+//   MapMgrBuild.cpp      building the board, its layout and a fresh fill
+//   MapMgrGroups.cpp     groups, whole-board labelling, stuck boards, the held sum
+//   MapMgrTouch.cpp      the cell handlers and what a tap does (sum or ten-erase)
+//   MapMgrFall.cpp       falling, refilling, intervals, shuffling, side slots
+//   MapMgrSave.cpp       copying the board to the save record and back
+//   MapMgrEffects.cpp    the flying copies, trails and shock rims of a move
+//   MapMgrHooks.cpp      calls into work that is not here yet (effects, skills ...)
+//   MapMgrFlow.cpp       the frame step, dispatch, Init, Load, TouchWait
+//   MapMgrModes.cpp      the modes between two waits for a touch
+//   MapMgrSuccession.cpp the next enemy, bosses, Satan, game over
 // MapMgr is a plain object owned by the game root, built with the game screen.
 
 #include <array>
@@ -16,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "board/BlockObject.h"
 #include "board/BoardGrid.h"
+#include "boardview/BlockObject.h"
 #include "core/ActMode.h"
 #include "engine/Behaviour.h"
 #include "engine/Components.h"
@@ -247,9 +250,6 @@ class MapMgr {
   bool m_EnemyEscape = false;
 
   // ==== battle flow ====
-  // battle/MapMgrFlow.cpp: the frame step, dispatch, Init, Load, TouchWait.
-  // battle/MapMgrModes.cpp: the modes between two waits for a touch.
-  // battle/MapMgrSuccession.cpp: the next enemy, bosses, Satan, game over.
   using eActID = ActModeBase::eActID;
 
   // The game root hands over its layers and title screen once, after construction.
@@ -289,7 +289,7 @@ class MapMgr {
   // Set when the back key found nothing to close: the game is to quit.
   bool m_QuitRequest = false;
 
-  // Succession (battle/MapMgrSuccession.cpp).
+  // Succession (MapMgrSuccession.cpp).
   // Pays the finished enemy and advances; the windows that pay themselves call
   // AdvanceToNextEnemy.
   void NextEnemy();

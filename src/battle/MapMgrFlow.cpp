@@ -5,14 +5,14 @@
 #include <string>
 
 #include "battle/MapMgr.h"
-#include "battle/ParamEnemy.h"
-#include "battle/ParamStage.h"
 #include "core/FrameRate.h"
 #include "engine/ElementSearch.h"
 #include "engine/Time.h"
 #include "engine/UtilSearch.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 #include "text/TextObj.h"
 #include "ui/ResultWindows.h"
 #include "ui/UIAds.h"

@@ -2,24 +2,24 @@
 // window closes, the step limit of bosses and Satan and their escapes, the
 // "try again" button, game over and a new game.
 
-#include "battle/EnemyReward.h"
 #include "battle/MapMgr.h"
-#include "battle/ParamEnemy.h"
-#include "battle/ParamStage.h"
 #include "core/Saturate.h"
 #include "engine/Time.h"
+#include "engine/UtilSearch.h"
 #include "platform/AnalyticsScript.h"
 #include "platform/ScreenCapture.h"
 #include "platform/VideoAdsScript.h"
+#include "save/EnemyReward.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 #include "ui/ResMgr.h"
 #include "ui/ResultWindows.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIAds.h"
 #include "ui/UIFade.h"
 #include "ui/UIGameHeader.h"
-#include "engine/UtilSearch.h"
 
 using eActID = ActModeBase::eActID;
 using BGM = SoundID::BGM;

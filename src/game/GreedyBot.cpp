@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "battle/MapMgr.h"
-#include "board/BlockObject.h"
+#include "boardview/BlockObject.h"
 #include "engine/UtilSearch.h"
 #include "game/GameHost.h"
 #include "game/GreedyChoice.h"

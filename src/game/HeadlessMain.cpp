@@ -13,9 +13,9 @@
 #include "game/HeadlessDump.h"
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
-#include "platform/SystemLanguage.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
+#include "text/SystemLanguage.h"
 
 namespace HeadlessMain {
 

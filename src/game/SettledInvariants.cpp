@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "battle/MapMgr.h"
-#include "battle/ParamEnemy.h"
 #include "board/ParamDefine.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
 
 namespace SettledInvariants {
 

@@ -4,9 +4,10 @@
 #include <limits>
 #include <numeric>
 
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
 #include "save/SaveDataJson.h"
 #include "save/SaveDataRepair.h"
+#include "tables/ParamUpgrade.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ void AddOne(int32_t& a_count) {
   if (a_count < std::numeric_limits<int32_t>::max()) ++a_count;
 }
 
-size_t Index(ParamUpgrade::eType a_type) { return static_cast<size_t>(a_type); }
-size_t Index(ParamReborn::eType a_type) { return static_cast<size_t>(a_type); }
+size_t Index(UpgradeType a_type) { return static_cast<size_t>(a_type); }
+size_t Index(RebornType a_type) { return static_cast<size_t>(a_type); }
 
 }  // namespace
 
@@ -63,27 +64,27 @@ void SaveData::PaneTouchSuccess(bool /*a_isten*/) {
   AddOne(m_AdsClickCount);
 }
 
-int32_t SaveData::GetUpgradeCount(ParamUpgrade::eType a_type) const { return m_Upgrade.at(Index(a_type)); }
+int32_t SaveData::GetUpgradeCount(UpgradeType a_type) const { return m_Upgrade.at(Index(a_type)); }
 
-void SaveData::Upgrade(ParamUpgrade::eType a_type) { AddOne(m_Upgrade.at(Index(a_type))); }
+void SaveData::Upgrade(UpgradeType a_type) { AddOne(m_Upgrade.at(Index(a_type))); }
 
-bool SaveData::IsUpgUnlock(ParamUpgrade::eType a_type) const { return m_UpgradeUnlock.at(Index(a_type)); }
+bool SaveData::IsUpgUnlock(UpgradeType a_type) const { return m_UpgradeUnlock.at(Index(a_type)); }
 
-void SaveData::SetUpgUnlock(ParamUpgrade::eType a_type, bool a_sw) { m_UpgradeUnlock.at(Index(a_type)) = a_sw; }
+void SaveData::SetUpgUnlock(UpgradeType a_type, bool a_sw) { m_UpgradeUnlock.at(Index(a_type)) = a_sw; }
 
-int32_t SaveData::GetRebornCount(ParamReborn::eType a_type) const { return m_Reborn.at(Index(a_type)); }
+int32_t SaveData::GetRebornCount(RebornType a_type) const { return m_Reborn.at(Index(a_type)); }
 
 int32_t SaveData::GetRebornTotalCount() const {
   const int64_t total = std::accumulate(m_Reborn.begin(), m_Reborn.end(), int64_t{0});
   return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
 }
 
-bool SaveData::IsRebornMax(ParamReborn::eType a_type) const {
+bool SaveData::IsRebornMax(RebornType a_type) const {
   return GetRebornCount(a_type) >= ParamCalc::kRebornLvMax;
 }
 
 int32_t SaveData::CalcGetRebornCoin(int32_t a_val) const {
-  return ParamCalc::CalcRebornVal(ParamReborn::eType::Coin, a_val);
+  return ParamCalc::CalcRebornVal(RebornType::Coin, a_val);
 }
 
 bool SaveData::IsTipsLook(int32_t a_id) const { return m_TipsLook.at(static_cast<size_t>(a_id)); }

@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/ParamReborn.h"
-#include "meta/ParamUpgrade.h"
 #include "save/BlockParam.h"
 #include "save/SavableSingleton.h"
+#include "tables/BonusKinds.h"
 
 class SaveData : public SavableSingleton<SaveData> {
  public:
@@ -66,9 +65,9 @@ class SaveData : public SavableSingleton<SaveData> {
   int64_t m_RecodePlayerDamageCount = 0;
   int64_t m_RecodePlayerDeadCount = 0;
   int64_t m_RecodeAdsPlayCount = 0;
-  std::array<int32_t, ParamUpgrade::kNum> m_Upgrade{};
-  std::array<bool, ParamUpgrade::kNum> m_UpgradeUnlock{};
-  std::array<int32_t, ParamReborn::kNum> m_Reborn{};
+  std::array<int32_t, kUpgradeTypeNum> m_Upgrade{};
+  std::array<bool, kUpgradeTypeNum> m_UpgradeUnlock{};
+  std::array<int32_t, kRebornTypeNum> m_Reborn{};
   int32_t m_RebornCount = 0;
   std::array<bool, kTipsNum> m_TipsLook{};
   int32_t m_BlankPanelCount = 0;
@@ -128,7 +127,7 @@ class SaveData : public SavableSingleton<SaveData> {
   // The per-move count step after every completed move.
   void PaneTouchSuccess(bool a_isten);
 
-  // ---- succession (battle/SaveDataSuccession.cpp)
+  // ---- succession (SaveDataSuccession.cpp)
   // The per-enemy reset: move counts, blows, video steps and the step-limit
   // upgrade bought for the fight just ended.
   void NextEnemy();
@@ -139,15 +138,15 @@ class SaveData : public SavableSingleton<SaveData> {
   // Steps the step-limit upgrade adds to a boss or Satan fight.
   int32_t GetUpgTurnCount() const;
 
-  int32_t GetUpgradeCount(ParamUpgrade::eType a_type) const;
-  void Upgrade(ParamUpgrade::eType a_type);
-  bool IsUpgUnlock(ParamUpgrade::eType a_type) const;
-  void SetUpgUnlock(ParamUpgrade::eType a_type, bool a_sw);
+  int32_t GetUpgradeCount(UpgradeType a_type) const;
+  void Upgrade(UpgradeType a_type);
+  bool IsUpgUnlock(UpgradeType a_type) const;
+  void SetUpgUnlock(UpgradeType a_type, bool a_sw);
 
-  int32_t GetRebornCount(ParamReborn::eType a_type) const;
+  int32_t GetRebornCount(RebornType a_type) const;
   int32_t GetRebornTotalCount() const;
   int32_t GetRebornExecCount() const { return m_RebornCount; }
-  bool IsRebornMax(ParamReborn::eType a_type) const;
+  bool IsRebornMax(RebornType a_type) const;
   // Coins after the coin bonus.
   int32_t CalcGetRebornCoin(int32_t a_val) const;
 
@@ -169,7 +168,7 @@ class SaveData : public SavableSingleton<SaveData> {
   bool IsAdsClick() const { return m_AdsClickCount >= GetAdsOpenClickCnt(); }
   int32_t GetAdsRemainingCount() const;
 
-  // ---- Damage of a move and the enemy's blow (battle/SaveDataDamage.cpp) ----
+  // ---- Damage of a move and the enemy's blow (SaveDataDamage.cpp) ----
   // a_type is the group's ParamDefine::Block kind: red 0, blue 1, green 2; every
   // other kind deals no damage.
   // A raw attack value after its colour's damage upgrade and the reincarnation
@@ -185,14 +184,14 @@ class SaveData : public SavableSingleton<SaveData> {
   // The player loses a_damage hearts to the current enemy's blow.
   void PlayerDamage(int32_t a_damage);
 
-  // ---- Records of a move (board/SaveDataRecords.cpp) ----
+  // ---- Records of a move (SaveDataRecords.cpp) ----
   // Every number any panel shows passes through here.
   void SetRecodeNum(int64_t a_val);
   // One ten-erase of panels summing to a_pane_num, a_combo the combo after it;
   // a_damage is not recorded.
   void AddRecodeTenErase(int32_t a_pane_num, int32_t a_damage, int32_t a_combo);
 
-  // ---- Skill gauges (battle/SaveDataSkills.cpp) ----
+  // ---- Skill gauges (SaveDataSkills.cpp) ----
   // a_skill is a MapMgr::eSkill value: eraser 0, slider 1, palette 2; None or any
   // other value is never usable.
   // Charges the gauge of colour a_type (a ParamDefine::Block kind) from a move: a
@@ -207,7 +206,7 @@ class SaveData : public SavableSingleton<SaveData> {
   // Pays the skill's cost; false and nothing paid when the gauge is short.
   bool UsedSkill(int32_t a_skill);
 
-  // ---- Coins and hearts (meta/SaveDataCoins.cpp) ----
+  // ---- Coins and hearts (SaveDataCoins.cpp) ----
   // The balance stays within 0 ... ParamCalc::kCoinMax; the lifetime record takes
   // the full amount even when the balance is capped.
   void AddCoin(int32_t a_coin);

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "core/GlobalMgr.h"
-#include "meta/ParamCalc.h"
-#include "meta/ParamUpgrade.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
+#include "tables/ParamUpgrade.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ size_t SaveDataRepair::BoardCells() {
 }
 
 int32_t SaveDataRepair::PanelNumMax() {
-  return ParamCalc::GetRebornValWithLv(ParamReborn::eType::PaneCount, ParamCalc::kRebornLvMax);
+  return ParamCalc::GetRebornValWithLv(RebornType::PaneCount, ParamCalc::kRebornLvMax);
 }
 
 void SaveDataRepair::Apply(SaveData& a_record, std::vector<std::string>* a_notes) {

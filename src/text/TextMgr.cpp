@@ -1,7 +1,7 @@
 #include "text/TextMgr.h"
 
 #include "core/Log.h"
-#include "platform/SystemLanguage.h"
+#include "text/SystemLanguage.h"
 
 bool TextMgr::m_LangJp = true;
 bool TextMgr::m_Init = false;

@@ -1,6 +1,6 @@
 #include "ui/ResMgr.h"
 
-#include "battle/ParamEnemy.h"
+#include "tables/ParamEnemy.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "battle/EnemyReward.h"
-#include "battle/ParamEnemy.h"
 #include "core/Log.h"
 #include "core/Saturate.h"
 #include "engine/UtilSearch.h"
-#include "meta/ParamCalc.h"
 #include "platform/AnalyticsScript.h"
+#include "save/EnemyReward.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamReborn.h"
 #include "text/TagReplace.h"
 #include "text/TextMgr.h"
 #include "text/TextObj.h"

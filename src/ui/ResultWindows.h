@@ -16,7 +16,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
-#include "meta/ParamUpgrade.h"
+#include "tables/ParamUpgrade.h"
 
 class ParamEnemy;
 class UIAds;

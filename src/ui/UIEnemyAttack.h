@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/ParamEnemy.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
+#include "tables/ParamEnemy.h"
 
 class UIEnemyAttack : public engine::Behaviour {
  public:

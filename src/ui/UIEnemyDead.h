@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/ParamEnemy.h"
 #include "engine/Behaviour.h"
 #include "engine/Components.h"
 #include "engine/Element.h"
+#include "tables/ParamEnemy.h"
 
 class UIEnemyDead : public engine::Behaviour {
  public:

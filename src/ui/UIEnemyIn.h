@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/ParamEnemy.h"
 #include "engine/Element.h"
+#include "tables/ParamEnemy.h"
 #include "text/TextObj.h"
 #include "ui/WindowCycle.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "battle/ParamEnemy.h"
 #include "engine/Behaviour.h"
 #include "engine/Components.h"
 #include "engine/Element.h"
 #include "engine/Math.h"
+#include "tables/ParamEnemy.h"
 #include "ui/UIGauge.h"
 
 class TextObj;

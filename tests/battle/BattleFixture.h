@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "FreshGame.h"
-#include "battle/ParamEnemy.h"
-#include "battle/ParamStage.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 
 namespace battletest {
 

@@ -3,7 +3,8 @@
 #include <climits>
 
 #include "BattleFixture.h"
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
+#include "tables/ParamReborn.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "BattleFixture.h"
-#include "battle/EnemyReward.h"
-#include "meta/ParamCalc.h"
+#include "save/EnemyReward.h"
+#include "save/ParamCalc.h"
 
 namespace {
 

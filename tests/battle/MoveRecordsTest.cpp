@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "BattleFixture.h"
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
 
 namespace {
 

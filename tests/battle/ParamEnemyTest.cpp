@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "BattleFixture.h"
-#include "battle/ParamEnemy.h"
+#include "tables/ParamEnemy.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "BattleFixture.h"
-#include "battle/ParamStage.h"
+#include "tables/ParamStage.h"
 
 namespace {
 

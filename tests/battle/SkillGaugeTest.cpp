@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "tables/ParamReborn.h"
 
 namespace {
 

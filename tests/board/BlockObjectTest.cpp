@@ -4,6 +4,7 @@
 
 #include "BoardHarness.h"
 #include "save/SaveData.h"
+#include "tables/ParamReborn.h"
 
 namespace boardtest {
 namespace {

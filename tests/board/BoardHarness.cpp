@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "battle/ParamStage.h"
 #include "engine/TemplateLibrary.h"
 #include "save/SaveData.h"
+#include "tables/ParamStage.h"
 #include "ui/ResMgr.h"
 
 void PrintTo(const BlockParam& a_param, std::ostream* a_out) { *a_out << boardtest::BoardHarness::Cell(a_param); }

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "EffectStage.h"
-#include "board/EffShockRim.h"
-#include "board/EffTrail.h"
-#include "board/EffTrailEnemy.h"
+#include "boardview/EffShockRim.h"
+#include "boardview/EffTrail.h"
+#include "boardview/EffTrailEnemy.h"
 #include "engine/ElementSearch.h"
 
 namespace boardtest {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EffectStage.h"
-#include "board/BlockObjectDead.h"
+#include "boardview/BlockObjectDead.h"
 
 namespace boardtest {
 namespace {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardHarness.h"
-#include "battle/ParamEnemy.h"
 #include "core/Log.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
 #include "ui/UIFade.h"
 
 namespace boardtest {

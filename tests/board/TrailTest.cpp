@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "EffectStage.h"
-#include "board/BlockObjectDead.h"
-#include "board/EffTrail.h"
+#include "boardview/BlockObjectDead.h"
+#include "boardview/EffTrail.h"
 
 namespace boardtest {
 namespace {

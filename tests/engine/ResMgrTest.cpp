@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/ParamEnemy.h"
+#include "tables/ParamEnemy.h"
 #include "ui/ResMgr.h"
 
 TEST(ResMgr, LookupsReturnTheContentForEachId) {

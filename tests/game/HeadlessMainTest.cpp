@@ -11,7 +11,7 @@
 #include "core/Log.h"
 #include "game/HeadlessMain.h"
 #include "save/SaveLocation.h"
-#include "platform/SystemLanguage.h"
+#include "text/SystemLanguage.h"
 #include "text/TextMgr.h"
 
 namespace {

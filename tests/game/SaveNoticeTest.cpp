@@ -16,12 +16,12 @@
 #include "game/GameHost.h"
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
-#include "platform/SystemLanguage.h"
 #include "save/EncryptUtil.h"
 #include "save/SaveData.h"
 #include "save/SaveFile.h"
 #include "save/SaveLocation.h"
 #include "save/SaveTool.h"
+#include "text/SystemLanguage.h"
 #include "text/TextMgr.h"
 
 namespace {

@@ -12,12 +12,12 @@
 
 #include "FreshGame.h"
 #include "battle/MapMgr.h"
-#include "battle/ParamEnemy.h"
-#include "battle/ParamStage.h"
 #include "game/GameHost.h"
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 
 namespace scriptedgame {
 

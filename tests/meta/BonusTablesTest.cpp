@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
-#include "meta/ParamCalc.h"
-#include "meta/ParamReborn.h"
-#include "meta/ParamUpgrade.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
+#include "tables/ParamReborn.h"
+#include "tables/ParamUpgrade.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ struct Price {
 class UpgradePriceTest : public BonusTest, public ::testing::WithParamInterface<Price> {};
 
 TEST_P(UpgradePriceTest, PriceOfTheNextLevel) {
-  SaveData::Instance().m_NowStageLevel = GetParam().m_StageLv;
-  EXPECT_EQ(ParamUpgrade::GetParam(GetParam().m_Type).GetPrice(GetParam().m_Next), GetParam().m_Price);
+  EXPECT_EQ(ParamUpgrade::GetParam(GetParam().m_Type).GetPrice(GetParam().m_Next, GetParam().m_StageLv),
+            GetParam().m_Price);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UpgradePriceTest,

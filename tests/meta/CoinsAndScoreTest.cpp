@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "FreshGame.h"
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "save/SaveData.h"
+#include "tables/ParamReborn.h"
+#include "tables/ParamUpgrade.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "FreshGame.h"
 
-#include "battle/ParamEnemy.h"
-#include "battle/ParamStage.h"
-#include "board/BlockObjectDead.h"
-#include "board/EffTrail.h"
-#include "board/EffTrailEnemy.h"
+#include "boardview/BlockObjectDead.h"
+#include "boardview/EffTrail.h"
+#include "boardview/EffTrailEnemy.h"
 #include "core/FrameRate.h"
 #include "core/Log.h"
 #include "engine/DestroyQueue.h"
@@ -13,6 +11,8 @@
 #include "platform/ScreenCapture.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 
 namespace testsupport {
 

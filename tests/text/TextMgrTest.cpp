@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/SystemLanguage.h"
+#include "text/SystemLanguage.h"
 #include "text/TextMgr.h"
 
 namespace {

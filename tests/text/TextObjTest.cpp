@@ -2,7 +2,7 @@
 
 #include "FreshGame.h"
 #include "engine/Scene.h"
-#include "platform/SystemLanguage.h"
+#include "text/SystemLanguage.h"
 #include "text/TextMgr.h"
 #include "text/TextObj.h"
 

@@ -8,8 +8,6 @@
 #include <string>
 
 #include "FreshGame.h"
-#include "battle/ParamEnemy.h"
-#include "battle/ParamStage.h"
 #include "engine/ElementSearch.h"
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
@@ -17,6 +15,8 @@
 #include "platform/AnalyticsScript.h"
 #include "platform/RecordingAnalytics.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 #include "text/TextMgr.h"
 #include "ui/ResMgr.h"
 #include "ui/ResultWindows.h"

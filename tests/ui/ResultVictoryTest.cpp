@@ -1,5 +1,6 @@
 #include "ResultFixture.h"
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
+#include "tables/ParamReborn.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Time.h"
-#include "platform/SystemLanguage.h"
 #include "sound/RecordingAudioBackend.h"
 #include "sound/SoundMgr.h"
+#include "text/SystemLanguage.h"
 #include "text/TextMgr.h"
 #include "ui/ResMgr.h"
 

@@ -5,7 +5,7 @@
 #include "battle/MapMgr.h"
 #include "core/Saturate.h"
 #include "engine/Time.h"
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
 
 namespace {

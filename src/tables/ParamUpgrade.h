@@ -5,21 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "tables/BonusKinds.h"
 #include "text/TextData.h"
 
 class ParamUpgrade {
  public:
-  enum class eType : int32_t {
-    PaneRed = 0,
-    PaneBlue = 1,
-    PaneGreen = 2,
-    SkillRed = 3,
-    SkillBlue = 4,
-    SkillGreen = 5,
-    SatanBattleTurnUp = 6,
-    Num = 7,
-  };
-  static constexpr int32_t kNum = static_cast<int32_t>(eType::Num);
+  using eType = UpgradeType;
+  static constexpr int32_t kNum = kUpgradeTypeNum;
 
   TextData::eID m_ID;
   TextData::eID m_IDUnitAdd;
@@ -42,9 +34,9 @@ class ParamUpgrade {
 
   // The upgrade's value at level a_upg_cnt.
   int32_t GetParam(int32_t a_upg_cnt) const;
-  // The price of level a_upgradecnt_next (times the current stage level for rows
-  // whose price grows with the stage); saturates instead of overflowing.
-  int32_t GetPrice(int32_t a_upgradecnt_next) const;
+  // The price of level a_upgradecnt_next, times the stage level a_stage_lv for
+  // rows whose price grows with the stage; saturates instead of overflowing.
+  int32_t GetPrice(int32_t a_upgradecnt_next, int32_t a_stage_lv) const;
   bool IsStageLv() const { return m_Stage; }
   bool IsStepOnly() const { return m_UnlockStepOnly; }
   int32_t GetIconId() const { return m_Icon; }

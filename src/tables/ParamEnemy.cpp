@@ -1,4 +1,4 @@
-#include "battle/ParamEnemy.h"
+#include "tables/ParamEnemy.h"
 
 #include <algorithm>
 #include <string>

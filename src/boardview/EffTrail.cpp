@@ -1,4 +1,4 @@
-#include "board/EffTrail.h"
+#include "boardview/EffTrail.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 #include <cstddef>
 
 #include "core/Saturate.h"
-#include "meta/ParamCalc.h"
-#include "meta/ParamUpgrade.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
+#include "tables/ParamUpgrade.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void SaveData::AddSkillPaneSynthetic(int32_t a_type, int32_t a_value, bool a_ist
   const Gauge gauge = GaugeOf(*this, a_type);
   if (gauge.m_Charge == nullptr) return;  // gold chests and blank panels have no gauge
   int32_t& charge = *gauge.m_Charge;
-  const int32_t gain = ParamCalc::CalcRebornVal(ParamReborn::eType::SkillHealUp, a_value);
+  const int32_t gain = ParamCalc::CalcRebornVal(RebornType::SkillHealUp, a_value);
   if (a_isten) {
     // A ten-erase is the reward move: it may bank charge beyond the cost.
     charge = SatAdd(charge, gain);

@@ -2,10 +2,10 @@
 // x * H + y for the cell (x, y). Loading also chooses the enemy to fight.
 
 #include "battle/MapMgr.h"
-#include "battle/ParamEnemy.h"
-#include "battle/ParamStage.h"
 #include "core/Log.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 #include "ui/SaveNotice.h"
 #include "ui/UIFade.h"
 

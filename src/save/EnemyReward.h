@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "battle/ParamEnemy.h"
+#include "tables/ParamEnemy.h"
 
 class SaveData;
 

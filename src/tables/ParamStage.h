@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "battle/ParamEnemy.h"
+#include "tables/ParamEnemy.h"
 
 class ParamStage {
  public:

@@ -1,4 +1,4 @@
-#include "battle/ParamEnemy.h"
+#include "tables/ParamEnemy.h"
 
 std::string_view ParamEnemy::MonsterName(eMonster a_monster) {
   static constexpr std::string_view kNames[] = {

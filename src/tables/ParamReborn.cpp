@@ -1,4 +1,4 @@
-#include "meta/ParamReborn.h"
+#include "tables/ParamReborn.h"
 
 namespace {
 using ID = TextData::eID;

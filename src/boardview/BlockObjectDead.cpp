@@ -1,4 +1,4 @@
-#include "board/BlockObjectDead.h"
+#include "boardview/BlockObjectDead.h"
 
 #include <cmath>
 

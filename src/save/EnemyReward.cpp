@@ -1,4 +1,4 @@
-#include "battle/EnemyReward.h"
+#include "save/EnemyReward.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/SystemLanguage.h"
+#include "text/SystemLanguage.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "battle/ParamStage.h"
+#include "tables/ParamStage.h"
 
 #include <algorithm>
 #include <string>

@@ -5,18 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "tables/BonusKinds.h"
 #include "text/TextData.h"
 
 class ParamReborn {
  public:
-  enum class eType : int32_t {
-    PaneCount = 0,
-    Coin = 1,
-    Damage = 2,
-    SkillHealUp = 3,
-    Num = 4,
-  };
-  static constexpr int32_t kNum = static_cast<int32_t>(eType::Num);
+  using eType = RebornType;
+  static constexpr int32_t kNum = kRebornTypeNum;
 
   TextData::eID m_ID;
   TextData::eID m_IDParam;

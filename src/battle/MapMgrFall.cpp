@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "battle/MapMgr.h"
-#include "battle/ParamEnemy.h"
-#include "battle/ParamStage.h"
 #include "core/Saturate.h"
 #include "engine/Random.h"
 #include "engine/SubtractiveRandom.h"
 #include "engine/Time.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "core/Saturate.h"
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "battle/MapMgr.h"
-#include "board/BlockObjectDead.h"
-#include "board/EffShockRim.h"
-#include "board/EffTrail.h"
-#include "board/EffTrailEnemy.h"
 #include "board/ParamDefine.h"
+#include "boardview/BlockObjectDead.h"
+#include "boardview/EffShockRim.h"
+#include "boardview/EffTrail.h"
+#include "boardview/EffTrailEnemy.h"
 #include "core/Log.h"
 #include "engine/Random.h"
 #include "engine/TemplateLibrary.h"

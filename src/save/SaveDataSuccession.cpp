@@ -2,9 +2,9 @@
 // record.
 
 #include "core/Saturate.h"
-#include "meta/ParamCalc.h"
-#include "meta/ParamUpgrade.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
+#include "tables/ParamUpgrade.h"
 
 void SaveData::NextEnemy() {
   m_ClickEnemyCount = 0;

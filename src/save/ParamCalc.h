@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "meta/ParamReborn.h"
+#include "tables/BonusKinds.h"
 
 class ParamCalc {
  public:
@@ -20,16 +20,16 @@ class ParamCalc {
   static constexpr int32_t kRebornTotalStageMax = 100;
   static constexpr int32_t kRebornLvMax = 90;
   static constexpr int32_t kRebornOpenLv = 17;
-  // Each bonus's value at level 0, by ParamReborn::eType.
-  static constexpr std::array<int32_t, ParamReborn::kNum> kRebornParam = {99, 100, 100, 100};
+  // Each bonus's value at level 0, by RebornType.
+  static constexpr std::array<int32_t, kRebornTypeNum> kRebornParam = {99, 100, 100, 100};
 
   // The bonus's value at a level: its base plus 10 per level (saturating).
-  static int32_t GetRebornValWithLv(ParamReborn::eType a_type, int32_t a_lv);
+  static int32_t GetRebornValWithLv(RebornType a_type, int32_t a_lv);
   // The bonus's value at the player's current level.
-  static int32_t GetRebornVal(ParamReborn::eType a_type);
+  static int32_t GetRebornVal(RebornType a_type);
   // A value after its bonus, percent applied in single precision and rounded half
   // away from zero. For PaneCount the panel maximum itself; a_val is ignored.
-  static int32_t CalcRebornVal(ParamReborn::eType a_type, int32_t a_val);
+  static int32_t CalcRebornVal(RebornType a_type, int32_t a_val);
 
   // The score of a ten-erase of panels summing to a_total_num, times the move's
   // multiplier m_combo: m_combo x (trunc(S x 2.5) + S^2 / 20). Large sums grow

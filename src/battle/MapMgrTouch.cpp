@@ -4,10 +4,10 @@
 // it). Every move strikes the enemy and feeds the gauges, combo and records.
 
 #include "battle/MapMgr.h"
-#include "battle/ParamEnemy.h"
 #include "core/Saturate.h"
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cstddef>
 
 #include "core/Saturate.h"
-#include "meta/ParamCalc.h"
-#include "meta/ParamUpgrade.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
+#include "tables/ParamUpgrade.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int32_t SaveData::GetAttack(int32_t a_type, int32_t a_atk) const {
     case 2: upgraded = GetBlockAtkGreenUsed(a_atk); break;
     default: return 0;  // gold chests and blank panels strike nothing
   }
-  return ParamCalc::CalcRebornVal(ParamReborn::eType::Damage, upgraded);
+  return ParamCalc::CalcRebornVal(RebornType::Damage, upgraded);
 }
 
 bool SaveData::EnemyAttack(int32_t a_val) {

@@ -1,9 +1,8 @@
-#include "meta/ParamUpgrade.h"
+#include "tables/ParamUpgrade.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "save/SaveData.h"
 
 namespace {
 
@@ -43,11 +42,11 @@ int32_t ParamUpgrade::GetParam(int32_t a_upg_cnt) const {
   return Saturate(int64_t{m_ValBase} + int64_t{a_upg_cnt} * m_ValUpg);
 }
 
-int32_t ParamUpgrade::GetPrice(int32_t a_upgradecnt_next) const {
+int32_t ParamUpgrade::GetPrice(int32_t a_upgradecnt_next, int32_t a_stage_lv) const {
   int64_t price = int64_t{a_upgradecnt_next} * m_CoinNum;
   if (m_Stage) {
     // Both factors fit 32 bits, so the product of all three fits after a clamp.
-    price = int64_t{Saturate(price)} * SaveData::Instance().GetStageLv();
+    price = int64_t{Saturate(price)} * a_stage_lv;
   }
   return Saturate(price);
 }

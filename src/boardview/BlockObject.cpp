@@ -1,15 +1,15 @@
-#include "board/BlockObject.h"
+#include "boardview/BlockObject.h"
 
 #include <string>
 
-#include "battle/ParamStage.h"
 #include "core/Log.h"
 #include "core/Saturate.h"
 #include "core/Util.h"
 #include "engine/ElementSearch.h"
 #include "engine/Random.h"
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
+#include "tables/ParamStage.h"
 #include "ui/ResMgr.h"
 
 const std::array<std::string, static_cast<size_t>(BlockObject::eAnim::Num)> BlockObject::kSetAnimName = {
@@ -41,7 +41,7 @@ std::shared_ptr<BlockObject> BlockObject::Attach(engine::Element& a_panel, engin
   return block;
 }
 
-int32_t BlockObject::GetNumMax() { return ParamCalc::GetRebornVal(ParamReborn::eType::PaneCount); }
+int32_t BlockObject::GetNumMax() { return ParamCalc::GetRebornVal(RebornType::PaneCount); }
 
 ParamDefine::Block BlockObject::ColorFromDraw(int32_t a_draw, int32_t a_red, int32_t a_blue) {
   if (a_draw < a_red) return ParamDefine::Block::Red;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "board/BlockObject.h"
+#include "boardview/BlockObject.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "engine/Math.h"

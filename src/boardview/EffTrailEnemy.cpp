@@ -1,10 +1,10 @@
-#include "board/EffTrailEnemy.h"
+#include "boardview/EffTrailEnemy.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "board/EffTrail.h"
+#include "boardview/EffTrail.h"
 #include "engine/Time.h"
 #include "engine/UtilSearch.h"
 

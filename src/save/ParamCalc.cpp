@@ -1,20 +1,21 @@
-#include "meta/ParamCalc.h"
+#include "save/ParamCalc.h"
 
 #include "core/Saturate.h"
 #include "save/SaveData.h"
+#include "tables/ParamReborn.h"
 
-int32_t ParamCalc::GetRebornValWithLv(ParamReborn::eType a_type, int32_t a_lv) {
+int32_t ParamCalc::GetRebornValWithLv(RebornType a_type, int32_t a_lv) {
   const int64_t value = int64_t{kRebornParam.at(static_cast<size_t>(a_type))} + int64_t{10} * a_lv;
   return SatNarrow(value);
 }
 
-int32_t ParamCalc::GetRebornVal(ParamReborn::eType a_type) {
+int32_t ParamCalc::GetRebornVal(RebornType a_type) {
   return GetRebornValWithLv(a_type, SaveData::Instance().GetRebornCount(a_type));
 }
 
-int32_t ParamCalc::CalcRebornVal(ParamReborn::eType a_type, int32_t a_val) {
+int32_t ParamCalc::CalcRebornVal(RebornType a_type, int32_t a_val) {
   const int32_t bonus = GetRebornVal(a_type);
-  if (a_type == ParamReborn::eType::PaneCount) return bonus;
+  if (a_type == RebornType::PaneCount) return bonus;
   const float percent = static_cast<float>(bonus) * 0.01f;
   const float value = static_cast<float>(a_val) * percent;
   return SatRound<int32_t>(value);

@@ -1,4 +1,4 @@
-#include "board/EffShockRim.h"
+#include "boardview/EffShockRim.h"
 
 #include "engine/UtilSearch.h"
 
