@@ -5,8 +5,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "AudioOutput.h"
 #include "DataDir.h"
@@ -17,6 +21,7 @@
 #include "InputRouter.h"
 #include "Renderer.h"
 #include "Screenshot.h"
+#include "SettingsFile.h"
 #include "SponsorBreak.h"
 #include "SpriteCache.h"
 #include "TextRenderer.h"
@@ -24,6 +29,7 @@
 #include "core/FrameRate.h"
 #include "engine/TemplateLibrary.h"
 #include "game/GameHost.h"
+#include "platform/DataFolderLock.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"
 
@@ -34,6 +40,48 @@ int Fail(const std::string& a_message, int a_exit = 1) {
   std::fprintf(stderr, "pelorix: %s\n", a_message.c_str());
   return a_exit;
 }
+
+// A game started from the desktop's menu has no terminal to print to: the
+// reason it cannot start is shown in a message box too.
+int FailOnDesktop(const std::string& a_message) {
+  if (!isatty(STDERR_FILENO))
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pelorix", a_message.c_str(), nullptr);
+  return Fail(a_message);
+}
+
+// The settings file and what it holds, written back when something changes
+// and at quit.
+struct DesktopSettings {
+  std::filesystem::path path;
+  Settings values;
+
+  void Load() {
+    path = SettingsFile::DefaultPath();
+    if (path.empty()) {
+      std::fprintf(stderr, "pelorix: neither XDG_CONFIG_HOME nor HOME is set; the settings are not kept\n");
+      return;
+    }
+    std::vector<std::string> notes;
+    values = SettingsFile::Load(path, notes);
+    for (const std::string& note : notes) std::fprintf(stderr, "pelorix: %s\n", note.c_str());
+  }
+
+  void Save(const Window& a_window) {
+    const WindowPlacement place = a_window.Placement();
+    values.windowWidth = place.width;
+    values.windowHeight = place.height;
+    values.windowX = place.x;
+    values.windowY = place.y;
+    values.fullscreen = place.fullscreen;
+    std::string error;
+    if (!path.empty() && !SettingsFile::Save(path, values, error))
+      std::fprintf(stderr, "pelorix: %s\n", error.c_str());
+  }
+
+  WindowPlacement placement() const {
+    return {values.windowWidth, values.windowHeight, values.windowX, values.windowY, values.fullscreen};
+  }
+};
 
 // "ja_JP" from the desktop's first preferred locale, or nothing.
 std::string PreferredLocale() {
@@ -105,7 +153,8 @@ int Capture(GameHost& a_host, Frontend& a_frontend, Window& a_window, const Opti
   return 0;
 }
 
-int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a_window) {
+int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a_window,
+         DesktopSettings& a_settings) {
   InputRouter input(a_host, a_window);
   FramePacer pacer;
   FrameCapture capture;
@@ -118,10 +167,15 @@ int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a
   while (!a_host.WantsQuit()) {
     const float dt = pacer.WaitForNextFrame(onEvent);
     if (input.quit()) break;
+    if (input.TakeFullscreenToggle()) {
+      a_window.ToggleFullscreen();
+      a_settings.Save(a_window);
+    }
     a_host.Frame(dt, pacer.Realtime());
     a_audio.Pump();
     a_frontend.DrawIfChanged(a_host, input.TakeRedraw(), capture);
   }
+  a_settings.Save(a_window);
   return 0;
 }
 
@@ -134,8 +188,14 @@ int RunApp(const Options& a_options) {
   // value the program cannot use.
   if (const auto tooLong = SaveLocation::CheckPathRoom(a_options.dataDir)) return Fail(*tooLong, 2);
   const auto dataDir = PrepareDataDir(a_options.dataDir, error);
-  if (!dataDir) return Fail(error);
+  if (!dataDir) return capture ? Fail(error) : FailOnDesktop(error);
+  const auto lock = DataFolderLock::Take(*dataDir, error);
+  if (!lock) return capture ? Fail(error) : FailOnDesktop(error);
   SaveLocation::SetDataDir(*dataDir);
+
+  // A capture is the same picture wherever it runs: no settings.
+  DesktopSettings settings;
+  if (!capture) settings.Load();
 
   if (!capture) Window::NameForDesktop();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -145,13 +205,15 @@ int RunApp(const Options& a_options) {
   SystemLanguage::Set(a_options.language.empty() ? PreferredLocale() : a_options.language);
 
   // The window first, so the player sees it while the rest starts.
-  std::unique_ptr<Window> window = capture ? Window::OpenOffscreen(error) : Window::Open(error);
-  if (!window) return Fail(error);
+  std::unique_ptr<Window> window =
+      capture ? Window::OpenOffscreen(error) : Window::Open(settings.placement(), error);
+  if (!window) return capture ? Fail(error) : FailOnDesktop(error);
 
   const auto font = LocateJapaneseFont();
-  if (!font) return Fail("no installed font shows Japanese text; install fonts-mplus");
+  const auto fail = [&](const std::string& a_message) { return capture ? Fail(a_message) : FailOnDesktop(a_message); };
+  if (!font) return fail("no installed font shows Japanese text; install fonts-mplus");
   Frontend frontend(*window, *font, LocateFallbackFont());
-  if (!frontend.ok()) return Fail("cannot open the font " + font->path);
+  if (!frontend.ok()) return fail("cannot open the font " + font->path);
 
   // A capture runs on the game's own silent output: no device, and clip
   // lengths that never depend on how fast a worker thread renders.
@@ -161,7 +223,7 @@ int RunApp(const Options& a_options) {
   try {
     host.Start();
   } catch (const engine::TemplateError& e) {
-    return Fail(std::string("broken screen data: ") + e.what());
+    return fail(std::string("broken screen data: ") + e.what());
   }
-  return capture ? Capture(host, frontend, *window, a_options) : Play(host, audio, frontend, *window);
+  return capture ? Capture(host, frontend, *window, a_options) : Play(host, audio, frontend, *window, settings);
 }

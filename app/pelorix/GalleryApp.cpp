@@ -169,7 +169,7 @@ int RunGallery(const Options& a_options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SdlSession sdl(capture ? 0 : SDL_INIT_VIDEO);
   if (!sdl.ok) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
-  std::unique_ptr<Window> window = capture ? Window::OpenOffscreen(error) : Window::Open(error);
+  std::unique_ptr<Window> window = capture ? Window::OpenOffscreen(error) : Window::Open({}, error);
   if (!window) return Fail(error);
   if (!capture) SDL_SetWindowTitle(SDL_RenderGetWindow(window->renderer()), "Pelorix gallery");
 

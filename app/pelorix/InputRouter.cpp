@@ -6,9 +6,11 @@ void InputRouter::Handle(const SDL_Event& a_event) {
       m_Quit = true;
       break;
     case SDL_KEYDOWN:
-      if (a_event.key.repeat == 0 &&
-          (a_event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || a_event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+      if (a_event.key.repeat != 0) break;
+      if (a_event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || a_event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
         m_Host.BackKey();
+      else if (a_event.key.keysym.sym == SDLK_F11)
+        m_ToggleFullscreen = true;
       break;
     // SDL also reports touches as mouse events; those come through the finger
     // events instead, or every tap would count twice.
@@ -64,6 +66,12 @@ void InputRouter::Handle(const SDL_Event& a_event) {
     default:
       break;
   }
+}
+
+bool InputRouter::TakeFullscreenToggle() {
+  const bool toggle = m_ToggleFullscreen;
+  m_ToggleFullscreen = false;
+  return toggle;
 }
 
 bool InputRouter::TakeRedraw() {

@@ -19,6 +19,8 @@ class InputRouter {
   bool TakeRedraw();
   // The window was closed.
   bool quit() const { return m_Quit; }
+  // F11 was pressed: fullscreen, or back to the window. Reading clears it.
+  bool TakeFullscreenToggle();
 
  private:
   void Down(engine::Vec2 a_pixel);
@@ -32,4 +34,5 @@ class InputRouter {
   SDL_FingerID m_Finger = 0;
   bool m_Redraw = true;
   bool m_Quit = false;
+  bool m_ToggleFullscreen = false;
 };

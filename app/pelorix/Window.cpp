@@ -4,25 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "art/SpriteArt.h"
 #include "game/GameHost.h"
 
 namespace {
-
-// The default height on a roomy display; smaller displays get a window that
-// fits their usable height.
-constexpr int kDefaultHeight = 800;
-
-void DefaultWindowSize(int& a_width, int& a_height) {
-  int height = kDefaultHeight;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
-    height = std::min(height, static_cast<int>(usable.h * 0.9f));
-  height = std::max(height, 320);
-  a_height = height;
-  a_width = static_cast<int>(std::lround(height * GameHost::kCanvasWidth / GameHost::kCanvasHeight));
-}
 
 // The icon a window manager shows in its title bar and task switcher: the same
 // picture the menu entry's icon files hold.
@@ -44,17 +31,27 @@ void Window::NameForDesktop() {
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", PELORIX_APP_ID, 0);
 }
 
-std::unique_ptr<Window> Window::Open(std::string& a_error) {
-  int width = 0, height = 0;
-  DefaultWindowSize(width, height);
+std::unique_ptr<Window> Window::Open(const WindowPlacement& a_wanted, std::string& a_error) {
+  std::vector<ScreenRect> usable;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) usable.push_back({r.x, r.y, r.w, r.h});
+  }
+  const WindowSpot spot = PlaceWindow(a_wanted, usable);
+  const int x = spot.centred ? SDL_WINDOWPOS_CENTERED : spot.rect.x;
+  const int y = spot.centred ? SDL_WINDOWPOS_CENTERED : spot.rect.y;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (a_wanted.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   std::unique_ptr<Window> window(new Window());
-  window->m_Window = SDL_CreateWindow("Pelorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window->m_Window = SDL_CreateWindow("Pelorix", x, y, spot.rect.w, spot.rect.h, flags);
   if (!window->m_Window) {
     a_error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window->m_Window, 160, 284);
+  const ScreenRect minimum = MinimumWindowSize(usable.empty() ? ScreenRect{} : usable.front());
+  SDL_SetWindowMinimumSize(window->m_Window, minimum.w, minimum.h);
+  window->m_Windowed = {spot.rect.w, spot.rect.h, spot.centred ? std::nullopt : std::optional<int>(spot.rect.x),
+                        spot.centred ? std::nullopt : std::optional<int>(spot.rect.y), false};
   SetIcon(window->m_Window);
   // No vertical sync: the frame pacer sets the rate the rules ask for.
   window->m_Renderer = SDL_CreateRenderer(window->m_Window, -1, SDL_RENDERER_ACCELERATED);
@@ -93,6 +90,37 @@ void Window::Refit() {
     m_PixelHeight = static_cast<int>(GameHost::kCanvasHeight);
   }
   m_Layout.Fit(m_PixelWidth, m_PixelHeight);
+}
+
+bool Window::fullscreen() const {
+  return m_Window && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::ToggleFullscreen() {
+  if (!m_Window) return;
+  const bool leaving = fullscreen();
+  if (!leaving) m_Windowed = Placement();
+  SDL_SetWindowFullscreen(m_Window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowPlacement Window::Placement() const {
+  if (!m_Window) return {};
+  if (fullscreen()) {
+    WindowPlacement p = m_Windowed;
+    p.fullscreen = true;
+    return p;
+  }
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(m_Window, &w, &h);
+  SDL_GetWindowPosition(m_Window, &x, &y);
+  // A window is placed by its frame, and reports where its inside is: the
+  // frame's corner is what opens it at the same place next time.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(m_Window, &top, &left, nullptr, nullptr) == 0) {
+    x -= left;
+    y -= top;
+  }
+  return {w, h, x, y, false};
 }
 
 engine::Vec2 Window::WindowToPixel(float a_x, float a_y) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CanvasLayout.h"
+#include "WindowPlacement.h"
 
 class Window {
  public:
@@ -16,9 +17,10 @@ class Window {
   // come before SDL starts its video; a name set in the environment wins.
   static void NameForDesktop();
 
-  // A visible, resizable window sized to fit the display. Null, with a_error
-  // set, when no window can be made.
-  static std::unique_ptr<Window> Open(std::string& a_error);
+  // A visible, resizable window at a_wanted's size and place when they still
+  // fit the desktop, else sized to fit the first display and centred. Null,
+  // with a_error set, when no window can be made.
+  static std::unique_ptr<Window> Open(const WindowPlacement& a_wanted, std::string& a_error);
   // A canvas-sized picture drawn by the software renderer: needs no display.
   static std::unique_ptr<Window> OpenOffscreen(std::string& a_error);
   ~Window();
@@ -36,12 +38,20 @@ class Window {
   int pixelWidth() const { return m_PixelWidth; }
   int pixelHeight() const { return m_PixelHeight; }
 
+  // Fills the display, or goes back to the window it was.
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // What to open with next time: the windowed size and place (the ones from
+  // before fullscreen, while fullscreen) and whether it is fullscreen.
+  WindowPlacement Placement() const;
+
  private:
   Window() = default;
 
   SDL_Window* m_Window = nullptr;
   SDL_Surface* m_Surface = nullptr;  // the off-screen picture
   SDL_Renderer* m_Renderer = nullptr;
+  WindowPlacement m_Windowed;  // while fullscreen: the window to go back to
   CanvasLayout m_Layout;
   int m_PixelWidth = 0;
   int m_PixelHeight = 0;

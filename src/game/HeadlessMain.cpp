@@ -13,6 +13,7 @@
 #include "game/HeadlessDump.h"
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
+#include "platform/DataFolderLock.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"
@@ -71,6 +72,12 @@ int Run(const HeadlessOptions& a_options, std::istream& a_script, std::ostream& 
   if (ec || !std::filesystem::is_directory(a_options.dataDir)) {
     a_err << "pelorix: cannot use the data folder \"" << a_options.dataDir << "\"\n";
     return kExitUsage;
+  }
+  std::string lockError;
+  const auto lock = DataFolderLock::Take(a_options.dataDir, lockError);
+  if (!lock) {
+    a_err << "pelorix: " << lockError << '\n';
+    return kExitFailed;
   }
 
   HeadlessScript::Parsed script;

@@ -10,6 +10,7 @@
 #include "FreshGame.h"
 #include "core/Log.h"
 #include "game/HeadlessMain.h"
+#include "platform/DataFolderLock.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"
 #include "text/TextMgr.h"
@@ -165,6 +166,17 @@ TEST_F(HeadlessMainFixture, ADamagedSaveIsToldOnStandardErrorEvenWithTheLogOff) 
                             0),
             0u)
       << errors[0];
+}
+
+TEST_F(HeadlessMainFixture, ASecondCopyOnTheSameDataFolderIsRefusedAndTouchesNothing) {
+  const HeadlessOptions o = Options();
+  std::filesystem::create_directories(o.dataDir);
+  std::string error;
+  const auto firstCopy = DataFolderLock::Take(o.dataDir, error);
+  ASSERT_NE(firstCopy, nullptr) << error;
+  EXPECT_EQ(Run(o, "frames 20\ntap Title\nuntil TouchWait"), HeadlessMain::kExitFailed);
+  EXPECT_NE(err.str().find("another copy of Pelorix"), std::string::npos) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(o.dataDir) / "SaveData.json"));
 }
 
 TEST(HeadlessMain, TheSameSeedPlaysTheSameGame) {
