@@ -9,7 +9,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "AudioOutput.h"
@@ -26,9 +30,10 @@
 #include "SpriteCache.h"
 #include "TextRenderer.h"
 #include "Window.h"
-#include "core/FrameRate.h"
 #include "engine/TemplateLibrary.h"
 #include "game/GameHost.h"
+#include "game/HeadlessRunner.h"
+#include "game/HeadlessScript.h"
 #include "platform/DataFolderLock.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"
@@ -99,13 +104,14 @@ std::string PreferredLocale() {
 
 class Frontend {
  public:
-  Frontend(Window& a_window, const FontFile& a_font, const std::optional<FontFile>& a_fallback)
+  Frontend(Window& a_window, const FontChoice& a_fonts)
       : m_Window(a_window),
         m_Sprites(a_window.renderer()),
-        m_Texts(a_window.renderer(), a_font, a_fallback),
+        m_Texts(a_window.renderer(), a_fonts),
         m_Renderer(a_window.renderer(), m_Sprites, m_Texts) {}
 
   bool ok() const { return m_Texts.ok(); }
+  const std::string& error() const { return m_Texts.error(); }
 
   void Draw(GameHost& a_host) {
     BuildDisplayList(a_host.scene(), m_Shown);
@@ -138,15 +144,33 @@ class Frontend {
   DisplayList m_Next;
 };
 
-int Capture(GameHost& a_host, Frontend& a_frontend, Window& a_window, const Options& a_options) {
-  double realtime = 0;
-  for (int i = 0; i < a_options.frames; ++i) {
-    // A capture runs on a fixed clock, so the same frames give the same picture.
-    const int fps = FrameRate::targetFrameRate() > 0 ? FrameRate::targetFrameRate() : 60;
-    const float dt = 1.0f / static_cast<float>(fps);
-    realtime += dt;
-    a_host.Frame(dt, realtime);
+// The script a capture plays first; nothing, with a_error set, when it cannot
+// be read or makes no sense.
+std::optional<HeadlessScript::Parsed> ReadScript(const std::string& a_path, std::string& a_error) {
+  std::ifstream file(a_path, std::ios::binary);
+  std::ostringstream text;
+  if (!file || !(text << file.rdbuf())) {
+    a_error = "cannot read the script \"" + a_path + "\"";
+    return std::nullopt;
   }
+  HeadlessScript::Parsed script = HeadlessScript::Parse(text.str());
+  if (!script.error.empty()) {
+    a_error = a_path + ": " + script.error;
+    return std::nullopt;
+  }
+  return script;
+}
+
+int Capture(GameHost& a_host, Frontend& a_frontend, Window& a_window, const Options& a_options,
+            HeadlessScript::Parsed a_script) {
+  // The script and then the frames run on the headless driver's fixed clock, so
+  // the same arguments give the same picture, as they would without a window.
+  HeadlessScript::Command frames;
+  frames.kind = HeadlessScript::Command::eKind::Frames;
+  frames.count = a_options.frames;
+  a_script.lines.push_back({0, frames});
+  if (const std::string failure = HeadlessRunner(a_host).Run(a_script.lines); !failure.empty())
+    return Fail(a_options.script + ": " + failure);
   a_frontend.Draw(a_host);
   std::string error;
   if (!SaveScreenshot(a_window.renderer(), a_options.screenshot, error)) return Fail(error);
@@ -192,6 +216,12 @@ int RunApp(const Options& a_options) {
   const auto lock = DataFolderLock::Take(*dataDir, error);
   if (!lock) return capture ? Fail(error) : FailOnDesktop(error);
   SaveLocation::SetDataDir(*dataDir);
+  HeadlessScript::Parsed script;
+  if (!a_options.script.empty()) {
+    auto read = ReadScript(a_options.script, error);
+    if (!read) return Fail(error);
+    script = std::move(*read);
+  }
 
   // A capture is the same picture wherever it runs: no settings.
   DesktopSettings settings;
@@ -209,11 +239,12 @@ int RunApp(const Options& a_options) {
       capture ? Window::OpenOffscreen(error) : Window::Open(settings.placement(), error);
   if (!window) return capture ? Fail(error) : FailOnDesktop(error);
 
-  const auto font = LocateJapaneseFont();
+  const auto fonts = LocateFonts();
   const auto fail = [&](const std::string& a_message) { return capture ? Fail(a_message) : FailOnDesktop(a_message); };
-  if (!font) return fail("no installed font shows Japanese text; install fonts-mplus");
-  Frontend frontend(*window, *font, LocateFallbackFont());
-  if (!frontend.ok()) return fail("cannot open the font " + font->path);
+  if (!fonts) return fail(kNoJapaneseFontMessage);
+  if (fonts->symbolsMissing) std::fprintf(stderr, "pelorix: %s\n", kNoFallbackFontMessage);
+  Frontend frontend(*window, *fonts);
+  if (!frontend.ok()) return fail(frontend.error());
 
   // A capture runs on the game's own silent output: no device, and clip
   // lengths that never depend on how fast a worker thread renders.
@@ -225,5 +256,6 @@ int RunApp(const Options& a_options) {
   } catch (const engine::TemplateError& e) {
     return fail(std::string("broken screen data: ") + e.what());
   }
-  return capture ? Capture(host, frontend, *window, a_options) : Play(host, audio, frontend, *window, settings);
+  return capture ? Capture(host, frontend, *window, a_options, std::move(script))
+                 : Play(host, audio, frontend, *window, settings);
 }

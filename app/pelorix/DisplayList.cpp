@@ -43,11 +43,17 @@ class Builder {
  public:
   Builder(const engine::Element* a_pressed, DisplayList& a_out) : m_Pressed(a_pressed), m_Out(a_out) {}
 
-  void Walk(const engine::Element& a_element, const Placement& a_place) {
+  // a_prefix: the text of a previous sibling drawn on this element's line.
+  void Walk(const engine::Element& a_element, const Placement& a_place, const std::string& a_prefix = {}) {
     if (!a_element.activeSelf()) return;
-    Emit(a_element, a_place);
+    Emit(a_element, a_place, a_prefix);
+    std::string prefix;
     for (const auto& child : a_element.children()) {
       const engine::Element& c = *child;
+      const std::string joined = std::move(prefix);
+      prefix.clear();
+      // A text joining the next sibling's is drawn by that sibling.
+      if (const engine::Text* text = c.text(); text && text->joinsNext && c.activeSelf()) prefix = joined + text->text;
       // The same placement rule as the element tree's own world position, so
       // what is drawn is where the pointer finds it.
       const engine::Vec2 anchorOffset{(c.anchor.x - a_element.pivot.x) * a_element.size.x,
@@ -68,7 +74,7 @@ class Builder {
         p.clip = a_place.clipped ? Intersect(a_place.clip, own) : own;
         p.clipped = true;
       }
-      Walk(c, p);
+      Walk(c, p, joined);
     }
   }
 
@@ -90,7 +96,7 @@ class Builder {
     m_Out.push_back(std::move(a_item));
   }
 
-  void Emit(const engine::Element& a_element, const Placement& a_place) {
+  void Emit(const engine::Element& a_element, const Placement& a_place, const std::string& a_prefix) {
     if (const engine::RawImage* raw = a_element.rawImage()) {
       DrawItem item = Base(a_element, a_place);
       item.kind = raw->texture.empty() ? DrawItem::eKind::Rect : DrawItem::eKind::Sprite;
@@ -109,12 +115,13 @@ class Builder {
       if (item.fillMethod != engine::eFillMethod::None && item.fillAmount <= 0) return;
       Push(std::move(item));
     }
-    if (const engine::Text* text = a_element.text(); text && !text->text.empty()) {
+    if (const engine::Text* text = a_element.text(); text && !text->joinsNext && !(a_prefix + text->text).empty()) {
       DrawItem item = Base(a_element, a_place);
       item.kind = DrawItem::eKind::Text;
-      item.id = text->text;
+      item.id = a_prefix + text->text;
       item.color = Shaded(text->color, a_place.shade);
       item.fontSize = text->fontSize;
+      item.minFontSize = text->minFontSize;
       item.textScale = std::fabs(a_place.scale.y);
       item.align = text->align;
       item.bold = text->bold;

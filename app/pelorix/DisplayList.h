@@ -30,6 +30,7 @@ struct DrawItem {
   bool fillFromEnd = false;
 
   float fontSize = 0;
+  float minFontSize = 0;     // above 0: shrinks down to this to fit its box
   float textScale = 1;       // the element's vertical scale, for the font size
   engine::eAlign align = engine::eAlign::Center;
   bool bold = false;

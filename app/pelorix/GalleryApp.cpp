@@ -173,11 +173,12 @@ int RunGallery(const Options& a_options) {
   if (!window) return Fail(error);
   if (!capture) SDL_SetWindowTitle(SDL_RenderGetWindow(window->renderer()), "Pelorix gallery");
 
-  const auto font = LocateJapaneseFont();
-  if (!font) return Fail("no installed font shows Japanese text; install fonts-mplus");
+  const auto fonts = LocateFonts();
+  if (!fonts) return Fail(kNoJapaneseFontMessage);
+  if (fonts->symbolsMissing) std::fprintf(stderr, "pelorix: %s\n", kNoFallbackFontMessage);
   SpriteCache sprites(window->renderer());
-  TextRenderer texts(window->renderer(), *font, LocateFallbackFont());
-  if (!texts.ok()) return Fail("cannot open the font " + font->path);
+  TextRenderer texts(window->renderer(), *fonts);
+  if (!texts.ok()) return Fail(texts.error());
   Renderer renderer(window->renderer(), sprites, texts);
 
   AudioOutput output;

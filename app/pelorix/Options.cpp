@@ -18,10 +18,11 @@ bool ParseFrames(std::string_view a_text, int& a_out) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: pelorix [--data-dir DIR] [--lang ja|en] [--screenshot FILE [--frames N]]\n"
+  return "usage: pelorix [--data-dir DIR] [--lang ja|en] [--screenshot FILE [--script FILE] [--frames N]]\n"
          "  --data-dir DIR     folder of the save file (created if missing)\n"
          "  --lang ja|en       language of the texts instead of the system's\n"
          "  --screenshot FILE  draw N frames without a window, write them to FILE (PNG), exit\n"
+         "  --script FILE      play a headless script (see below) before the screenshot's frames\n"
          "  --frames N         frames to run before the screenshot, 1 to 100000 (default 1)\n"
          "  --gallery          every panel, picture, text and clip on one scrolling page\n"
          "  --export-sounds DIR  write every clip to DIR as a WAV file, exit\n"
@@ -81,6 +82,10 @@ std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_er
         return std::nullopt;
       }
       framesGiven = true;
+    } else if (arg == "--script") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      options.script = v;
     } else if (arg == "--gallery") {
       options.gallery = true;
     } else if (arg == "--export-sounds") {
@@ -94,6 +99,10 @@ std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_er
   }
   if (framesGiven && options.screenshot.empty()) {
     a_error = "--frames only goes with --screenshot FILE";
+    return std::nullopt;
+  }
+  if (!options.script.empty() && options.screenshot.empty()) {
+    a_error = "--script only goes with --screenshot FILE (or --headless)";
     return std::nullopt;
   }
   if (!options.exportSounds.empty() && (options.gallery || !options.screenshot.empty())) {

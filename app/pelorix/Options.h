@@ -11,6 +11,7 @@ struct Options {
   std::string language;    // "ja", "en" or empty for the system's
   std::string screenshot;  // PNG to write after `frames` frames, without a window
   int frames = 1;
+  std::string script;      // with a screenshot: a headless script played before the frames
   bool gallery = false;      // the content review screen instead of the game
   std::string exportSounds;  // folder to write every clip to as WAV, then exit
   bool help = false;

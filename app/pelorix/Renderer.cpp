@@ -165,8 +165,9 @@ void Renderer::DrawText(const DrawItem& a_item, const CanvasLayout& a_layout) {
   // The texture is made at the size the text covers on screen: the element's
   // scale goes into the font size rather than into stretching.
   const float pixelsPerUnit = scale * a_item.textScale;
-  const int wrap = static_cast<int>(std::floor(std::fabs(a_item.size.x) * scale));
-  const TextRenderer::Rendered text = m_Texts.Get(a_item, pixelsPerUnit, wrap);
+  const int boxWidth = static_cast<int>(std::floor(std::fabs(a_item.size.x) * scale));
+  const int boxHeight = static_cast<int>(std::floor(std::fabs(a_item.size.y) * scale));
+  const TextRenderer::Rendered text = m_Texts.Get(a_item, pixelsPerUnit, boxWidth, boxHeight);
   if (!text.texture) return;
 
   const Box box = ItemBox(a_item);

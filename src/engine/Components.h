@@ -7,12 +7,25 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Math.h"
 
 namespace engine {
 
 enum class eAlign { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerLeft, Lower, LowerRight };
+
+// One of the texts a text element's box is made to hold: a row of the text
+// table, named by its id, with the widest value each of its placeholders
+// takes; or a value the code writes itself (a bare number). The game never
+// reads these: a test lays every one out with the real fonts and fails when
+// it overflows its box.
+struct TextSample {
+  std::string id;                                         // "ZAM_STAGESTART_000"; empty for a bare value
+  std::vector<std::pair<std::string, std::string>> tags;  // placeholder, value
+  std::string value;                                      // the bare value, when there is no id
+};
 
 // Rich text: the text may carry <color="..."> and <size="N"> mark-up, which the
 // renderer interprets and never shows.
@@ -24,6 +37,11 @@ struct Text {
   bool bold = false;
   Color outlineColor{0, 0, 0, 0};  // alpha 0: no outline
   float lineSpacing = 1;
+  float minFontSize = 0;  // above 0: the text shrinks, down to this size, to fit its box
+  // Drawn as one line with the next sibling's text, in that sibling's box and
+  // look: two elements the rules fill apart that the player reads as one.
+  bool joinsNext = false;
+  std::vector<TextSample> fits;  // what the box must hold
 };
 
 // Float parameters of a drawing material. One material may be shared by several

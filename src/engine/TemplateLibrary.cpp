@@ -114,8 +114,29 @@ eAlign ParseAlign(const Where& w, const std::string& s) {
   w.Fail("unknown align \"" + s + "\"");
 }
 
+// "ZAM_ID", { "id": "ZAM_ID", "tags": { "[0]": "99" } } or { "value": "999" }.
+TextSample ParseTextSample(const Where& w, const Json& j) {
+  TextSample sample;
+  if (j.is_string()) {
+    sample.id = j.get<std::string>();
+    return sample;
+  }
+  AllowOnly(w, j, {"id", "tags", "value"}, "a text.fits entry");
+  if (j.contains("value") == j.contains("id")) w.Fail("a text.fits entry needs either \"id\" or \"value\"");
+  if (j.contains("value")) sample.value = String(w, j["value"], "text.fits value");
+  if (j.contains("id")) sample.id = String(w, j["id"], "text.fits id");
+  if (j.contains("tags")) {
+    if (!j["tags"].is_object() || sample.id.empty()) w.Fail("text.fits tags must be an object beside an id");
+    for (auto it = j["tags"].begin(); it != j["tags"].end(); ++it)
+      sample.tags.emplace_back(it.key(), String(w, it.value(), "a text.fits tag value"));
+  }
+  return sample;
+}
+
 Text ParseText(const Where& w, const Json& j) {
-  AllowOnly(w, j, {"text", "size", "color", "align", "bold", "outline", "lineSpacing"}, "text");
+  AllowOnly(w, j,
+            {"text", "size", "color", "align", "bold", "outline", "lineSpacing", "minSize", "joinNext", "fits"},
+            "text");
   Text t;
   if (j.contains("text")) t.text = String(w, j["text"], "text.text");
   if (j.contains("size")) t.fontSize = Number(w, j["size"], "text.size");
@@ -124,6 +145,12 @@ Text ParseText(const Where& w, const Json& j) {
   if (j.contains("bold")) t.bold = Bool(w, j["bold"], "text.bold");
   if (j.contains("outline")) t.outlineColor = ParseColor(w, j["outline"]);
   if (j.contains("lineSpacing")) t.lineSpacing = Number(w, j["lineSpacing"], "text.lineSpacing");
+  if (j.contains("minSize")) t.minFontSize = Number(w, j["minSize"], "text.minSize");
+  if (j.contains("joinNext")) t.joinsNext = Bool(w, j["joinNext"], "text.joinNext");
+  if (j.contains("fits")) {
+    if (!j["fits"].is_array()) w.Fail("text.fits must be a list");
+    for (const Json& entry : j["fits"]) t.fits.push_back(ParseTextSample(w, entry));
+  }
   return t;
 }
 

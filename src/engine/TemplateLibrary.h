@@ -12,7 +12,13 @@
 //                "material": { "shader": "dead", "params": { "_Range": 0 } } },
 //     "rawImage": { "texture": "bg/0", "color": "#fff", "raycast": false },
 //     "text": { "text": "", "size": 32, "color": "#fff", "align": "center",
-//               "bold": false, "outline": "#000", "lineSpacing": 1 },
+//               "bold": false, "outline": "#000", "lineSpacing": 1,
+//               "minSize": 24,      (shrinks down to this size to fit its box)
+//               "joinNext": false,  (drawn on one line with the next sibling's
+//                                    text, in that sibling's box)
+//               "fits": [ "ZAM_MAIN_COMBOBOOST_000",   (what the box holds:
+//                         { "id": "ZAM_STAGESTART_000", "tags": { "[0]": "9999" } },
+//                         { "value": "999/999" } ] },  checked by a test)
 //     "button": { "interactable": true },
 //     "behaviours": [ { "type": "TextObj", "id": "ZAM_RESULT_TITLE_000" } ],
 //     "children": [ ... elements ... ],

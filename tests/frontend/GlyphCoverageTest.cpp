@@ -5,38 +5,22 @@
 #include <cstdio>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "FontLocator.h"
+#include "FontSet.h"
 #include "text/TextData.h"
 #include "ui/RichText.h"
 
 namespace {
 
-// The share texts go to the system's share sheet and are never drawn by us.
-bool IsShareRow(size_t a_id) { return a_id == 17 || a_id == 18 || (a_id >= 51 && a_id <= 55); }
-
-void AddCodePoints(std::string_view a_text, std::set<uint32_t>& a_out) {
-  for (size_t i = 0; i < a_text.size();) {
-    const auto lead = static_cast<unsigned char>(a_text[i]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < a_text.size(); ++k)
-      code = (code << 6) | (static_cast<unsigned char>(a_text[i + k]) & 0x3F);
-    a_out.insert(code);
-    i += static_cast<size_t>(extra) + 1;
-  }
-}
-
-// What the screen draws: the texts' characters without their mark-up.
+// What the screen may draw: every text's characters without their mark-up,
+// the share texts too (the gallery shows them, and so may a share preview).
 std::set<uint32_t> DrawnCharacters() {
   std::set<uint32_t> chars;
-  const std::vector<TextData>& rows = TextData::kTextData();
-  for (size_t id = 0; id < rows.size(); ++id) {
-    if (IsShareRow(id)) continue;
-    for (const std::string* text : {&rows[id].jp, &rows[id].en})
-      for (const ui::RichTextRun& run : ui::ParseRichText(*text, {}, 20)) AddCodePoints(run.text, chars);
-  }
+  for (const TextData& row : TextData::kTextData())
+    for (const std::string* text : {&row.jp, &row.en})
+      for (const ui::RichTextRun& run : ui::ParseRichText(*text, {}, 20))
+        for (size_t i = 0; i < run.text.size();) chars.insert(NextCodePoint(run.text, i));
   return chars;
 }
 
@@ -48,30 +32,32 @@ struct TtfSession {
   bool ok = false;
 };
 
-TEST(GlyphCoverage, EveryDrawnCharacterHasAGlyphInTheFontOrItsFallback) {
+TEST(GlyphCoverage, EveryDrawnCharacterHasAGlyphInTheFontsTheGameFinds) {
   TtfSession ttf;
   ASSERT_TRUE(ttf.ok) << TTF_GetError();
-  const auto primary = LocateJapaneseFont();
-  const auto fallback = LocateFallbackFont();
-  ASSERT_TRUE(primary.has_value()) << "no Japanese font (fonts-mplus)";
-  ASSERT_TRUE(fallback.has_value()) << "no fallback font (fonts-dejavu-core)";
-  TTF_Font* main = TTF_OpenFontIndex(primary->path.c_str(), 20, primary->index);
-  TTF_Font* spare = TTF_OpenFontIndex(fallback->path.c_str(), 20, fallback->index);
-  ASSERT_NE(main, nullptr) << primary->path;
-  ASSERT_NE(spare, nullptr) << fallback->path;
+  const auto fonts = LocateFonts();
+  ASSERT_TRUE(fonts.has_value()) << kNoJapaneseFontMessage;
+  ASSERT_TRUE(fonts->fallback.has_value()) << kNoFallbackFontMessage;
+  FontSet set(*fonts);
+  ASSERT_TRUE(set.ok()) << set.error();
 
   std::string missing;
   for (uint32_t c : DrawnCharacters())
-    if (!TTF_GlyphIsProvided32(main, c) && !TTF_GlyphIsProvided32(spare, c)) {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, " U+%04X", c);
-      missing += buf;
-    }
-  EXPECT_EQ(missing, "") << "glyphs missing from " << primary->path << " and " << fallback->path;
-  // The reference mark is the reason for the fallback: the main font lacks it.
-  EXPECT_TRUE(TTF_GlyphIsProvided32(spare, 0x203B));
-  TTF_CloseFont(main);
-  TTF_CloseFont(spare);
+    for (bool bold : {false, true})
+      if (!set.Draws(c, bold)) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, " U+%04X%s", c, bold ? " (bold)" : "");
+        missing += buf;
+      }
+  EXPECT_EQ(missing, "") << "glyphs missing from " << fonts->regular.path << ", " << fonts->bold.path << " and "
+                         << fonts->fallback->path;
+}
+
+TEST(GlyphCoverage, BoldTextsTakeTheFamilysOwnBoldFace) {
+  const auto fonts = LocateFonts();
+  ASSERT_TRUE(fonts.has_value()) << kNoJapaneseFontMessage;
+  EXPECT_NE(fonts->bold, fonts->regular) << "no bold face of " << fonts->regular.path;
+  EXPECT_NE(fonts->bold.path.find("Bold"), std::string::npos) << fonts->bold.path;
 }
 
 }  // namespace
