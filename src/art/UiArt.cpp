@@ -137,6 +137,30 @@ void Cell(Canvas& a_c, float a_light) {
   a_c.Stroke(cell, std::max(1.0f, z.s * 0.025f), Color{1, 1, 1, 0.12f + a_light * 0.25f});
 }
 
+// The tray the next row waits on: darker than the board and sunk, so its
+// panels read as set aside rather than in play.
+void NextShelf(Canvas& a_c) {
+  const Size z = SizeOf(a_c);
+  const float m = z.s * 0.04f, r = z.s * 0.22f;
+  const Path tray = RoundRect(m, m, z.w - 2 * m, z.h - 2 * m, r);
+  a_c.Fill(tray, Paint::Linear({0, 0}, {0, z.h}, {{0, Hex(0x05060f, 0.9f)}, {1, Hex(0x1a1f3d, 0.9f)}}));
+  a_c.PushClip(tray);
+  Path rim = RoundRect(-m, -m, z.w + 2 * m, z.h + 2 * m, r);
+  rim.AddRoundRect(m, m + z.s * 0.1f, z.w - 2 * m, z.h - 2 * m, r);
+  a_c.Shadow(rim, Color{0, 0, 0, 0.7f}, z.s * 0.08f, {}, eFillRule::EvenOdd);
+  a_c.PopClip();
+  a_c.Stroke(tray, std::max(1.0f, z.s * 0.03f), Color{1, 1, 1, 0.18f});
+}
+
+// A small arrow under each waiting panel, pointing at the column it drops into.
+void NextArrow(Canvas& a_c) {
+  const Size z = SizeOf(a_c);
+  const float ink = std::max(1.0f, z.s * 0.12f);
+  const Path arrow = Poly({{ink, ink}, {z.w - ink, ink}, {z.w / 2, z.h - ink}});
+  a_c.Stroke(arrow, ink, Color{0.04f, 0.04f, 0.1f, 0.8f});
+  a_c.Fill(arrow, Hex(0xc9d2ff));
+}
+
 void Trail(Canvas& a_c) {
   const Size z = SizeOf(a_c);
   // A comet lying along x: head on the right, tail fading to the left.
@@ -190,6 +214,8 @@ void AddUiArt(SpriteTable& a_table) {
   a_table.Add("ui/balloon", Balloon);
   a_table.Add("ui/cell", [](Canvas& c) { Cell(c, 0); });
   a_table.Add("ui/upcoming_slot", [](Canvas& c) { Cell(c, 1); });
+  a_table.Add("ui/next_shelf", NextShelf);
+  a_table.Add("ui/next_arrow", NextArrow);
   a_table.Add("fx/trail", Trail);
   a_table.Add("fx/shock_rim", ShockRim);
   a_table.Add("fx/spark", Spark);

@@ -78,6 +78,9 @@ class MapMgr {
   static constexpr float kBlockSize = 80;
   // Height of the next row above the board's centre.
   static constexpr float kNextRowY = 210;
+  // The next row's panels are drawn smaller, on their shelf, so they read as
+  // waiting rather than as a row that can be tapped.
+  static constexpr float kNextRowScale = 0.72f;
   // Seconds a finger must rest on a group before its sum is shown.
   static constexpr float kClickSumTime = 0.3f;
   // A stuck board is shuffled at most this many times per blow of the enemy.

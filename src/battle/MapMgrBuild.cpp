@@ -73,6 +73,7 @@ void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, in
     engine::ElementPtr panel = lib.Instantiate(a_panelTemplate, m_goRootNext);
     panel->SetName(std::to_string(c));
     panel->localPosition = {GetBlockPosX(c), 0};
+    panel->localScale = {kNextRowScale, kNextRowScale};
     // The next-row slot wears the sword too, but never hides or shows it.
     addSword(*panel);
     m_BlockObjectNext[static_cast<size_t>(c)] = BlockObject::Attach(*panel, nullptr, true);

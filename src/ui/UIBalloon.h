@@ -1,6 +1,7 @@
 #pragma once
-// The speech balloon over a held panel: the sum of its group, with the units
-// digit large in "num" and the higher digits in "text", as panels show them.
+// The speech balloon over a held panel: the sum of its group, its higher
+// digits in "text" and its units digit in "num", drawn as one number on one
+// line as panels show theirs.
 
 #include <cstdint>
 #include <memory>

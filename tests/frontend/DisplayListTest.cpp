@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "DisplayList.h"
 #include "FreshGame.h"
+#include "board/BlockObject.h"
+#include "engine/ElementSearch.h"
 #include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
+#include "meta/ParamReborn.h"
+#include "save/SaveData.h"
+#include "ui/UIBalloon.h"
 
 namespace {
 
@@ -122,3 +129,57 @@ TEST_F(DisplayListFixture, AClippingParentLimitsItsChildren) {
   EXPECT_FLOAT_EQ(list[1].clip.w, 480);
   EXPECT_FLOAT_EQ(list[1].clip.h, 400);
 }
+
+namespace {
+
+// The texts a list draws, in order, with "|" between them.
+std::string Texts(const DisplayList& a_list) {
+  std::string texts;
+  for (const DrawItem& item : a_list)
+    if (item.kind == DrawItem::eKind::Text) texts += (texts.empty() ? "" : "|") + item.id;
+  return texts;
+}
+
+struct PanelCase {
+  int number;
+  int kind;
+  const char* drawn;
+};
+
+class PanelNumber : public DisplayListFixture, public ::testing::WithParamInterface<PanelCase> {};
+
+// A panel's number reads as one number: its higher digits and its units digit
+// on one line, in one box, at one size.
+TEST_P(PanelNumber, IsDrawnAsOneLine) {
+  const PanelCase& c = GetParam();
+  SaveData::Instance().m_Reborn[static_cast<size_t>(ParamReborn::eType::PaneCount)] = 90;  // up to 999
+  engine::ElementPtr panel = engine::TemplateLibrary::Instance().Instantiate("Panel", &scene.root());
+  auto block = BlockObject::Attach(*panel);
+  block->SetParam(BlockObject::Param(c.number, c.kind));
+  const DisplayList list = Build();
+  EXPECT_EQ(Texts(list), c.drawn);
+  for (const DrawItem& item : list)
+    if (item.kind == DrawItem::eKind::Text) {
+      const engine::Element& num = engine::FindChildStrict(panel.get(), "num");
+      EXPECT_FLOAT_EQ(item.size.x, num.size.x);
+      EXPECT_FLOAT_EQ(item.fontSize, num.text()->fontSize);
+      EXPECT_GT(item.minFontSize, 0) << "three digits shrink to fit";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, PanelNumber,
+                         ::testing::Values(PanelCase{1, 0, ""}, PanelCase{7, 1, "7"}, PanelCase{10, 2, "10"},
+                                           PanelCase{15, 0, "15"}, PanelCase{88, 3, "88"}, PanelCase{123, 1, "123"},
+                                           PanelCase{999, 2, "999"}, PanelCase{15, 4, ""}));
+
+TEST_F(DisplayListFixture, HeldFingerBalloonDrawsItsSumAsOneLine) {
+  auto balloon = UIBalloon::Create(&scene.root());
+  balloon->element()->SetActive(true);
+  for (const auto& [sum, drawn] : {std::pair{7, "7"}, {10, "10"}, {235, "235"}, {2970, "2970"}}) {
+    balloon->m_Num = sum;
+    balloon->UpdateDisp();
+    EXPECT_EQ(Texts(Build()), drawn) << sum;
+  }
+}
+
+}  // namespace
