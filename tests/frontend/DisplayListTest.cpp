@@ -5,11 +5,11 @@
 
 #include "DisplayList.h"
 #include "FreshGame.h"
-#include "board/BlockObject.h"
+#include "boardview/BlockObject.h"
 #include "engine/ElementSearch.h"
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
-#include "meta/ParamReborn.h"
+#include "tables/ParamReborn.h"
 #include "save/SaveData.h"
 #include "ui/UIBalloon.h"
 
