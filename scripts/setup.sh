@@ -2,7 +2,8 @@
 # Installs the Debian packages Pelorix needs to build, test and run, if any are
 # missing. Safe to run again: it does nothing when everything is present.
 # --ci adds what only CI needs: the validators of the menu entry and the
-# AppStream metainfo, which the install test runs.
+# AppStream metainfo, which the install test runs, and clang with libFuzzer
+# for the fuzz preset (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -14,7 +15,7 @@ packages=(
 )
 for arg in "$@"; do
   case "$arg" in
-    --ci) packages+=(desktop-file-utils appstream) ;;
+    --ci) packages+=(desktop-file-utils appstream clang-16 libclang-rt-16-dev) ;;
     *) echo "setup: unknown option \"$arg\" (only --ci)" >&2; exit 2 ;;
   esac
 done

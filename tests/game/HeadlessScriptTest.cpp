@@ -80,4 +80,8 @@ TEST(HeadlessScript, AWordQuotedBackIsCutToEightyCharacters) {
   std::string eighty;
   for (int i = 0; i < 80; ++i) eighty += "あ";
   EXPECT_EQ(Echo(kana), eighty + "...");
+  // Found by fuzzing: a lead byte followed by a megabyte of continuation bytes
+  // was one "character", echoed whole.
+  const std::string stray = "h" + std::string(1 << 20, '\x80');
+  EXPECT_LE(Echo(stray).size(), 4 * kEchoMax + 3);
 }
