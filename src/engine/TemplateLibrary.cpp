@@ -1,6 +1,8 @@
 #include "engine/TemplateLibrary.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -63,7 +65,10 @@ void AllowOnly(const Where& w, const Json& j, std::initializer_list<const char*>
 
 float Number(const Where& w, const Json& j, const char* a_what) {
   if (!j.is_number()) w.Fail(std::string(a_what) + " must be a number");
-  return j.get<float>();
+  // A number past what a float holds has no float to become.
+  const double value = j.get<double>();
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) w.Fail(std::string(a_what) + " is out of range");
+  return static_cast<float>(value);
 }
 
 Vec2 Pair(const Where& w, const Json& j, const char* a_what, bool a_allowScalar = false) {
@@ -228,7 +233,7 @@ AnimTrack ParseTrack(const Where& w, const Json& j) {
   const int width = AnimTrack::Width(track.property);
   float last = -1e30f;
   for (const Json& k : keys) {
-    if (!k.is_array()) w.Fail("an animation key must be [time, value...]");
+    if (!k.is_array() || k.empty()) w.Fail("an animation key must be [time, value...]");
     AnimKey key;
     key.time = Number(w, k[0], "a key time");
     if (key.time < last) w.Fail("animation keys must be in increasing time");

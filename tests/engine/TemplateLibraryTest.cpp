@@ -44,6 +44,11 @@ TEST(TemplateLibrary, FaultsNameTheFileAndTheElement) {
       {R"({"name": "W", "children": [{"size": [1, 1]}]})", "ui/W.json: element \"W/?\": an element needs a name"},
       {R"({"name": "W", "animations": {"in": {"tracks": [{"path": "", "alpha": [[0, 1, 2]]}]}}})",
        "ui/W.json: element \"W\": a \"alpha\" key needs 1 values"},
+      // Found by fuzzing: an empty key was read past its end, a huge number
+      // was cast to a float that cannot hold it.
+      {R"({"name": "W", "animations": {"in": {"tracks": [{"path": "", "alpha": [[]]}]}}})",
+       "ui/W.json: element \"W\": an animation key must be [time, value...]"},
+      {R"({"name": "W", "size": [1e300, 1]})", "ui/W.json: element \"W\": size is out of range"},
       {R"({"name": "W", "behaviours": [{"type": "Nobody"}]})",
        "ui/W.json: element \"W\": unknown behaviour type \"Nobody\""},
       {R"({"name": "W",)", nullptr},
