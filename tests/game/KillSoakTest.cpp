@@ -39,12 +39,13 @@ constexpr int kKills = 20;
   _exit(0);
 }
 
-// Files beside the save that only a damaged or unusable save would leave.
+// Copies kept beside the save, which only a save the game could not use
+// would leave.
 std::vector<std::string> KeptFiles(const fs::path& a_dir) {
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(a_dir)) {
     const std::string name = entry.path().filename().string();
-    if (name != "SaveData.json" && name != "SaveData.json.tmp") kept.push_back(name);
+    if (name.starts_with("SaveData.json.") && name != "SaveData.json.tmp") kept.push_back(name);
   }
   return kept;
 }
