@@ -21,6 +21,17 @@ int32_t ParamCalc::CalcRebornVal(RebornType a_type, int32_t a_val) {
   return SatRound<int32_t>(value);
 }
 
+int32_t ParamCalc::CalcRebornLvUpNum(int32_t a_stage_lv) {
+  const float stage = static_cast<float>(a_stage_lv);
+  return SatAdd(SatFromFloat<int32_t>(stage * stage * 0.0019f), 1);
+}
+
+bool ParamCalc::IsRebornOpen() {
+  const SaveData& save = SaveData::Instance();
+  if (save.m_NowStageLevel == kRebornOpenLv) return !save.m_EnemySatan;
+  return save.m_NowStageLevel > kRebornOpenLv;
+}
+
 int32_t ParamCalc::EraseCalcScore(int32_t a_total_num, int32_t /*a_type*/, int32_t m_combo) {
   const int32_t linear = SatFromFloat<int32_t>(static_cast<float>(a_total_num) * 2.5f);
   const int64_t square = int64_t{a_total_num} * a_total_num;

@@ -31,6 +31,13 @@ class ParamCalc {
   // away from zero. For PaneCount the panel maximum itself; a_val is ignored.
   static int32_t CalcRebornVal(RebornType a_type, int32_t a_val);
 
+  // Levels a reincarnation at stage level a_stage_lv gains: trunc(s x s x 0.0019)
+  // + 1 in single precision, so reaching further pays more and more. Callers
+  // clamp the stage to 0 ... kRebornTotalStageMax first.
+  static int32_t CalcRebornLvUpNum(int32_t a_stage_lv);
+  // Reincarnation opens once stage 17's Satan fight is over.
+  static bool IsRebornOpen();
+
   // The score of a ten-erase of panels summing to a_total_num, times the move's
   // multiplier m_combo: m_combo x (trunc(S x 2.5) + S^2 / 20). Large sums grow
   // the score faster than linearly, which is what makes long merges pay. The

@@ -150,6 +150,22 @@ class SaveData : public SavableSingleton<SaveData> {
   // Coins after the coin bonus.
   int32_t CalcGetRebornCoin(int32_t a_val) const;
 
+  // ---- Reincarnation (save/SaveDataReborn.cpp) ----
+  // Raises a bonus by a_lv levels, never past its highest.
+  void Reborn(RebornType a_type, int32_t a_lv);
+  // Undoes a roll: the bonus goes back to a_lv. A bonus still at 0 was never
+  // rolled, so it stays and the answer is false.
+  bool RebornRivers(RebornType a_type, int32_t a_lv);
+  // What a reincarnation gives up: back to stage 1 with 5 hearts and no coins,
+  // upgrades or gauge charge. Bonuses, records and the combo counts stay.
+  void RebornExec();
+  // Every bonus is at its highest level: nothing is left to roll for.
+  bool IsRebornMax() const;
+  // The price of a redo in the next reincarnation window.
+  int32_t GetRebornNextCost() const;
+  // The window's confirmation.
+  void AddRebornCount();
+
   bool IsTipsLook(int32_t a_id) const;
   void SetTipsLook(int32_t a_id, bool a_sw);
   int32_t GetTipsLookNum() const { return kTipsNum; }
