@@ -11,6 +11,24 @@ Element* SearchChild(Element* a_parent, std::string_view a_name) {
   return nullptr;
 }
 
+namespace {
+
+Element* SearchActiveBelow(Element* a_parent, std::string_view a_name) {
+  for (const auto& c : a_parent->children())
+    if (c->activeSelf() && c->name() == a_name) return c.get();
+  for (const auto& c : a_parent->children())
+    if (c->activeSelf())
+      if (Element* found = SearchActiveBelow(c.get(), a_name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Element* SearchActiveChild(Element* a_parent, std::string_view a_name) {
+  if (!a_parent || !a_parent->activeInHierarchy()) return nullptr;
+  return SearchActiveBelow(a_parent, a_name);
+}
+
 Element* SearchPath(Element* a_parent, std::string_view a_path) {
   Element* e = a_parent;
   size_t start = 0;

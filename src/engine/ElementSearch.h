@@ -19,6 +19,11 @@ Element* SearchChild(Element* a_parent, std::string_view a_name);
 // SearchChild on each "/"-separated name in turn, each from the previous find.
 Element* SearchPath(Element* a_parent, std::string_view a_path);
 
+// As SearchChild, but only elements shown in the tree count, so a hidden or
+// closing copy of a window never hides the one on screen. Inactive subtrees
+// are not entered.
+Element* SearchActiveChild(Element* a_parent, std::string_view a_name);
+
 // The full name of an element from its root, "Scene/Game/footer/gauge0".
 std::string PathOf(const Element* a_element);
 

@@ -58,7 +58,13 @@ engine::Element* Find(engine::Element& a_root, std::string_view a_path, std::str
     size_t end = a_path.find('/', start);
     if (end == std::string_view::npos) end = a_path.size();
     const std::string_view name = a_path.substr(start, end - start);
-    engine::Element* next = name.empty() ? nullptr : Util::FindChild(at, name);
+    // What is on screen first; a name found only hidden is still found, so
+    // the tap can say it is hidden rather than missing.
+    engine::Element* next = nullptr;
+    if (!name.empty()) {
+      next = engine::SearchActiveChild(at, name);
+      if (!next) next = Util::FindChild(at, name);
+    }
     if (!next) {
       a_error = "no element \"" + HeadlessScript::Echo(name) + "\" under \"" + engine::PathOf(at) + "\"";
       return nullptr;

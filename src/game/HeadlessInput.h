@@ -13,7 +13,9 @@ class Element;
 namespace HeadlessInput {
 
 // The element reached by each "/"-separated name in turn from a_root, or
-// nothing with a_error saying which name was missing and where.
+// nothing with a_error saying which name was missing and where. Each name
+// takes its first match that is shown, and only without one a hidden match,
+// so a window on its way out never stands in for the one on screen.
 engine::Element* Find(engine::Element& a_root, std::string_view a_path, std::string& a_error);
 
 // The element and its nearest button up the chain must be seen and

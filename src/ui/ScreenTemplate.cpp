@@ -18,4 +18,10 @@ engine::Element* Instantiate(const std::string& a_template, engine::Element* a_p
   return engine::TemplateLibrary::Instance().Instantiate(a_template, a_parent).get();
 }
 
+engine::Element* NewWindowHolder(engine::Element* a_layer, ResMgr::eUIPrefab a_id) {
+  engine::Element* holder = a_layer->AddChild(engine::Element::Create(Name(a_id)));
+  holder->size = a_layer->size;
+  return holder;
+}
+
 }  // namespace ScreenTemplate

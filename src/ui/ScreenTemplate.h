@@ -19,4 +19,9 @@ const std::string& Name(ResMgr::eUIPrefab a_id);
 // A new copy of the named template as the last child of a_parent.
 engine::Element* Instantiate(const std::string& a_template, engine::Element* a_parent);
 
+// The element a window's behaviour lives on: the size of a_layer, its last
+// child, and named after the window's template, so scripts and the bot find a
+// window by the name of what it shows ("Upgrade/list/0/btn").
+engine::Element* NewWindowHolder(engine::Element* a_layer, ResMgr::eUIPrefab a_id);
+
 }  // namespace ScreenTemplate

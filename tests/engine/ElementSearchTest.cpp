@@ -58,3 +58,15 @@ TEST(ElementSearch, StrictLookupNamesWhatWasMissingAndWhereItLooked) {
     EXPECT_STREQ(e.what(), "no element \"btn_coin\" under Game/footer");
   }
 }
+
+TEST(ElementSearch, TheActiveSearchPassesOverWhatIsHidden) {
+  // A closing window left hidden before the one on screen, both named alike.
+  auto root = Make({"root", {{"Upgrade", {{"btn"}}}, {"Upgrade", {{"btn"}}}, {"shut", {{"only"}}}}});
+  root->child(0)->SetActive(false);
+  root->child(2)->SetActive(false);
+  EXPECT_EQ(SearchActiveChild(root.get(), "Upgrade"), root->child(1));
+  EXPECT_EQ(SearchActiveChild(root.get(), "btn"), root->child(1)->child(0)) << "nor inside what is hidden";
+  EXPECT_EQ(SearchActiveChild(root.get(), "only"), nullptr);
+  EXPECT_EQ(SearchActiveChild(root->child(2), "only"), nullptr) << "a hidden start shows nothing";
+  EXPECT_EQ(SearchChild(root.get(), "Upgrade"), root->child(0)) << "the plain search is unchanged";
+}
