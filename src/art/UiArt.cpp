@@ -201,6 +201,8 @@ void AddUiArt(SpriteTable& a_table) {
   a_table.Add("ui/button", [](Canvas& c) { Button(c, Hex(0xffc24a), Hex(0xf0782a)); });
   a_table.Add("ui/button_pressed", [](Canvas& c) { Button(c, Hex(0xffc24a), Hex(0xf0782a), true); });
   a_table.Add("ui/button_small", [](Canvas& c) { Button(c, Hex(0x6fd6f0), Hex(0x2f86d8)); });
+  // Laid over a button that cannot be used now: a grey face, still a button.
+  a_table.Add("ui/button_off", [](Canvas& c) { Button(c, Hex(0xb4b2ae), Hex(0x85827d)); });
   a_table.Add("ui/window", Window);
   a_table.Add("ui/dim", [](Canvas& c) { c.Fill(Path().AddRect(0, 0, c.width(), c.height()), Color{0, 0, 0, 0.6f}); });
   // The screen cover: the game tints it with white and fades its alpha, so it is plain and opaque.

@@ -11,6 +11,8 @@
 //   MapMgrFlow.cpp       the frame step, dispatch, Init, Load, TouchWait
 //   MapMgrModes.cpp      the modes between two waits for a touch
 //   MapMgrSuccession.cpp the next enemy, bosses, Satan, game over
+//   MapMgrUpgrade.cpp    the coin counter's upgrade window and its mode
+//   MapMgrReborn.cpp     the reincarnation button, window and wipe
 // MapMgr is a plain object owned by the game root, built with the game screen.
 
 #include <array>
@@ -39,8 +41,11 @@ class UIEnemyAttack;
 class UIEnemyDead;
 class UIEnemyIn;
 class UIInfoWindow;
+class UIReborn;
+class UIRebornEffect;
 class UIStageIn;
 class UITitle;
+class UIUpgrade;
 
 class MapMgr {
  public:
@@ -184,10 +189,7 @@ class MapMgr {
   void UsedSkill();
   // True when the tips notice is open and takes the tap instead of the board.
   bool TapTipsNotice();
-  void UpdateRebornBtn();
   void OnPointerClickDelegateSkill(eSkill a_skill);
-  void OnPointerClickDelegateCoin();
-  void OnPointerClickDelegateReborn();
   void OnPointerClickDelegateConfig();
   void OnPointerClickDelegateSns();
   void OnPointerClickDelegateAds();
@@ -292,6 +294,19 @@ class MapMgr {
   // Set when the back key found nothing to close: the game is to quit.
   bool m_QuitRequest = false;
 
+  // Upgrades (MapMgrUpgrade.cpp): the coin counter opens their window.
+  bool CheckUpgrade() const;
+  void OnPointerClickDelegateCoin();
+  void OnPointerClickDelegateUpgradeClose();
+  void ActExec_UpgradeMenu(eActID a_act);
+  // Reincarnation (MapMgrReborn.cpp): its footer button, its window and
+  // the wipe back to stage 1.
+  void UpdateRebornBtn();
+  void OnPointerClickDelegateReborn();
+  void OnPointerClickDelegateRebornClose();
+  void ActExec_RebornMenu(eActID a_act);
+  void ActExec_TransmigrateCoinUpg(eActID a_act);
+
   // Succession (MapMgrSuccession.cpp).
   // Pays the finished enemy and advances; the windows that pay themselves call
   // AdvanceToNextEnemy.
@@ -331,7 +346,10 @@ class MapMgr {
   engine::BehaviourRef<UITitle> m_UITitle;
 
   // The windows the flow opened; empty once closed or destroyed.
-  engine::ElementRef m_UIUpgrade;
+  engine::BehaviourRef<UIUpgrade> m_UIUpgrade;
+  engine::BehaviourRef<UIReborn> m_UIReborn;
+  engine::ElementRef m_goUIRebornEffect;
+  engine::BehaviourRef<UIRebornEffect> m_UIRebornEffect;
   engine::ElementRef m_goUIConfig;
   engine::ElementRef m_goUIRecode;
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
@@ -361,6 +379,9 @@ class MapMgr {
   engine::ElementRef m_goBoss;
   std::shared_ptr<TextObj> m_TextStepCount;
   engine::Text* m_TextCoin = nullptr;
+  engine::ElementRef m_goUpgRim;
+  engine::ElementRef m_goRebornBtn;
+  engine::ElementRef m_goRebornRim;
   // ==== end of battle flow ====
 
  private:

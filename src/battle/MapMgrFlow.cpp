@@ -23,6 +23,7 @@
 #include "ui/UIInfoWindow.h"
 #include "ui/UILeftGauge.h"
 #include "ui/UIPCGauge.h"
+#include "ui/UIReborn.h"
 #include "ui/UIResult.h"
 #include "ui/UITitle.h"
 
@@ -101,6 +102,9 @@ void MapMgr::GameObjectLinkSetup() {
     engine::Element* num = Util::FindChild(coin, "text_num");
     m_TextCoin = num ? num->text() : nullptr;
   }
+  m_goUpgRim = engine::SearchPath(footer, "btn_coin/rim");
+  m_goRebornBtn = Util::FindChild(footer, "btn_reborn");
+  m_goRebornRim = engine::SearchPath(footer, "btn_reborn/rim");
 }
 
 void MapMgr::Exec() {
@@ -143,6 +147,17 @@ void MapMgr::Exec() {
 }
 
 bool MapMgr::DeleteSubMenu() {
+  if (m_UIUpgrade) {
+    OnPointerClickDelegateUpgradeClose();
+    return true;
+  }
+  // Once a roll has taken place the reincarnation stands and only its own
+  // buttons finish the window. The key is then taken without effect: leaving
+  // the game there would throw away the coins kept for a redo.
+  if (UIReborn* reborn = m_UIReborn.get()) {
+    if (!reborn->IsReborn()) OnPointerClickDelegateRebornClose();
+    return true;
+  }
   if (UIInfoWindow* skill = m_UIInfoWindowSkill.get()) {
     skill->m_Close = true;
     skill->m_DeadTime = 0;
@@ -178,6 +193,9 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::EscapeBossResult: ActExec_EscapeBossResult(a_act); break;
     case eMode::EscapeBossAdsQa: ActExec_EscapeBossAdsQa(a_act); break;
     case eMode::AdsDispEscape: ActExec_AdsDispEscape(a_act); break;
+    case eMode::UpgradeMenu: ActExec_UpgradeMenu(a_act); break;
+    case eMode::RebornMenu: ActExec_RebornMenu(a_act); break;
+    case eMode::TransmigrateCoinUpg: ActExec_TransmigrateCoinUpg(a_act); break;
     default:
       // The menus, skills, tips, adverts and sharing come with their own work;
       // until then no decision leads into them.
@@ -298,6 +316,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
         TouchWaitSub();
         decide(true);
       }
+      if (engine::Element* rim = m_goUpgRim.get()) rim->SetActive(CheckUpgrade());
       DispEnemyInfo();
       break;
     case eActID::Check:

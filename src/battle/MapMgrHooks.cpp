@@ -10,10 +10,7 @@ void MapMgr::OpenTreasureGold(int32_t, int32_t) {}
 void MapMgr::TouchPalette(int32_t) {}
 void MapMgr::UsedSkill() {}
 bool MapMgr::TapTipsNotice() { return false; }
-void MapMgr::UpdateRebornBtn() {}
 void MapMgr::OnPointerClickDelegateSkill(eSkill) {}
-void MapMgr::OnPointerClickDelegateCoin() {}
-void MapMgr::OnPointerClickDelegateReborn() {}
 void MapMgr::OnPointerClickDelegateConfig() {}
 void MapMgr::OnPointerClickDelegateSns() {}
 void MapMgr::OnPointerClickDelegateAds() {}

@@ -22,14 +22,13 @@ void WindowCycle::StepCycle(engine::Animator* a_anim) {
       break;
     case Showing:
       if (m_Rules.countdown == eCountdown::OnceClosed && !m_Close) break;
-      // The test comes before the decrement, so a window told to close at once
-      // still shows for one whole frame.
+      if (m_Rules.deadTime == eDeadTime::CountThenTest) m_DeadTime -= engine::Time::deltaTime();
       if (m_DeadTime < 0) {
         Play(a_anim, "out");
         if (m_Rules.closeSE != SoundID::SE::COUNT) SoundMgr::PlaySE(m_Rules.closeSE);
         m_Act00 = Closing;
       }
-      m_DeadTime -= engine::Time::deltaTime();
+      if (m_Rules.deadTime == eDeadTime::TestThenCount) m_DeadTime -= engine::Time::deltaTime();
       break;
     case Closing:
       if (AnimEnded(a_anim)) {

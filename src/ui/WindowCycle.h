@@ -21,10 +21,16 @@ class WindowCycle : public engine::Behaviour {
   // their own element when their closing animation ends.
   enum class eOnEnd { Stay, Remove };
 
+  // Most screens test their countdown before taking the frame's time off, so
+  // one told to close at once still shows for a whole frame; the upgrade
+  // window counts first and starts closing in the frame it is told to.
+  enum class eDeadTime { TestThenCount, CountThenTest };
+
   struct Rules {
     eCountdown countdown = eCountdown::OnceClosed;
     eOnEnd onEnd = eOnEnd::Remove;
     SoundID::SE closeSE = SoundID::SE::COUNT;  // played as "out" starts; COUNT for none
+    eDeadTime deadTime = eDeadTime::TestThenCount;
   };
 
   // Starts closing once a_time more seconds of showing have passed.

@@ -1,0 +1,120 @@
+// Reincarnating from the battle screen: the footer button and its highlight,
+// the mode the battle waits in while the window is open, and the wipe that
+// takes the player back to stage 1 after a roll.
+
+#include "battle/MapMgr.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
+#include "engine/UtilSearch.h"
+#include "save/ParamCalc.h"
+#include "save/SaveData.h"
+#include "sound/SoundMgr.h"
+#include "ui/ResMgr.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIFade.h"
+#include "ui/UIGameHeader.h"
+#include "ui/UIReborn.h"
+#include "ui/UIRebornEffect.h"
+
+using eActID = ActModeBase::eActID;
+
+namespace {
+
+// The wipe's element goes a moment after the flow has moved on.
+constexpr float kEffectLinger = 0.5f;
+
+void SetShown(const engine::ElementRef& a_ref, bool a_shown) {
+  if (engine::Element* e = a_ref.get(); e && e->activeSelf() != a_shown) e->SetActive(a_shown);
+}
+
+}  // namespace
+
+void MapMgr::UpdateRebornBtn() {
+  const SaveData& save = SaveData::Instance();
+  const bool open = ParamCalc::IsRebornOpen();
+  SetShown(m_goRebornRim, open && !save.IsRebornMax());
+  // A player who has reincarnated keeps the button, to look at the bonuses.
+  SetShown(m_goRebornBtn, save.GetRebornTotalCount() > 0 || open);
+}
+
+void MapMgr::OnPointerClickDelegateReborn() {
+  engine::Element* btn = m_goRebornBtn.get();
+  if (m_TouchActive && btn && btn->activeInHierarchy()) m_RebornClick = true;
+}
+
+void MapMgr::OnPointerClickDelegateRebornClose() {
+  if (UIReborn* window = m_UIReborn.get()) window->Close(0);
+}
+
+void MapMgr::ActExec_RebornMenu(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init: {
+      m_Cnt00 = 0;
+      m_Cnt01 = 0;
+      m_RebornClick = false;
+      auto window = UIReborn::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Reborn));
+      m_UIReborn = window;
+      for (const char* name : {"btn_close", "bg"})
+        if (engine::Button* button = Util::SearchChild<engine::Button>(window->m_goUIReborn.get(), name))
+          button->onClick = [this](const engine::PointerEvent&) { OnPointerClickDelegateRebornClose(); };
+      break;
+    }
+    case eActID::Exec: {
+      UIReborn* window = m_UIReborn.get();
+      // The coins given up stay in the window until it ends; the footer shows them.
+      if (window && m_TextCoin) m_TextCoin->text = std::to_string(window->GetCoin());
+      if (m_Cnt00 == 0 && (!window || window->IsEnd())) {
+        m_Cnt01 = window && window->IsReborn() ? 1 : 0;
+        m_Cnt00 = -1;
+      }
+      break;
+    }
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_Cnt01 != 0 ? eMode::TransmigrateCoinUpg : eMode::TouchWait);
+      break;
+    case eActID::Exit:
+      if (UIReborn* window = m_UIReborn.get()) window->element()->Destroy();
+      m_UIReborn.reset();
+      break;
+  }
+}
+
+void MapMgr::ActExec_TransmigrateCoinUpg(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init: {
+      m_Cnt00 = 0;
+      m_RebornClick = false;
+      if (UIFade* fade = UIFade::GetInstance()) fade->Out(1);
+      engine::Element* holder = ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::RebornEffect);
+      m_goUIRebornEffect = holder;
+      m_UIRebornEffect = UIRebornEffect::Create(holder);
+      SoundMgr::PlaySE(SoundID::SE::ZAM_SE_REBORNWIPE);
+      break;
+    }
+    case eActID::Exec: {
+      if (m_Cnt00 != 0) break;
+      const UIRebornEffect* effect = m_UIRebornEffect.get();
+      const UIFade* fade = UIFade::GetInstance();
+      if ((effect && !effect->IsEnd()) || (fade && !fade->IsEnd())) break;
+      SetShown(m_goRebornRim, false);
+      SetShown(m_goUpgRim, false);
+      m_ParamStage = &ParamStage::Get(1, save.m_NowStageEnemy);
+      m_ParamEnemy = &m_ParamStage->GetMonster();
+      save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+      if (m_UIGameHeader) m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
+      Save();
+      if (m_TextCoin) m_TextCoin->text = std::to_string(save.m_CoinNum);
+      m_Cnt00 = -1;
+      break;
+    }
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::StageIn);
+      break;
+    case eActID::Exit:
+      if (engine::Element* effect = m_goUIRebornEffect.get()) effect->Destroy(kEffectLinger);
+      m_goUIRebornEffect.reset();
+      m_UIRebornEffect.reset();
+      break;
+  }
+}

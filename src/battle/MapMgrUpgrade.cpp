@@ -1,0 +1,71 @@
+// Spending coins: the test the footer's highlight follows, the upgrade window
+// the coin counter opens, and the mode the battle waits in while it is open.
+
+#include "battle/MapMgr.h"
+#include "core/FrameRate.h"
+#include "engine/UtilSearch.h"
+#include "tables/ParamUpgrade.h"
+#include "save/SaveData.h"
+#include "ui/ResMgr.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIUpgrade.h"
+
+using eActID = ActModeBase::eActID;
+
+bool MapMgr::CheckUpgrade() const {
+  const SaveData& save = SaveData::Instance();
+  for (int32_t t = 0; t < ParamUpgrade::kNum; ++t) {
+    const auto type = static_cast<ParamUpgrade::eType>(t);
+    if (!save.IsUpgUnlock(type)) continue;
+    const ParamUpgrade& p = ParamUpgrade::GetParam(type);
+    const int32_t level = save.GetUpgradeCount(type);
+    if (level < p.m_ValMax && (!p.IsStepOnly() || IsBossOrSatan()) && save.m_CoinNum >= p.GetPrice(level + 1, save.GetStageLv()))
+      return true;
+  }
+  return false;
+}
+
+void MapMgr::OnPointerClickDelegateCoin() {
+  if (!m_TouchActive || !m_goUICanvas) return;
+  // A second touch replaces the window with a fresh one.
+  if (UIUpgrade* open = m_UIUpgrade.get()) open->Close(0);
+  m_UIUpgrade.reset();
+  auto window = UIUpgrade::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Upgrade));
+  window->SetData(IsBossOrSatan());
+  engine::BehaviourRef<UIUpgrade> ref = window;
+  for (const char* name : {"btn_close", "bg"}) {
+    if (engine::Button* button = Util::SearchChild<engine::Button>(window->m_goUIUpgrade.get(), name)) {
+      // Only the window on screen closes; a replaced one is already going.
+      button->onClick = [this, ref](const engine::PointerEvent&) {
+        if (ref.get() && ref.get() == m_UIUpgrade.get()) OnPointerClickDelegateUpgradeClose();
+      };
+    }
+  }
+  m_UIUpgrade = window;
+}
+
+void MapMgr::OnPointerClickDelegateUpgradeClose() {
+  if (UIUpgrade* open = m_UIUpgrade.get()) open->Close(0);
+  m_UIUpgrade.reset();
+}
+
+void MapMgr::ActExec_UpgradeMenu(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      FrameRate::SetTargetFrameRate(30);
+      break;
+    case eActID::Exec:
+      if (engine::Element* rim = m_goUpgRim.get()) rim->SetActive(CheckUpgrade());
+      if (!m_UIUpgrade) {
+        if (m_TextCoin) m_TextCoin->text = std::to_string(SaveData::Instance().m_CoinNum);
+        m_Cnt00 = -1;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    default:
+      break;
+  }
+}

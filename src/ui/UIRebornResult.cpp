@@ -1,0 +1,99 @@
+#include "ui/UIRebornResult.h"
+
+#include "engine/UtilSearch.h"
+#include "save/ParamCalc.h"
+#include "save/SaveData.h"
+#include "sound/SoundMgr.h"
+#include "text/TextObj.h"
+#include "ui/ScreenTemplate.h"
+
+using ID = TextData::eID;
+using SE = SoundID::SE;
+
+namespace {
+
+std::shared_ptr<TextObj> Widget(engine::Element* a_parent, const char* a_path, ID a_id) {
+  auto obj = TextObj::Create(engine::SearchPath(a_parent, a_path));
+  if (obj) obj->SetData(a_id);
+  return obj;
+}
+
+}  // namespace
+
+std::shared_ptr<UIRebornResult> UIRebornResult::Create(engine::Element* a_holder) {
+  auto self = a_holder->AddBehaviour<UIRebornResult>();
+  engine::Element* panel =
+      ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::RebornResult), a_holder);
+  self->m_goUIRebornResult = panel;
+  self->m_TextItem = TextObj::CreateWithFind(panel, "text_item");
+  self->m_TextLvA = TextObj::CreateWithFind(panel, "text_lva");
+  self->m_TextLvB = TextObj::CreateWithFind(panel, "text_lvb");
+  self->m_TextNumA = TextObj::CreateWithFind(panel, "text_numa");
+  self->m_TextNumB = TextObj::CreateWithFind(panel, "text_numb");
+  self->m_TextCost = Widget(panel, "text_cost", ID::ZAM_REBORN_PARAM_000);
+  self->m_TextCoin = Widget(panel, "coin/text_num", ID::ZAM_REBORN_PARAM_000);
+  Widget(panel, "btn_ok/text_btn", ID::ZAM_REBORN_BUTTON_001);
+  Widget(panel, "btn_no/text_btn", ID::ZAM_REBORN_BUTTON_002);
+  self->m_ImgIcon = Util::SearchChild<engine::Image>(panel, "icon");
+
+  engine::BehaviourRef<UIRebornResult> ref = self;
+  if (engine::Button* ok = Util::SearchChild<engine::Button>(panel, "btn_ok"))
+    ok->onClick = [ref](const engine::PointerEvent&) {
+      if (UIRebornResult* r = ref.get()) r->OnPointerClickDelegateOk();
+    };
+  if (engine::Button* no = Util::SearchChild<engine::Button>(panel, "btn_no"))
+    no->onClick = [ref](const engine::PointerEvent&) {
+      if (UIRebornResult* r = ref.get()) r->OnPointerClickDelegateRetry();
+    };
+  return self;
+}
+
+void UIRebornResult::SetData(ParamReborn::eType a_type, bool a_disp_retry, int32_t a_cost, int32_t a_coin,
+                             int32_t a_lvold) {
+  m_Type = a_type;
+  m_DefParam = &ParamReborn::GetParam(a_type);
+  m_DispRetry = a_disp_retry;
+  const int32_t level = SaveData::Instance().GetRebornCount(a_type);
+  if (m_ImgIcon) m_ImgIcon->sprite = ScreenTemplate::Catalogue().GetRebornIcon(static_cast<int32_t>(a_type));
+  if (m_TextCost) m_TextCost->AddTag("[0]", int64_t{a_cost});
+  if (m_TextCoin) m_TextCoin->AddTag("[0]", int64_t{a_coin});
+  if (m_TextItem) m_TextItem->SetData(m_DefParam->m_ID);
+  if (m_TextLvA) {
+    m_TextLvA->SetData(ID::ZAM_REBORN_RESLUTLV_000);
+    m_TextLvA->AddTag("[0]", int64_t{a_lvold});
+  }
+  if (m_TextLvB) {
+    m_TextLvB->SetData(ID::ZAM_REBORN_RESLUTLV_001);
+    m_TextLvB->AddTag("[0]", int64_t{level});
+  }
+  // The panel maximum is a number; the other bonuses are percentages.
+  const bool plain = a_type == ParamReborn::eType::PaneCount;
+  if (m_TextNumA) {
+    m_TextNumA->SetData(plain ? ID::ZAM_REBORN_RESULTPARAM_002 : ID::ZAM_REBORN_RESULTPARAM_004);
+    m_TextNumA->AddTag("[0]", int64_t{ParamCalc::GetRebornValWithLv(a_type, a_lvold)});
+  }
+  if (m_TextNumB) {
+    m_TextNumB->SetData(plain ? ID::ZAM_REBORN_RESULTPARAM_003 : ID::ZAM_REBORN_RESULTPARAM_005);
+    m_TextNumB->AddTag("[0]", int64_t{ParamCalc::GetRebornValWithLv(a_type, level)});
+  }
+  // A redo that cannot be had keeps its button, greyed, and refuses a touch.
+  if (engine::Element* off = engine::SearchPath(m_goUIRebornResult.get(), "btn_no/off")) off->SetActive(!a_disp_retry);
+}
+
+void UIRebornResult::Start() { SoundMgr::PlaySE(SE::ZAM_SE_BUTTONTAP); }
+
+void UIRebornResult::OnPointerClickDelegateOk() {
+  if (m_IsEnd) return;
+  m_IsRetry = false;
+  m_IsEnd = true;
+}
+
+void UIRebornResult::OnPointerClickDelegateRetry() {
+  if (m_IsEnd) return;
+  if (!m_DispRetry) {
+    SoundMgr::PlaySE(SE::ZAM_SE_NG);
+    return;
+  }
+  m_IsRetry = true;
+  m_IsEnd = true;
+}
