@@ -68,6 +68,16 @@ void Window(Canvas& a_c) {
     Blob(a_c, Circle(p, sr), Hex(0xffc93a), ink * 0.6f, true);
 }
 
+// A list row inside a window: a paper plate a shade darker than the window,
+// with a soft gold edge, so rows read as separate cards.
+void Row(Canvas& a_c) {
+  const Size z = SizeOf(a_c);
+  const float ink = std::max(1.5f, z.s * 0.025f), r = z.s * 0.16f, m = ink;
+  const Path plate = RoundRect(m, m, z.w - 2 * m, z.h - 2 * m, r);
+  a_c.Fill(plate, Paint::Linear({0, 0}, {0, z.h}, {{0, Hex(0xfdf1d8)}, {1, Hex(0xeed9ae)}}));
+  a_c.Stroke(plate, ink, Hex(0xc9a45a));
+}
+
 // A bar track: dark inside, metal rim; the fills go inside it.
 void Frame(Canvas& a_c, Color a_rim) {
   const Size z = SizeOf(a_c);
@@ -204,6 +214,7 @@ void AddUiArt(SpriteTable& a_table) {
   // Laid over a button that cannot be used now: a grey face, still a button.
   a_table.Add("ui/button_off", [](Canvas& c) { Button(c, Hex(0xb4b2ae), Hex(0x85827d)); });
   a_table.Add("ui/window", Window);
+  a_table.Add("ui/row", Row);
   a_table.Add("ui/dim", [](Canvas& c) { c.Fill(Path().AddRect(0, 0, c.width(), c.height()), Color{0, 0, 0, 0.6f}); });
   // The screen cover: the game tints it with white and fades its alpha, so it is plain and opaque.
   a_table.Add("ui/cover", [](Canvas& c) { c.Fill(Path().AddRect(0, 0, c.width(), c.height()), Hex(0x0a0912)); });
