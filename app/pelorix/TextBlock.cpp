@@ -52,20 +52,28 @@ TextBlock LayOutAt(FontSet& a_fonts, const DrawItem& a_item, float a_pixelsPerUn
 TextBlock LayOutBlock(FontSet& a_fonts, const DrawItem& a_item, float a_pixelsPerUnit, int a_boxWidth,
                       int a_boxHeight) {
   TextBlock block = LayOutAt(a_fonts, a_item, a_pixelsPerUnit, a_boxWidth);
-  if (a_item.minFontSize <= 0 || a_item.minFontSize >= a_item.fontSize) return block;
-  const float smallest = a_item.minFontSize / a_item.fontSize;
-  const float pixelStep = 1.0f / std::max(1.0f, a_item.fontSize * a_pixelsPerUnit);
-  float scale = 1;
-  while (!block.FitsIn(a_boxWidth, a_boxHeight) && scale > smallest) {
-    // Shrink by the overflow at once, then a pixel at a time: wrapping and
-    // rounding make the first guess a little off.
-    float ratio = 1;
-    if (a_boxWidth > 0 && block.width > a_boxWidth) ratio = std::min(ratio, float(a_boxWidth) / float(block.width));
-    if (a_boxHeight > 0 && block.height > a_boxHeight)
-      ratio = std::min(ratio, float(a_boxHeight) / float(block.height));
-    scale = std::max(smallest, std::min(scale * ratio, scale - pixelStep));
-    block = LayOutAt(a_fonts, a_item, a_pixelsPerUnit * scale, a_boxWidth);
-    block.fontScale = scale;
+  if (a_item.minFontSize <= 0 || a_item.minFontSize >= a_item.fontSize || block.FitsIn(a_boxWidth, a_boxHeight))
+    return block;
+  auto at = [&](float a_scale) {
+    TextBlock scaled = LayOutAt(a_fonts, a_item, a_pixelsPerUnit * a_scale, a_boxWidth);
+    scaled.fontScale = a_scale;
+    return scaled;
+  };
+  // The largest size that fits, to the pixel: wrapping makes the size a text
+  // needs jump, so it is searched for rather than worked out.
+  float fits = a_item.minFontSize / a_item.fontSize, overflows = 1;
+  TextBlock best = at(fits);
+  if (!best.FitsIn(a_boxWidth, a_boxHeight)) return best;
+  const float pixel = 1.0f / std::max(1.0f, a_item.fontSize * a_pixelsPerUnit);
+  while (overflows - fits > pixel) {
+    const float middle = (fits + overflows) / 2;
+    TextBlock tried = at(middle);
+    if (tried.FitsIn(a_boxWidth, a_boxHeight)) {
+      fits = middle;
+      best = std::move(tried);
+    } else {
+      overflows = middle;
+    }
   }
-  return block;
+  return best;
 }

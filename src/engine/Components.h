@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -16,15 +15,21 @@ namespace engine {
 
 enum class eAlign { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerLeft, Lower, LowerRight };
 
-// One of the texts a text element's box is made to hold: a row of the text
-// table, named by its id, with the widest value each of its placeholders
-// takes; or a value the code writes itself (a bare number). The game never
-// reads these: a test lays every one out with the real fonts and fails when
-// it overflows its box.
+// One of the texts a text element's box is made to hold: rows of the text
+// table, named by their ids ("ZAM_ENEMY_NAME_*" names every row whose id
+// starts so), with the widest value each placeholder takes; or a value the
+// code writes itself (a bare number). The game never reads these: a test lays
+// every one out with the real fonts, in both languages, and fails when it
+// overflows its box.
 struct TextSample {
-  std::string id;                                         // "ZAM_STAGESTART_000"; empty for a bare value
-  std::vector<std::pair<std::string, std::string>> tags;  // placeholder, value
-  std::string value;                                      // the bare value, when there is no id
+  struct Tag {
+    std::string tag;    // "[0]"
+    std::string value;  // what it is replaced with ...
+    std::string id;     // ... or the texts of these rows, each in turn
+  };
+  std::string id;  // empty for a bare value
+  std::vector<Tag> tags;
+  std::string value;  // the bare value, when there is no id
 };
 
 // Rich text: the text may carry <color="..."> and <size="N"> mark-up, which the

@@ -119,7 +119,8 @@ eAlign ParseAlign(const Where& w, const std::string& s) {
   w.Fail("unknown align \"" + s + "\"");
 }
 
-// "ZAM_ID", { "id": "ZAM_ID", "tags": { "[0]": "99" } } or { "value": "999" }.
+// "ZAM_ID", { "id": "ZAM_ID", "tags": { "[0]": "99", "[1]": { "id": "ZAM_OTHER_*" } } }
+// or { "value": "999" }.
 TextSample ParseTextSample(const Where& w, const Json& j) {
   TextSample sample;
   if (j.is_string()) {
@@ -132,8 +133,16 @@ TextSample ParseTextSample(const Where& w, const Json& j) {
   if (j.contains("id")) sample.id = String(w, j["id"], "text.fits id");
   if (j.contains("tags")) {
     if (!j["tags"].is_object() || sample.id.empty()) w.Fail("text.fits tags must be an object beside an id");
-    for (auto it = j["tags"].begin(); it != j["tags"].end(); ++it)
-      sample.tags.emplace_back(it.key(), String(w, it.value(), "a text.fits tag value"));
+    for (auto it = j["tags"].begin(); it != j["tags"].end(); ++it) {
+      TextSample::Tag tag{it.key(), {}, {}};
+      if (it.value().is_object()) {
+        AllowOnly(w, it.value(), {"id"}, "a text.fits tag value");
+        tag.id = String(w, it.value().value("id", Json()), "a text.fits tag's id");
+      } else {
+        tag.value = String(w, it.value(), "a text.fits tag value");
+      }
+      sample.tags.push_back(std::move(tag));
+    }
   }
   return sample;
 }

@@ -16,9 +16,11 @@
 //               "minSize": 24,      (shrinks down to this size to fit its box)
 //               "joinNext": false,  (drawn on one line with the next sibling's
 //                                    text, in that sibling's box)
-//               "fits": [ "ZAM_MAIN_COMBOBOOST_000",   (what the box holds:
-//                         { "id": "ZAM_STAGESTART_000", "tags": { "[0]": "9999" } },
-//                         { "value": "999/999" } ] },  checked by a test)
+//               "fits": [ "ZAM_MAIN_COMBOBOOST_000",   (what the box holds,
+//                         { "id": "ZAM_STAGESTART_000",   checked by a test;
+//                           "tags": { "[0]": "9999", "[1]": { "id": "ZAM_ENEMY_NAME_*" } } },
+//                         { "value": "999/999" } ] },   a trailing * names
+//                                                       every row so begun)
 //     "button": { "interactable": true },
 //     "behaviours": [ { "type": "TextObj", "id": "ZAM_RESULT_TITLE_000" } ],
 //     "children": [ ... elements ... ],
