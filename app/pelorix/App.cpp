@@ -114,14 +114,15 @@ class Frontend {
   const std::string& error() const { return m_Texts.error(); }
 
   void Draw(GameHost& a_host) {
-    BuildDisplayList(a_host.scene(), m_Shown);
+    BuildDisplayList(a_host.scene(), m_Shown, PointerLooks(a_host.scene(), std::nullopt));
     m_Renderer.Draw(m_Shown, m_Window.layout());
   }
 
   // Draws only when the picture would differ from the one on screen, or when
   // a capture waits for a fresh picture.
-  void DrawIfChanged(GameHost& a_host, bool a_force, FrameCapture& a_capture) {
-    BuildDisplayList(a_host.scene(), m_Next);
+  // a_mouse: where a hovering mouse is, for the looks of the buttons.
+  void DrawIfChanged(GameHost& a_host, bool a_force, FrameCapture& a_capture, std::optional<engine::Vec2> a_mouse) {
+    BuildDisplayList(a_host.scene(), m_Next, PointerLooks(a_host.scene(), a_mouse));
     if (!a_force && !a_capture.pending() && m_Next == m_Shown) return;
     m_Renderer.Draw(m_Next, m_Window.layout());
     a_capture.WriteIfPending(m_Window.renderer());
@@ -187,7 +188,7 @@ int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a
     input.Handle(a_event);
   };
   a_host.Frame(0, 0);
-  a_frontend.DrawIfChanged(a_host, true, capture);
+  a_frontend.DrawIfChanged(a_host, true, capture, input.mouse());
   while (!a_host.WantsQuit()) {
     const float dt = pacer.WaitForNextFrame(onEvent);
     if (input.quit()) break;
@@ -197,7 +198,7 @@ int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a
     }
     a_host.Frame(dt, pacer.Realtime());
     a_audio.Pump();
-    a_frontend.DrawIfChanged(a_host, input.TakeRedraw(), capture);
+    a_frontend.DrawIfChanged(a_host, input.TakeRedraw(), capture, input.mouse());
   }
   a_settings.Save(a_window);
   return 0;

@@ -9,8 +9,12 @@
 
 namespace {
 
-// A held button shows darker, so the player sees the press register.
-constexpr float kPressedShade = 0.78f;
+// A held button sinks and darkens, so the player sees the press register; the
+// button under the mouse lights up and rises a little, so it reads as live.
+constexpr float kPressedShade = 0.8f;
+constexpr float kPressedScale = 0.95f;
+constexpr float kLitGlow = 0.2f;
+constexpr float kLitScale = 1.04f;
 
 struct Placement {
   engine::Vec2 position;
@@ -18,6 +22,7 @@ struct Placement {
   float rotation = 0;  // accumulated, for drawing
   float alpha = 1;
   float shade = 1;
+  float glow = 0;
   bool clipped = false;
   engine::Rect clip;
 };
@@ -41,7 +46,7 @@ engine::Color Shaded(engine::Color a_color, float a_shade) {
 
 class Builder {
  public:
-  Builder(const engine::Element* a_pressed, DisplayList& a_out) : m_Pressed(a_pressed), m_Out(a_out) {}
+  Builder(const ButtonLooks& a_looks, DisplayList& a_out) : m_Looks(a_looks), m_Out(a_out) {}
 
   // a_prefix: the text of a previous sibling drawn on this element's line.
   void Walk(const engine::Element& a_element, const Placement& a_place, const std::string& a_prefix = {}) {
@@ -63,7 +68,15 @@ class Builder {
       p.scale = a_place.scale * c.localScale;
       p.rotation = a_place.rotation + c.rotation;
       p.alpha = a_place.alpha * c.alpha;
-      p.shade = (&c == m_Pressed) ? kPressedShade : a_place.shade;
+      p.shade = a_place.shade;
+      p.glow = a_place.glow;
+      if (&c == m_Looks.pressed) {
+        p.scale = p.scale * kPressedScale;
+        p.shade = kPressedShade;
+      } else if (&c == m_Looks.lit) {
+        p.scale = p.scale * kLitScale;
+        p.glow = kLitGlow;
+      }
       p.clipped = a_place.clipped;
       p.clip = a_place.clip;
       if (a_element.clipChildren) {
@@ -86,6 +99,7 @@ class Builder {
     item.pivot = a_element.pivot;
     item.rotation = a_place.rotation;
     item.alpha = a_place.alpha;
+    item.glow = a_place.glow;
     item.clipped = a_place.clipped;
     item.clip = a_place.clip;
     return item;
@@ -108,6 +122,8 @@ class Builder {
       DrawItem item = Base(a_element, a_place);
       item.kind = image->sprite.empty() ? DrawItem::eKind::Rect : DrawItem::eKind::Sprite;
       item.id = image->sprite;
+      if (&a_element == m_Looks.pressed && !item.id.empty())
+        if (std::string pushed = item.id + "_pressed"; art::HasSprite(pushed)) item.id = std::move(pushed);
       item.color = Shaded(image->color, a_place.shade);
       item.fillMethod = image->fillMethod;
       item.fillAmount = image->fillAmount;
@@ -134,7 +150,7 @@ class Builder {
     }
   }
 
-  const engine::Element* m_Pressed;
+  const ButtonLooks& m_Looks;
   DisplayList& m_Out;
 };
 
@@ -157,9 +173,31 @@ bool CoversCanvas(const DrawItem& a_item) {
 
 }  // namespace
 
-void BuildDisplayList(engine::Scene& a_scene, DisplayList& a_out) {
+namespace {
+
+// A button the player can use: a look on any other would promise what it
+// cannot keep.
+bool Works(const engine::Element* a_element) {
+  const engine::Button* button = a_element ? a_element->button() : nullptr;
+  return button && button->interactable && (button->onClick || button->onPress || button->onRelease);
+}
+
+}  // namespace
+
+ButtonLooks PointerLooks(engine::Scene& a_scene, std::optional<engine::Vec2> a_mouse) {
+  ButtonLooks looks;
+  if (engine::Element* held = a_scene.PressedElement()) {
+    if (Works(held) && a_scene.HitTest(a_scene.PointerPosition()) == held) looks.pressed = held;
+    return looks;  // while a press lasts, nothing else lights up
+  }
+  if (a_mouse)
+    if (engine::Element* under = a_scene.HitTest(*a_mouse); Works(under)) looks.lit = under;
+  return looks;
+}
+
+void BuildDisplayList(engine::Scene& a_scene, DisplayList& a_out, const ButtonLooks& a_looks) {
   a_out.clear();
-  Builder builder(a_scene.PressedElement(), a_out);
+  Builder builder(a_looks, a_out);
   for (engine::Element* root : {&a_scene.root(), &a_scene.persistentRoot()}) {
     Placement place;
     place.position = root->localPosition;

@@ -3,6 +3,7 @@
 // equal lists draw the same picture, so a frame whose list equals the last
 // one's need not be drawn at all.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Math.h"
 
 namespace engine {
+class Element;
 class Scene;
 }
 
@@ -22,8 +24,9 @@ struct DrawItem {
   engine::Vec2 size;         // canvas units, scale applied (a negative side flips)
   engine::Vec2 pivot{0.5f, 0.5f};
   float rotation = 0;        // degrees counter-clockwise
-  engine::Color color;       // the component's colour, pressed look applied
+  engine::Color color;       // the component's colour, a button's look applied
   float alpha = 1;           // the element's alpha from the root down
+  float glow = 0;            // its own colours added again at this strength: a lit button
 
   engine::eFillMethod fillMethod = engine::eFillMethod::None;
   float fillAmount = 1;
@@ -45,6 +48,22 @@ struct DrawItem {
 
 using DisplayList = std::vector<DrawItem>;
 
+// The buttons that show the player's hand this frame. Each look covers the
+// button and everything on it.
+struct ButtonLooks {
+  // Under the mouse, or holding the keyboard's focus: lit and a little larger.
+  const engine::Element* lit = nullptr;
+  // Held, with the pointer still on it: pushed in, darker, on its pressed
+  // picture where the art has one ("ui/button" → "ui/button_pressed").
+  const engine::Element* pressed = nullptr;
+};
+
+// The looks the pointer gives: the held button while the pointer stays on it,
+// else the button under a hovering mouse (a_mouse: where it is in canvas
+// units; nothing for a finger, or a mouse outside the window). Only a button
+// that works, tappable and with something to do, takes a look.
+ButtonLooks PointerLooks(engine::Scene& a_scene, std::optional<engine::Vec2> a_mouse);
+
 // The scene's own elements, then those that survive scene loads, depth first
 // in child order; inactive subtrees and invisible items are left out.
-void BuildDisplayList(engine::Scene& a_scene, DisplayList& a_out);
+void BuildDisplayList(engine::Scene& a_scene, DisplayList& a_out, const ButtonLooks& a_looks = {});

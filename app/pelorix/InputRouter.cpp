@@ -19,16 +19,21 @@ void InputRouter::Handle(const SDL_Event& a_event) {
       m_MouseDown = true;
       Down(m_Window.WindowToPixel(static_cast<float>(a_event.button.x), static_cast<float>(a_event.button.y)));
       break;
-    case SDL_MOUSEMOTION:
-      if (a_event.motion.which == SDL_TOUCH_MOUSEID || !m_MouseDown) break;
-      Move(m_Window.WindowToPixel(static_cast<float>(a_event.motion.x), static_cast<float>(a_event.motion.y)));
+    case SDL_MOUSEMOTION: {
+      if (a_event.motion.which == SDL_TOUCH_MOUSEID) break;
+      const engine::Vec2 pixel =
+          m_Window.WindowToPixel(static_cast<float>(a_event.motion.x), static_cast<float>(a_event.motion.y));
+      m_Mouse = m_Window.layout().ToCanvas(pixel);
+      if (m_MouseDown) Move(pixel);
       break;
+    }
     case SDL_MOUSEBUTTONUP:
       if (a_event.button.which == SDL_TOUCH_MOUSEID || a_event.button.button != SDL_BUTTON_LEFT || !m_MouseDown) break;
       m_MouseDown = false;
       Up(m_Window.WindowToPixel(static_cast<float>(a_event.button.x), static_cast<float>(a_event.button.y)));
       break;
     case SDL_FINGERDOWN:
+      m_Mouse.reset();  // a finger hovers over nothing
       if (m_FingerDown || m_MouseDown) break;  // one pointer: later fingers are ignored
       m_FingerDown = true;
       m_Finger = a_event.tfinger.fingerId;
@@ -54,6 +59,9 @@ void InputRouter::Handle(const SDL_Event& a_event) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
           m_Redraw = true;
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          m_Mouse.reset();
           break;
         default:
           break;

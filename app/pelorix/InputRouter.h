@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "Window.h"
 #include "game/GameHost.h"
 
@@ -21,6 +23,9 @@ class InputRouter {
   bool quit() const { return m_Quit; }
   // F11 was pressed: fullscreen, or back to the window. Reading clears it.
   bool TakeFullscreenToggle();
+  // Where the mouse is over the canvas, in canvas units; nothing once it has
+  // left the window or a finger has touched.
+  std::optional<engine::Vec2> mouse() const { return m_Mouse; }
 
  private:
   void Down(engine::Vec2 a_pixel);
@@ -35,4 +40,5 @@ class InputRouter {
   bool m_Redraw = true;
   bool m_Quit = false;
   bool m_ToggleFullscreen = false;
+  std::optional<engine::Vec2> m_Mouse;
 };

@@ -158,6 +158,23 @@ void Renderer::DrawImage(const DrawItem& a_item, const CanvasLayout& a_layout) {
   }
   SDL_RenderGeometry(m_Renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
+  if (a_item.glow > 0) {
+    // A lit item: its own colours added once more, faintly, in its own shape.
+    const SDL_Color light = VertexColor({a_item.glow, a_item.glow, a_item.glow, 1}, a_item.color.a * a_item.alpha);
+    for (SDL_Vertex& v : vertices) v.color = light;
+    SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+    if (texture) {
+      SDL_GetTextureBlendMode(texture, &before);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    } else {
+      SDL_GetRenderDrawBlendMode(m_Renderer, &before);
+      SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_ADD);
+    }
+    SDL_RenderGeometry(m_Renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    if (texture) SDL_SetTextureBlendMode(texture, before);
+    else SDL_SetRenderDrawBlendMode(m_Renderer, before);
+  }
 }
 
 void Renderer::DrawText(const DrawItem& a_item, const CanvasLayout& a_layout) {

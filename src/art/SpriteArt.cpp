@@ -33,6 +33,8 @@ std::optional<Image> RenderSprite(std::string_view a_id, int a_width, int a_heig
 
 const std::vector<std::string>& AllSpriteIds() { return Table().ids(); }
 
+bool HasSprite(std::string_view a_id) { return Table().Find(a_id) != nullptr; }
+
 }  // namespace art
 
 bool art::IsOpaqueSprite(std::string_view a_id) { return a_id == "ui/cover" || a_id.starts_with("bg/"); }

@@ -211,6 +211,7 @@ void AddUiArt(SpriteTable& a_table) {
   a_table.Add("ui/button", [](Canvas& c) { Button(c, Hex(0xffc24a), Hex(0xf0782a)); });
   a_table.Add("ui/button_pressed", [](Canvas& c) { Button(c, Hex(0xffc24a), Hex(0xf0782a), true); });
   a_table.Add("ui/button_small", [](Canvas& c) { Button(c, Hex(0x6fd6f0), Hex(0x2f86d8)); });
+  a_table.Add("ui/button_small_pressed", [](Canvas& c) { Button(c, Hex(0x6fd6f0), Hex(0x2f86d8), true); });
   // Laid over a button that cannot be used now: a grey face, still a button.
   a_table.Add("ui/button_off", [](Canvas& c) { Button(c, Hex(0xb4b2ae), Hex(0x85827d)); });
   a_table.Add("ui/window", Window);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,13 @@ struct DisplayListFixture : ::testing::Test {
   DisplayList Build() {
     DisplayList list;
     BuildDisplayList(scene, list);
+    return list;
+  }
+
+  // As the window draws it, with a_mouse hovering where given.
+  DisplayList Looks(std::optional<engine::Vec2> a_mouse = std::nullopt) {
+    DisplayList list;
+    BuildDisplayList(scene, list, PointerLooks(scene, a_mouse));
     return list;
   }
 
@@ -68,22 +76,67 @@ TEST_F(DisplayListFixture, PlacementAlphaAndScaleComeDownTheTree) {
   EXPECT_FLOAT_EQ(item.alpha, 0.25f);
 }
 
-TEST_F(DisplayListFixture, HeldButtonAndItsLabelShowDarker) {
+TEST_F(DisplayListFixture, HeldButtonAndItsLabelShowPushedInWhileThePointerStaysOnIt) {
   engine::Element* button = Add(&scene.root(), "button");
-  button->AddButton();
+  button->AddButton().onClick = [](const engine::PointerEvent&) {};
   Add(button, "label");
   Add(&scene.root(), "other", {300, 0});
-  const DisplayList before = Build();
+  const DisplayList before = Looks();
   scene.PointerDown({0, 0});
   ASSERT_EQ(scene.PressedElement(), button);
-  const DisplayList held = Build();
+  const DisplayList held = Looks();
   ASSERT_EQ(held.size(), 3u);
   EXPECT_NE(held, before);
-  EXPECT_LT(held[0].color.r, 1.0f);
-  EXPECT_LT(held[1].color.r, 1.0f);
-  EXPECT_FLOAT_EQ(held[2].color.r, 1.0f);
+  for (size_t i : {0u, 1u}) {
+    EXPECT_LT(held[i].color.r, 1.0f);
+    EXPECT_LT(held[i].size.x, before[i].size.x) << "pushed in";
+  }
+  EXPECT_EQ(held[2], before[2]);
+  scene.PointerMove({300, 0});
+  EXPECT_EQ(Looks(), before) << "dragged off, the press would not count";
+  scene.PointerMove({0, 0});
+  EXPECT_EQ(Looks(), held);
   scene.PointerUp({0, 0});
-  EXPECT_EQ(Build(), before);  // nothing changed: nothing to draw
+  EXPECT_EQ(Looks(), before);  // nothing changed: nothing to draw
+}
+
+TEST_F(DisplayListFixture, OnlyAButtonThatWorksLightsUpUnderTheMouse) {
+  const auto noop = [](const engine::PointerEvent&) {};
+  engine::Element* works = Add(&scene.root(), "works", {0, 0});
+  works->AddButton().onClick = noop;
+  engine::Element* idle = Add(&scene.root(), "idle", {0, 100});
+  idle->AddButton();  // nothing to do
+  engine::Element* off = Add(&scene.root(), "off", {0, 200});
+  off->AddButton().onClick = noop;
+  off->button()->interactable = false;
+  Add(&scene.root(), "picture", {0, 300});
+  const DisplayList before = Looks();
+  ASSERT_EQ(before.size(), 4u);
+  for (float y : {100.0f, 200.0f, 300.0f, 900.0f}) EXPECT_EQ(Looks(engine::Vec2{0, y}), before) << y;
+
+  const DisplayList lit = Looks(engine::Vec2{0, 0});
+  EXPECT_GT(lit[0].glow, 0);
+  EXPECT_GT(lit[0].size.x, before[0].size.x);
+  for (size_t i = 1; i < 4; ++i) EXPECT_EQ(lit[i], before[i]);
+
+  scene.PointerDown({0, 100});
+  EXPECT_EQ(Looks(engine::Vec2{0, 0}), before) << "while a press lasts, nothing else lights up";
+}
+
+TEST_F(DisplayListFixture, AHeldButtonShowsItsPressedPictureWhereTheArtHasOne) {
+  for (const auto& [sprite, shown] : {std::pair{"ui/button", "ui/button_pressed"},
+                                      {"ui/button_small", "ui/button_small_pressed"}, {"icon/coin", "icon/coin"}}) {
+    engine::Scene fresh;
+    engine::Element* button = fresh.root().AddChild(engine::Element::Create("button"));
+    button->size = {100, 50};
+    button->AddImage().sprite = sprite;
+    button->AddButton().onClick = [](const engine::PointerEvent&) {};
+    fresh.PointerDown({0, 0});
+    DisplayList list;
+    BuildDisplayList(fresh, list, PointerLooks(fresh, std::nullopt));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].id, shown);
+  }
 }
 
 TEST_F(DisplayListFixture, EmptyFillAndEmptyTextDrawNothing) {
