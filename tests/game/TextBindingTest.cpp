@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "ScriptedGame.h"
+#include "EncodedGame.h"
 #include "engine/Element.h"
 #include "engine/ElementSearch.h"
 #include "text/SystemLanguage.h"
@@ -14,9 +14,9 @@
 #include "text/TextMgr.h"
 #include "text/TextObj.h"
 
+using scriptedgame::EncodedGame;
 using scriptedgame::kStuck;
 using scriptedgame::kSumThenTen;
-using scriptedgame::ScriptedGame;
 
 namespace {
 
@@ -43,7 +43,7 @@ void Unnamed(const engine::Element& a_element, std::string& a_out) {
   for (size_t i = 0; i < a_element.childCount(); ++i) Unnamed(*a_element.child(i), a_out);
 }
 
-class TextBinding : public ScriptedGame, public ::testing::WithParamInterface<const char*> {
+class TextBinding : public EncodedGame, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     TextMgr::Reset();
@@ -96,6 +96,22 @@ TEST_P(TextBinding, TheEscapeWindowsOfABossAndOfSatan) {
   satan.m_EnmeyStepCount = ParamStage::GetSatan(5, 1).GetMonster().GetBattleStep();
   Start();
   EXPECT_EQ(After("until EscapeSatan 100\nframes 200"), "");
+}
+
+TEST_P(TextBinding, TheUpgradeWindow) {
+  Json record = Fight(3, 2);
+  record["m_UpgradeUnlock"] = Unlocked();
+  record["m_CoinNum"] = 123456;
+  StartEncoded(record);
+  EXPECT_EQ(After("until TouchWait\nframes 3\ntap footer/btn_coin\nuntil UpgradeMenu 5\nframes 20"), "");
+}
+
+TEST_P(TextBinding, TheReincarnationWindowItsReelAndItsResult) {
+  StartEncoded(Fight(18, 2));
+  EXPECT_EQ(After("until TouchWait\nframes 3\ntap footer/btn_reborn\nuntil RebornMenu 5\nframes 10"), "");
+  EXPECT_EQ(After("tap Reborn/btn_ok\nframes 2"), "");
+  EXPECT_EQ(After("tap Reborn/btn_ok\nframes 30"), "") << "the reel";
+  EXPECT_EQ(After("frames 200"), "") << "the result";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextBinding, ::testing::Values("ja", "en"));
