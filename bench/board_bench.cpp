@@ -1,6 +1,6 @@
-// The cost of the board's rules: one whole move on a full 6 x 5 board (tap with
-// the flying copies and trails it starts, relabel, fall, refill, relabel with
-// looks) and the stuck-board check.
+// The cost of the board on screen: one whole move on a full 6 x 5 board (tap
+// with the flying copies and trails it starts, relabel, fall, refill, relabel
+// with looks) and the stuck-board check. core_bench.cpp times the rules alone.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "BenchBoards.h"
 #include "battle/MapMgr.h"
 #include "boardview/BlockObjectDead.h"
 #include "boardview/EffTrail.h"
@@ -71,17 +72,9 @@ class BenchBoard {
     a_state.ResumeTiming();
   }
 
-  // No two neighbours share a kind, except the group the benchmark taps.
-  void SetStuck() {
-    for (int32_t r = 0; r < 5; ++r)
-      for (int32_t c = 0; c < 6; ++c) m_Map->Block(c, r).SetParam(BlockParam{1 + (c + r) % 7, (c + 2 * r) % 3});
-  }
-  // Stuck, plus a red group of three at the top left summing to a_sum.
+  void SetStuck() { m_Map->SetBoard(benchboards::Stuck()); }
   void SetMove(int32_t a_first, int32_t a_second, int32_t a_third) {
-    SetStuck();
-    m_Map->Block(0, 0).SetParam(BlockParam{a_first, 0});
-    m_Map->Block(1, 0).SetParam(BlockParam{a_second, 0});
-    m_Map->Block(0, 1).SetParam(BlockParam{a_third, 0});
+    m_Map->SetBoard(benchboards::WithMove(a_first, a_second, a_third));
   }
 
  private:

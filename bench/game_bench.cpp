@@ -80,7 +80,7 @@ class BenchGame {
     if (!a_tap || !a_map || a_map->GetMode() != MapMgr::eMode::TouchWait || !a_map->m_TouchActive ||
         a_map->m_TouchFlag)
       return;
-    if (auto tap = GreedyChoice::Choose(GreedyChoice::BoardOf(*a_map), BlockObject::GetNumMax()))
+    if (auto tap = GreedyChoice::Choose(a_map->board(), BlockObject::GetNumMax()))
       HeadlessInput::Click(*a_map->Block(tap->column, tap->row).element());
   }
 

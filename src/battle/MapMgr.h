@@ -13,6 +13,9 @@
 //   MapMgrSuccession.cpp the next enemy, bosses, Satan, game over
 //   MapMgrUpgrade.cpp    the coin counter's upgrade window and its mode
 //   MapMgrReborn.cpp     the reincarnation button, window and wipe
+// The board's rules are the values and functions of board/; MapMgr keeps the
+// board's values, asks those functions what a tap or a refill does, and shows
+// the outcome on the panels.
 // MapMgr is a plain object owned by the game root, built with the game screen.
 
 #include <array>
@@ -21,31 +24,40 @@
 #include <string>
 #include <vector>
 
+#include "board/Board.h"
 #include "board/BoardGrid.h"
-#include "boardview/BlockObject.h"
+#include "board/Draw.h"
+#include "board/NewPanel.h"
 #include "core/ActMode.h"
 #include "engine/Behaviour.h"
-#include "engine/Components.h"
 #include "engine/Element.h"
-#include "ui/ResultWindows.h"
-#include "ui/UIGameHeader.h"
-#include "ui/UIGaugeSkill.h"
-#include "ui/UILeftGauge.h"
-#include "ui/UIPCGauge.h"
+#include "save/BlockParam.h"
 
+class BlockObject;
 class ParamEnemy;
 class ParamStage;
+class ResultWindows;
 class TextObj;
 class UIBalloon;
 class UIEnemyAttack;
 class UIEnemyDead;
 class UIEnemyIn;
+class UIGameHeader;
+class UIGaugeSkill;
 class UIInfoWindow;
+class UILeftGauge;
+class UIPCGauge;
 class UIReborn;
 class UIRebornEffect;
 class UIStageIn;
 class UITitle;
 class UIUpgrade;
+
+namespace engine {
+class Animator;
+struct Text;
+struct PointerEvent;
+}  // namespace engine
 
 class MapMgr {
  public:
@@ -95,19 +107,6 @@ class MapMgr {
   // Positions of the tips table whose conditions the board and the flow raise.
   static constexpr int32_t kTipsNum = 27;
 
-  // Group states of a labelling, by group id.
-  static constexpr int32_t kGroupSingle = 0;
-  static constexpr int32_t kGroupPlain = 1;
-  static constexpr int32_t kGroupTen = 2;
-  static constexpr int32_t kGroupTenFinish = 3;
-
-  // Labels of the single-group search.
-  static constexpr int32_t kLabelMember = 1;
-  static constexpr int32_t kLabelOther = 2;
-  static constexpr int32_t kLabelBlank = 3;
-  // Label of a blank panel reached by the whole-board labelling.
-  static constexpr int32_t kLabelBlankReached = -1;
-
   // a_goRoot is the game screen; it holds the board's elements and must outlive
   // the manager. Throws engine::ElementNotFound when it lacks "mask/top" or
   // "masknext/top", so broken screen data stops the start rather than a move.
@@ -125,23 +124,34 @@ class MapMgr {
   float GetBlockPosY(int32_t a_yy) const;
   int32_t GetWidth() const { return m_WidthNum; }
   int32_t GetHeight() const { return m_HeightNum; }
+  // The panels on screen: a board cell, a next-row slot, a side slot.
   BlockObject& Block(int32_t a_xx, int32_t a_yy) { return *m_BlockObject(a_xx, a_yy); }
   const BlockObject& Block(int32_t a_xx, int32_t a_yy) const { return *m_BlockObject(a_xx, a_yy); }
   BlockObject& Next(int32_t a_xx) { return *m_BlockObjectNext[static_cast<size_t>(a_xx)]; }
   BlockObject& Side(int32_t a_side, int32_t a_yy) { return *m_BlockObjectSide(a_side, a_yy); }
 
+  // The board's values and the next row's, which the panels show. Between a
+  // move and its fall the emptied cells still hold their old values.
+  const board::Board& board() const { return m_Board; }
+  const std::vector<BlockParam>& nextRow() const { return m_NextRow; }
+  const board::CellSet& emptied() const { return m_Emptied; }
+  // A board dealt by hand (tests, tools): a_emptied cells empty, every other
+  // panel shown at rest in its cell.
+  void SetBoard(const board::Board& a_board, const board::CellSet& a_emptied);
+  void SetBoard(const board::Board& a_board) { SetBoard(a_board, board::CellSet(a_board.width(), a_board.height())); }
+  void SetNext(int32_t a_xx, const BlockParam& a_param);
+  // What new panels are drawn with now: the stage's colour chances and the
+  // start number, within the panel maximum.
+  static board::PanelDraw NewPanelDraw();
+  // The game's random stream, and a shuffle's generator of its own.
+  static board::Draw RandomDraw();
+  static board::Draw ShuffleDraw();
+
   // ---- groups (MapMgrGroups.cpp)
-  bool ObjectCheck(int32_t a_type, int32_t a_xx, int32_t a_yy);
-  int32_t ObjectCheck2(int32_t a_type, int32_t a_xx, int32_t a_yy, int32_t a_check_val);
   bool TouchCheckState(bool a_anim);
-  void CheckBlankPaneGroup(int32_t a_xx, int32_t a_yy);
   bool EraseCheck();
   int32_t TouchCheck(int32_t a_xx, int32_t a_yy);
   bool CheckTotalNum() const;
-  // Group id of the cell (c, r) when it starts a group: 1 + r x W + c.
-  int32_t GroupId(int32_t a_xx, int32_t a_yy) const { return 1 + a_yy * m_WidthNum + a_xx; }
-  int32_t GetGroupState(int32_t a_id) const { return m_GroupState[static_cast<size_t>(a_id)]; }
-  int32_t GetLabel(int32_t a_xx, int32_t a_yy) const { return m_BlockObjectTouch(a_xx, a_yy); }
   // The damage a ten-erase of sum a_sum in kind a_type would do with the next
   // combo, without the combo boost: what the finishing look is judged by.
   static int32_t PredictTenDamage(int32_t a_type, int32_t a_sum);
@@ -205,9 +215,6 @@ class MapMgr {
   int32_t m_WidthNum = 0;
   int32_t m_HeightNum = 0;
   BoardGrid<std::shared_ptr<BlockObject>> m_BlockObject;
-  BoardGrid<int32_t> m_BlockObjectTouch;
-  BoardGrid<int32_t> m_BlockObjectBlankAnim;
-  int32_t m_BlockObjectTouchCount = 0;
   std::vector<std::shared_ptr<BlockObject>> m_BlockObjectNext;
   BoardGrid<std::shared_ptr<BlockObject>> m_BlockObjectSide;  // width 2: 0 left, 1 right
 
@@ -385,8 +392,11 @@ class MapMgr {
   // ==== end of battle flow ====
 
  private:
-  // A group state per id 0 .. W x H + 1, rebuilt by every labelling.
-  std::vector<int32_t> m_GroupState;
-  // Values of the board in reading order, reused by every shuffle.
-  std::vector<BlockObject::Param> m_ShuffleList;
+  // Every panel of the board shows its value again.
+  void ShowBoard();
+  void ShowCell(int32_t a_xx, int32_t a_yy);
+
+  board::Board m_Board;
+  std::vector<BlockParam> m_NextRow;
+  board::CellSet m_Emptied;
 };

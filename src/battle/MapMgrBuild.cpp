@@ -3,6 +3,12 @@
 #include <string>
 
 #include "battle/MapMgr.h"
+#include "boardview/BlockObject.h"
+#include "ui/ResultWindows.h"
+#include "ui/UIGameHeader.h"
+#include "ui/UIGaugeSkill.h"
+#include "ui/UILeftGauge.h"
+#include "ui/UIPCGauge.h"
 #include "core/Log.h"
 #include "engine/ElementSearch.h"
 #include "engine/TemplateLibrary.h"
@@ -62,12 +68,11 @@ void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, in
   m_goLineRoot.assign(static_cast<size_t>(m_HeightNum), nullptr);
   m_goRootNext->localPosition = {m_goPaneRoot->localPosition.x, kNextRowY};
   m_BlockObject.Resize(m_WidthNum, m_HeightNum);
-  m_BlockObjectBlankAnim.Resize(m_WidthNum, m_HeightNum);
-  m_BlockObjectTouch.Resize(m_WidthNum, m_HeightNum);
   m_BlockObjectNext.assign(static_cast<size_t>(m_WidthNum), nullptr);
   m_BlockObjectSide.Resize(2, m_HeightNum);
-  m_GroupState.assign(static_cast<size_t>(m_WidthNum * m_HeightNum + 2), kGroupSingle);
-  m_ShuffleList.reserve(static_cast<size_t>(m_WidthNum * m_HeightNum));
+  m_Board = board::Board(m_WidthNum, m_HeightNum);
+  m_NextRow.assign(static_cast<size_t>(m_WidthNum), BlockParam{});
+  m_Emptied = board::CellSet(m_WidthNum, m_HeightNum);
 
   for (int32_t c = 0; c < m_WidthNum; ++c) {
     engine::ElementPtr panel = lib.Instantiate(a_panelTemplate, m_goRootNext);
@@ -139,24 +144,16 @@ void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, in
 
 void MapMgr::Reset() {
   if (m_BlockObject.width() == 0) return;
-  int draws = 0;
-  do {
-    m_TouchActive = false;
-    m_SkillId = eSkill::None;
-    for (auto& next : m_BlockObjectNext) {
-      next->NewBlock(0);
-      next->SetVisible(true);
-    }
-    for (int32_t c = 0; c < m_WidthNum; ++c) {
-      for (int32_t r = 0; r < m_HeightNum; ++r) {
-        BlockObject& cell = Block(c, r);
-        cell.NewBlock(0);
-        cell.SetVisible(true);
-        cell.SetPosOld(c, r);
-      }
-    }
-  } while (TouchCheckState(false) && ++draws < kResetDrawMax);
-  if (draws >= kResetDrawMax) Log::Write("MapMgr.Reset: kept a board that offers a ten-erase");
+  m_TouchActive = false;
+  m_SkillId = eSkill::None;
+  const board::Deal deal = board::DealFresh(m_WidthNum, m_HeightNum, NewPanelDraw(), RandomDraw(), kResetDrawMax);
+  for (int32_t c = 0; c < m_WidthNum; ++c) {
+    SetNext(c, deal.next[static_cast<size_t>(c)]);
+    Next(c).SetVisible(true);
+  }
+  SetBoard(deal.board);
+  TouchCheckState(false);
+  if (deal.offersTen) Log::Write("MapMgr.Reset: kept a board that offers a ten-erase");
   m_IsGameOver = false;
   m_IsNotPaneErase = false;
   m_ClickStart = false;
@@ -164,3 +161,28 @@ void MapMgr::Reset() {
   m_ClickCancel = false;
   m_RebornClick = false;
 }
+
+void MapMgr::SetBoard(const board::Board& a_board, const board::CellSet& a_emptied) {
+  m_Board = a_board;
+  m_Emptied = a_emptied;
+  for (int32_t c = 0; c < m_WidthNum; ++c) {
+    for (int32_t r = 0; r < m_HeightNum; ++r) {
+      BlockObject& cell = Block(c, r);
+      if (!m_Emptied.Has(c, r)) cell.SetParam(m_Board.At(c, r));
+      cell.SetVisible(!m_Emptied.Has(c, r));
+      cell.SetPosOld(c, r);
+    }
+  }
+}
+
+void MapMgr::SetNext(int32_t a_xx, const BlockParam& a_param) {
+  m_NextRow[static_cast<size_t>(a_xx)] = a_param;
+  Next(a_xx).SetParam(a_param);
+}
+
+void MapMgr::ShowBoard() {
+  for (int32_t r = 0; r < m_HeightNum; ++r)
+    for (int32_t c = 0; c < m_WidthNum; ++c) ShowCell(c, r);
+}
+
+void MapMgr::ShowCell(int32_t a_xx, int32_t a_yy) { Block(a_xx, a_yy).SetParam(m_Board.At(a_xx, a_yy)); }

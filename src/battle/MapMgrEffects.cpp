@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/TemplateLibrary.h"
 #include "ui/ResMgr.h"
+#include "ui/UIGameHeader.h"
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "battle/MapMgr.h"
+#include "board/Fall.h"
+#include "board/Shuffle.h"
+#include "boardview/BlockObject.h"
 #include "core/Saturate.h"
 #include "engine/Random.h"
 #include "engine/SubtractiveRandom.h"
@@ -15,9 +18,6 @@
 #include "tables/ParamStage.h"
 
 namespace {
-
-constexpr int32_t kBlank = ParamDefine::ToInt(ParamDefine::Block::Blank);
-constexpr int32_t kBox = ParamDefine::ToInt(ParamDefine::Block::Box);
 
 // An interval the board counts moves against. The stage's interval less the
 // monster's share is kept at one move or more, so the countdown below never
@@ -32,24 +32,42 @@ int32_t CountDown(int32_t a_interval, int32_t a_moves) { return a_interval == -1
 
 }  // namespace
 
+board::PanelDraw MapMgr::NewPanelDraw() {
+  const SaveData& save = SaveData::Instance();
+  // Satan's own odds apply only until the first Satan has fallen.
+  const int32_t satan = save.m_EnemySatan && save.m_EnemySatanDeadCnt == 0 ? 1 : 0;
+  const auto [red, blue] = ParamStage::GetPaneRandom(save.m_NowStageLevel, satan);
+  return {red, blue, std::clamp(save.m_TestDefaultNum, 0, BlockObject::GetNumMax())};
+}
+
+board::Draw MapMgr::RandomDraw() {
+  return [](int32_t a_min, int32_t a_max) { return engine::Random::Range(a_min, a_max); };
+}
+
+board::Draw MapMgr::ShuffleDraw() {
+  return [random = engine::SubtractiveRandom::FromClock()](int32_t a_min, int32_t a_max) mutable {
+    return random.Next(a_min, a_max);
+  };
+}
+
 void MapMgr::MoveOverBlock() {
+  const board::Drop drop = board::Fall(m_Board, m_Emptied);
+  if (!m_Emptied.Empty()) m_MoveExec = true;
+  m_Board = drop.board;
+  m_Emptied = drop.empty;
   for (int32_t c = 0; c < m_WidthNum; ++c) {
-    // A fixed number of passes rather than a search for gaps: after H passes
-    // every panel has reached the bottom of its column.
-    for (int32_t pass = 0; pass < m_HeightNum; ++pass) {
-      for (int32_t r = m_HeightNum - 1; r >= 1; --r) {
-        BlockObject& cell = Block(c, r);
-        if (cell.IsVisible()) continue;
-        m_MoveExec = true;
-        BlockObject& above = Block(c, r - 1);
-        // An empty cell above has nothing to hand down.
-        if (!above.IsVisible()) continue;
-        cell.SetVisible(true);
-        cell.SetNum(above.GetNum());
-        cell.SetType(above.GetType());
-        cell.SetPosOld(above.GetPosOldX(), above.GetPosOldY());
-        above.SetVisible(false);
+    for (int32_t r = 0; r < m_HeightNum; ++r) {
+      BlockObject& cell = Block(c, r);
+      if (m_Emptied.Has(c, r)) {
+        cell.SetVisible(false);
+        continue;
       }
+      // A moved panel falls from the cell it was last drawn in.
+      const board::Cell from = drop.from[m_Board.Index(c, r)];
+      if (from == board::Cell{c, r}) continue;
+      cell.SetParam(m_Board.At(c, r));
+      cell.SetVisible(true);
+      cell.SetPosOld(from.column, from.row);
     }
   }
   m_MoveWait = 0;
@@ -57,40 +75,36 @@ void MapMgr::MoveOverBlock() {
 
 void MapMgr::NewBlock() {
   m_NewBlankPane = -1;
-  int32_t empty = 0;
-  for (int32_t r = 0; r < m_HeightNum; ++r)
-    for (int32_t c = 0; c < m_WidthNum; ++c)
-      if (!Block(c, r).IsVisible()) ++empty;
-
-  // The chest slot counts refills over the whole board; kept below W it always
-  // lands within the first row of refills.
+  const int32_t empty = m_Emptied.Count();
+  const board::Draw draw = RandomDraw();
+  // A due gold chest: none after a skill.
   int32_t chest = -1;
-  if (!m_UseSkill && GetBoxCountDown() == 0 && empty > 0) {
-    chest = engine::Random::Range(0, empty);
-    if (chest >= m_WidthNum) chest %= m_WidthNum;
-  }
+  if (!m_UseSkill && GetBoxCountDown() == 0 && empty > 0) chest = board::ChestSlot(empty, m_WidthNum, draw);
 
+  const board::PanelDraw with = NewPanelDraw();
+  const board::Refill refill = board::FillFromNext(m_Board, m_Emptied, m_NextRow, chest, [&](bool a_chest) {
+    return board::NewPanel(a_chest ? board::NewKind::Chest : board::NewKind::Colour, with, draw);
+  });
+  if (refill.blankArrived) m_StateBlankPaneEncount = true;
+  if (refill.chestArrived) m_StateBoxPaneEncount = true;
   for (int32_t c = 0; c < m_WidthNum; ++c) {
-    BlockObject& next = Next(c);
-    int32_t above = 1;
-    for (int32_t r = m_HeightNum - 1; r >= 0; --r) {
+    for (int32_t r = 0; r < m_HeightNum; ++r) {
+      if (!m_Emptied.Has(c, r)) continue;
       BlockObject& cell = Block(c, r);
-      if (cell.IsVisible()) continue;
-      cell.SetParam(next.GetParam());
-      if (cell.GetType() == kBlank) m_StateBlankPaneEncount = true;
-      if (cell.GetType() == kBox) m_StateBoxPaneEncount = true;
-      next.NewBlock(chest == 0 ? 1 : 0);
+      cell.SetParam(refill.board.At(c, r));
       cell.SetVisible(true);
-      cell.SetPosOld(c, -above);
-      --chest;
-      ++above;
+      const board::Cell from = refill.from[m_Board.Index(c, r)];
+      cell.SetPosOld(from.column, from.row);
       m_MoveExec = true;
       m_MoveWait = 0;
     }
   }
+  m_Board = refill.board;
+  m_Emptied = board::CellSet(m_WidthNum, m_HeightNum);
+  for (int32_t c = 0; c < m_WidthNum; ++c) SetNext(c, refill.next[static_cast<size_t>(c)]);
 
   if (SaveData::Instance().m_EnmeyHp > 0 && !m_UseSkill && GetBlankCountDown() == 0)
-    m_NewBlankPane = engine::Random::Range(0, m_WidthNum);
+    m_NewBlankPane = draw(0, m_WidthNum);
 }
 
 bool MapMgr::BlockMove() {
@@ -129,33 +143,19 @@ int32_t MapMgr::GetBlankCountDown() const {
   return CountDown(GetBlankEncount(), SaveData::Instance().m_ClickEnemyCount);
 }
 
-// Each entry in turn is swapped with the first, not a uniform shuffle: that is
-// how the game has always mixed a stuck board.
 void MapMgr::ShufflePane() {
-  m_ShuffleList.clear();
-  for (int32_t r = 0; r < m_HeightNum; ++r)
-    for (int32_t c = 0; c < m_WidthNum; ++c) m_ShuffleList.push_back(Block(c, r).GetParam());
-  engine::SubtractiveRandom random = engine::SubtractiveRandom::FromClock();
-  const int32_t count = static_cast<int32_t>(m_ShuffleList.size());
-  for (int32_t k = 0; k < count; ++k) {
-    const int32_t i = random.Next(0, count);
-    std::swap(m_ShuffleList[static_cast<size_t>(i)], m_ShuffleList[0]);
-  }
-  size_t index = 0;
-  for (int32_t r = 0; r < m_HeightNum; ++r)
-    for (int32_t c = 0; c < m_WidthNum; ++c) Block(c, r).SetParam(m_ShuffleList[index++]);
+  m_Board = board::Shuffle(m_Board, ShuffleDraw());
+  ShowBoard();
 }
 
-// Gives up after the last shuffle without checking: a board still stuck then
-// draws another blow of the enemy instead of a loop without end.
 void MapMgr::ShufflePaneWithMateme() {
-  ShufflePane();
-  for (int32_t shuffles = 1; shuffles < kShuffleMax && !EraseCheck(); ++shuffles) ShufflePane();
+  m_Board = board::ShuffleForAMove(m_Board, kShuffleMax, ShuffleDraw);
+  ShowBoard();
 }
 
 void MapMgr::PaneSideUpdate() {
   for (int32_t r = 0; r < m_HeightNum; ++r) {
-    Side(1, r).SetParam(Block(0, r).GetParam());
-    Side(0, r).SetParam(Block(m_WidthNum - 1, r).GetParam());
+    Side(1, r).SetParam(m_Board.At(0, r));
+    Side(0, r).SetParam(m_Board.At(m_WidthNum - 1, r));
   }
 }

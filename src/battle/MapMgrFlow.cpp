@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/MapMgr.h"
+#include "boardview/BlockObject.h"
 #include "core/FrameRate.h"
 #include "engine/ElementSearch.h"
 #include "engine/Time.h"

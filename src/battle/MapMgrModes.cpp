@@ -239,9 +239,8 @@ void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
         }
       } else if (m_Cnt00 == 2) {
         if (m_Wait00 < 0) {
-          BlockObject& slot = Next(m_NewBlankPane);
-          CreateEffectShockRim(slot.GetType(), m_NewBlankPane, -1);
-          slot.NewBlock(2);
+          CreateEffectShockRim(m_NextRow[static_cast<size_t>(m_NewBlankPane)].m_BlockId, m_NewBlankPane, -1);
+          SetNext(m_NewBlankPane, board::NewPanel(board::NewKind::Blank, NewPanelDraw(), RandomDraw()));
           if (m_UIGameHeader) m_UIGameHeader->SetStayAnim();
           SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_USHIRO);
           m_Cnt00 = -1;

@@ -1,7 +1,10 @@
 // The board in the save record: one entry per cell, column by column, entry
 // x * H + y for the cell (x, y). Loading also chooses the enemy to fight.
 
+#include <algorithm>
+
 #include "battle/MapMgr.h"
+#include "boardview/BlockObject.h"
 #include "core/Log.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
@@ -19,10 +22,8 @@ constexpr float kFadeInSeconds = 1 / 2.5f;
 // A board of any size saves W x H entries; the default 6 x 5 gives the usual 30.
 void MapMgr::Save() {
   SaveData& save = SaveData::Instance();
-  SaveData::BlockInfo info(static_cast<size_t>(m_WidthNum) * static_cast<size_t>(m_HeightNum));
-  for (int32_t x = 0; x < m_WidthNum; ++x)
-    for (int32_t y = 0; y < m_HeightNum; ++y) info[static_cast<size_t>(x * m_HeightNum + y)] = Block(x, y).GetParam();
-  save.m_BlockInfo = std::move(info);
+  // The board's values are kept in the save record's order.
+  save.m_BlockInfo = SaveData::BlockInfo(m_Board.cells().begin(), m_Board.cells().end());
   // The player hears of a failing save once, not at every move; the game
   // tries again at the next save point.
   if (!save.Save() && SaveData::FailedSavesInARow() == 1) SaveNotice::ShowSaveFailed(m_goUICanvasTips);
@@ -38,10 +39,16 @@ bool MapMgr::Load() {
     if (save.m_BlockInfo) {
       // A list saved by a board of another size restores only the cells it covers.
       const SaveData::BlockInfo& info = *save.m_BlockInfo;
+      const int32_t max = BlockObject::GetNumMax();
       for (int32_t x = 0; x < m_WidthNum; ++x) {
         for (int32_t y = 0; y < m_HeightNum; ++y) {
-          const size_t index = static_cast<size_t>(x * m_HeightNum + y);
-          if (index < info.size()) Block(x, y).SetParam(info[index]);
+          const size_t index = m_Board.Index(x, y);
+          // An absent entry leaves its cell as it is; so does a kind no panel has.
+          if (index >= info.size() || !info[index]) continue;
+          BlockParam& cell = m_Board.At(x, y);
+          cell.m_Num = std::clamp(info[index]->m_Num, 0, max);
+          if (ParamDefine::IsKind(info[index]->m_BlockId)) cell.m_BlockId = info[index]->m_BlockId;
+          ShowCell(x, y);
         }
       }
       if (UIFade* fade = UIFade::GetInstance()) {

@@ -3,7 +3,11 @@
 // (a group whose sum is a multiple of ten vanishes with the blank panels beside
 // it). Every move strikes the enemy and feeds the gauges, combo and records.
 
+#include <optional>
+
 #include "battle/MapMgr.h"
+#include "board/Move.h"
+#include "boardview/BlockObject.h"
 #include "core/Saturate.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
@@ -78,51 +82,41 @@ bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
   m_EnemyDamageVal = 0;
   m_EnemyAttackGuard = true;
   save.m_ClickIsTen = false;
-  if (!m_BlockObject.Contains(a_xx, a_yy)) return false;
+  if (!m_Board.Contains(a_xx, a_yy)) return false;
 
   const eSkill skill = m_SkillId;
   const bool noSkill = skill == eSkill::None;
-  BlockObject& tapped = Block(a_xx, a_yy);
-  const int32_t type = tapped.GetType();
+  const int32_t type = m_Board.At(a_xx, a_yy).m_BlockId;
   // The slider works by dragging a row, never by a tap.
   if (skill == eSkill::Blue) return false;
   if (noSkill && type == kBlank) return false;
-
-  m_BlockObjectTouch.Fill(0);
-  m_BlockObjectTouchCount = 0;
-  if (skill == eSkill::Red) {
-    // The eraser takes exactly the tapped panel, whatever it is.
-    CreateEffectShockRim(type, a_xx, a_yy);
-    m_BlockObjectTouch(a_xx, a_yy) = kLabelMember;
-    m_BlockObjectTouchCount = 1;
-  } else {
-    ObjectCheck(type, a_xx, a_yy);
-  }
   if (skill == eSkill::Green) {
     TouchPalette(type);
     return false;
   }
-  if (noSkill && m_BlockObjectTouchCount < 2) return false;
 
-  int32_t sum = 0;
-  for (int32_t r = 0; r < m_HeightNum; ++r) {
-    for (int32_t c = 0; c < m_WidthNum; ++c) {
-      if (m_BlockObjectTouch(c, r) != kLabelMember) continue;
-      BlockObject& member = Block(c, r);
-      member.SetVisible(false);
-      sum = SatAdd(sum, member.GetNum());
-    }
+  std::optional<board::Move> move;
+  if (skill == eSkill::Red) {
+    // The eraser takes exactly the tapped panel, whatever it is.
+    CreateEffectShockRim(type, a_xx, a_yy);
+    move = board::EraseOne(m_Board, {a_xx, a_yy}, BlockObject::GetNumMax());
+  } else {
+    move = board::Tap(m_Board, {a_xx, a_yy}, BlockObject::GetNumMax());
   }
-  const int32_t members = m_BlockObjectTouchCount;
+  if (!move) return false;
+
+  m_Emptied = move->emptied;
+  for (int32_t r = 0; r < m_HeightNum; ++r)
+    for (int32_t c = 0; c < m_WidthNum; ++c)
+      if (m_Emptied.Has(c, r)) Block(c, r).SetVisible(false);
+  m_Board = board::AfterMove(m_Board, *move);
+  const int32_t sum = move->sum;
   m_EnemyAttackGuard = false;
 
   const int32_t multiplier = SatAdd(SatAdd(save.m_BlockTenComboCnt, save.m_BlockComboBoostCnt), 1);
-  const bool ten = sum % 10 == 0;
+  const bool ten = move->ten;
   if (skill == eSkill::Red || ten) {
     if (ten) m_TipsOpenCheck[kTipsTenErase] = true;
-    for (int32_t r = 0; r < m_HeightNum; ++r)
-      for (int32_t c = 0; c < m_WidthNum; ++c)
-        if (m_BlockObjectTouch(c, r) == kLabelBlank) Block(c, r).SetVisible(false);
     if (noSkill) {
       save.m_BlockTenComboCnt = SatAdd(save.m_BlockTenComboCnt, 1);
       CreateCombo(save.m_BlockTenComboCnt);
@@ -140,17 +134,15 @@ bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
   } else {
     // A summing move scales the group size first and multiplies after; a
     // ten-erase multiplies first. The two round differently on purpose.
-    save.AddSkillPaneSynthetic(type, members, false);
-    const int32_t damage = SatMul(save.GetAttack(type, members), multiplier);
+    save.AddSkillPaneSynthetic(type, move->MemberCount(), false);
+    const int32_t damage = SatMul(save.GetAttack(type, move->MemberCount()), multiplier);
     m_EnemyDamageVal = damage;
     save.EnemyAttack(damage);
     save.m_BlockTenComboCnt = 0;
     save.m_BlockComboBoostCnt = 0;
-    tapped.SetVisible(true);
   }
 
-  // A boss or Satan can only be finished by a ten-erase.
-  if (m_ParamEnemy && m_ParamEnemy->IsTenFisnish() && !ten && save.m_EnmeyHp <= 0) {
+  if (m_ParamEnemy && board::SparesTheEnemy(m_ParamEnemy->IsTenFisnish(), *move, save.m_EnmeyHp)) {
     m_TipsOpenCheck[m_ParamEnemy->IsSatan() ? kTipsSatanGuard : kTipsBossGuard] = true;
     save.m_EnmeyHp = 1;
     m_EnemyAttackGuard = true;
@@ -171,13 +163,14 @@ void MapMgr::BlockDeadEffect(bool a_ten, int32_t a_xx, int32_t a_yy, bool a_effe
   int32_t alternate = 1;
   for (int32_t c = 0; c < m_WidthNum; ++c) {
     for (int32_t r = 0; r < m_HeightNum; ++r) {
+      if (!m_Emptied.Has(c, r)) continue;
       BlockObject& cell = Block(c, r);
-      if (cell.IsVisible()) continue;
       // A ten-erase's copies stay where they are; a sum's copies fly to the tapped panel.
       if (a_ten) CreateBlockObjectDead(c, r, c, r);
       else CreateBlockObjectDead(c, r, a_xx, a_yy);
-      // In a ten-erase the tapped panel is gone too and still takes every number,
-      // its own included: it is never shown, but the highest-panel record sees it.
+      // The tapped panel counts up to the move's number as the copies leave
+      // (board::Move::tappedNum); in a ten-erase it is among them, and its copy
+      // shows what it has counted so far.
       tapped.AddNum(cell.GetNum());
       if (a_effect) {
         CreateEffectTrail(c, r, cell.GetType(), alternate, a_ten ? 1 : 0);

@@ -6,10 +6,8 @@
 #include "core/Saturate.h"
 #include "core/Util.h"
 #include "engine/ElementSearch.h"
-#include "engine/Random.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
-#include "tables/ParamStage.h"
 #include "ui/ResMgr.h"
 
 const std::array<std::string, static_cast<size_t>(BlockObject::eAnim::Num)> BlockObject::kSetAnimName = {
@@ -42,12 +40,6 @@ std::shared_ptr<BlockObject> BlockObject::Attach(engine::Element& a_panel, engin
 }
 
 int32_t BlockObject::GetNumMax() { return ParamCalc::GetRebornVal(RebornType::PaneCount); }
-
-ParamDefine::Block BlockObject::ColorFromDraw(int32_t a_draw, int32_t a_red, int32_t a_blue) {
-  if (a_draw < a_red) return ParamDefine::Block::Red;
-  if (a_draw < a_red + a_blue) return ParamDefine::Block::Blue;
-  return ParamDefine::Block::Green;
-}
 
 void BlockObject::SetType(int32_t a_type) {
   if (!ParamDefine::IsKind(a_type)) {
@@ -102,23 +94,6 @@ void BlockObject::SetAnim(eAnim a_anim) {
 }
 
 void BlockObject::SetMax(bool a_sw) { m_goMax->SetActive(a_sw); }
-
-void BlockObject::NewBlock(int32_t a_type) {
-  const SaveData& save = SaveData::Instance();
-  ParamDefine::Block kind = ParamDefine::Block::Red;
-  if (a_type == 1) {
-    kind = ParamDefine::Block::Box;
-  } else if (a_type == 2) {
-    kind = ParamDefine::Block::Blank;
-  } else {
-    // Satan's own odds apply only until the first Satan has fallen.
-    const int32_t satan = save.m_EnemySatan && save.m_EnemySatanDeadCnt == 0 ? 1 : 0;
-    const auto [red, blue] = ParamStage::GetPaneRandom(save.m_NowStageLevel, satan);
-    kind = ColorFromDraw(engine::Random::Range(0, 100), red, blue);
-  }
-  SetType(ParamDefine::ToInt(kind));
-  SetNum(save.m_TestDefaultNum);
-}
 
 void BlockObject::ShowNumbers(bool a_sw) {
   m_goText->SetActive(a_sw);

@@ -56,17 +56,13 @@ class BlockObject : public engine::Behaviour {
 
   void SetAnim(eAnim a_anim);
   void SetMax(bool a_sw);
-  // Draws a new panel: 0 a colour by the stage's odds, 1 a gold chest, 2 a blank.
-  void NewBlock(int32_t a_type);
 
-  // An empty cell is one whose panel is hidden.
+  // The panel of an empty cell is hidden.
   bool IsVisible() const { return element()->activeSelf(); }
   void SetVisible(bool a_sw) { element()->SetActive(a_sw); }
 
   // The panel maximum: 99 plus what reincarnation adds.
   static int32_t GetNumMax();
-  // The colour a draw r in 0 .. 99 gives with the odds (red %, blue %).
-  static ParamDefine::Block ColorFromDraw(int32_t a_draw, int32_t a_red, int32_t a_blue);
 
   int32_t m_PosOldX = -1;
   int32_t m_PosOldY = -1;

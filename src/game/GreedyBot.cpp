@@ -74,7 +74,7 @@ void GreedyBot::AnswerWindows(const MapMgr& a_map) {
 }
 
 void GreedyBot::TapAMove(MapMgr& a_map) {
-  const auto tap = GreedyChoice::Choose(GreedyChoice::BoardOf(a_map), BlockObject::GetNumMax());
+  const auto tap = GreedyChoice::Choose(a_map.board(), BlockObject::GetNumMax());
   // A board with no move is the enemy's turn; the flow sees it by itself.
   if (tap) HeadlessInput::Click(*a_map.Block(tap->column, tap->row).element());
 }

@@ -17,9 +17,7 @@ std::string Text(GameHost& a_host) {
   out["save"] = nlohmann::ordered_json::parse(SaveData::Instance().ToJsonText());
   nlohmann::ordered_json board = nlohmann::ordered_json::array();
   if (map) {
-    for (int32_t x = 0; x < map->GetWidth(); ++x)
-      for (int32_t y = 0; y < map->GetHeight(); ++y)
-        board.push_back({map->Block(x, y).GetType(), map->Block(x, y).GetNum()});
+    for (const BlockParam& cell : map->board().cells()) board.push_back({cell.m_BlockId, cell.m_Num});
   }
   out["board"] = std::move(board);
   return out.dump();

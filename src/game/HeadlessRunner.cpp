@@ -1,6 +1,7 @@
 #include "game/HeadlessRunner.h"
 
 #include "battle/MapMgr.h"
+#include "boardview/BlockObject.h"
 #include "engine/Element.h"
 #include "game/GameHost.h"
 #include "game/HeadlessDump.h"

@@ -4,6 +4,7 @@
 
 #include "battle/MapMgr.h"
 #include "board/ParamDefine.h"
+#include "boardview/BlockObject.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
 
@@ -29,10 +30,14 @@ std::string CheckCell(const MapMgr& a_map, int32_t a_column, int32_t a_row) {
   if (std::fabs(at.x - a_map.GetBlockPosX(a_column)) > kPositionTolerance ||
       std::fabs(at.y - a_map.GetBlockPosY(a_row)) > kPositionTolerance)
     return name + " rests at " + std::to_string(at.x) + ", " + std::to_string(at.y) + " instead of its place";
-  if (!ParamDefine::IsKind(cell.GetType())) return name + " has the kind " + std::to_string(cell.GetType());
-  if (cell.GetNum() < 0 || cell.GetNum() > BlockObject::GetNumMax())
-    return name + " has the number " + std::to_string(cell.GetNum()) + ", beyond the panel maximum " +
+  const BlockParam& value = a_map.board().At(a_column, a_row);
+  if (!ParamDefine::IsKind(value.m_BlockId)) return name + " has the kind " + std::to_string(value.m_BlockId);
+  if (value.m_Num < 0 || value.m_Num > BlockObject::GetNumMax())
+    return name + " has the number " + std::to_string(value.m_Num) + ", beyond the panel maximum " +
            std::to_string(BlockObject::GetNumMax());
+  if (cell.GetParam() != value)
+    return name + " shows " + std::to_string(cell.GetNum()) + " of kind " + std::to_string(cell.GetType()) +
+           " but holds " + std::to_string(value.m_Num) + " of kind " + std::to_string(value.m_BlockId);
   return {};
 }
 
@@ -60,6 +65,7 @@ std::string CheckPosition(const MapMgr& a_map) {
 }  // namespace
 
 std::string Check(const MapMgr& a_map) {
+  if (!a_map.emptied().Empty()) return "the board still has emptied cells";
   for (int32_t r = 0; r < a_map.GetHeight(); ++r) {
     const engine::Element* row = a_map.m_goLineRoot[static_cast<size_t>(r)];
     if (row->localPosition.x != 0 || row->localPosition.y != 0) return "row " + std::to_string(r) + " is out of place";

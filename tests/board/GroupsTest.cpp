@@ -1,92 +1,116 @@
-// Groups on a settled board: labels, the look each group takes, stuck boards and
-// the sum shown under a resting finger.
+// Groups on a settled board: labels, what a tap on each group would do, stuck
+// boards and the sum shown under a resting finger.
+
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include "BoardHarness.h"
-#include "save/SaveData.h"
+#include "BoardPicture.h"
+#include "board/Groups.h"
+#include "board/Labelling.h"
+#include "board/ParamDefine.h"
 
 namespace boardtest {
 namespace {
 
-class GroupsTest : public ::testing::Test {
- protected:
-  testsupport::FreshGame m_Fresh;
-};
-
-TEST_F(GroupsTest, LabelsNameEachGroupByItsFirstCellAndMarkReachedBlanks) {
-  BoardHarness board;
-  board.Set("_  _  _  _  _  _ /"
-            "_  _  R3 R4 _  _ /"
-            "_  _  _  R2 _  _ /"
-            "_  B1 _  _  _  _ /"
-            "G5 _  _  _  _  _");
-  board.map().TouchCheckState(false);
-  // The red group starts at (2, 1): id 1 + 1 x 6 + 2 = 9. Singles get ids of
-  // their own; blanks reached from any search read -1, the others stay 0.
-  EXPECT_EQ(board.LabelPicture(),
-            "0 0 -1 -1 0 0 / 0 -1 9 9 -1 0 / 0 -1 -1 9 -1 0 / -1 20 -1 -1 0 0 / 25 -1 0 0 0 0");
-  EXPECT_EQ(board.map().GetGroupState(9), MapMgr::kGroupPlain);
-  EXPECT_EQ(board.map().GetGroupState(20), MapMgr::kGroupSingle);
+std::string LabelPicture(const board::Board& a_board, const board::Labelling& a_labels) {
+  std::ostringstream out;
+  for (int32_t r = 0; r < a_board.height(); ++r) {
+    if (r > 0) out << " / ";
+    for (int32_t c = 0; c < a_board.width(); ++c) out << (c > 0 ? " " : "") << a_labels.LabelAt({c, r});
+  }
+  return out.str();
 }
 
-struct LookCase {
+// s single, g plain group, t ten-erase, f finishing ten-erase; a blank panel
+// reads g when a ten-erase would take it along.
+std::string StatePicture(const board::Board& a_board, const board::Labelling& a_labels) {
+  std::ostringstream out;
+  for (int32_t r = 0; r < a_board.height(); ++r) {
+    if (r > 0) out << " / ";
+    for (int32_t c = 0; c < a_board.width(); ++c) {
+      char look = 's';
+      if (a_board.At(c, r).m_BlockId == ParamDefine::ToInt(ParamDefine::Block::Blank)) {
+        if (a_labels.blanksGoing.Has(c, r)) look = 'g';
+      } else {
+        switch (a_labels.StateAt({c, r})) {
+          case board::GroupState::Plain: look = 'g'; break;
+          case board::GroupState::Ten: look = 't'; break;
+          case board::GroupState::TenFinish: look = 'f'; break;
+          default: break;
+        }
+      }
+      out << (c > 0 ? " " : "") << look;
+    }
+  }
+  return out.str();
+}
+
+TEST(Labelling, LabelsNameEachGroupByItsFirstCellAndMarkReachedBlanks) {
+  const board::Board board = BoardOf(
+      "_  _  _  _  _  _ /"
+      "_  _  R3 R4 _  _ /"
+      "_  _  _  R2 _  _ /"
+      "_  B1 _  _  _  _ /"
+      "G5 _  _  _  _  _");
+  const board::Labelling labels = board::Label(board);
+  // The red group starts at (2, 1): id 1 + 1 x 6 + 2 = 9. Singles get ids of
+  // their own; blanks reached from any search read -1, the others stay 0.
+  EXPECT_EQ(LabelPicture(board, labels),
+            "0 0 -1 -1 0 0 / 0 -1 9 9 -1 0 / 0 -1 -1 9 -1 0 / -1 20 -1 -1 0 0 / 25 -1 0 0 0 0");
+  EXPECT_EQ(labels.states[9], board::GroupState::Plain);
+  EXPECT_EQ(labels.states[20], board::GroupState::Single);
+}
+
+struct StateCase {
   const char* name;
   const char* picture;
-  int32_t hp;
-  const char* looks;
+  int32_t finishingSum;  // a ten-erase of at least this sum finishes the enemy
+  const char* states;
   bool anyTen;
 };
 
-class GroupLookTest : public GroupsTest, public ::testing::WithParamInterface<LookCase> {};
+class GroupStateTest : public ::testing::TestWithParam<StateCase> {};
 
-TEST_P(GroupLookTest, EachGroupShowsWhatATapWouldDo) {
-  const LookCase& c = GetParam();
-  BoardHarness board(3, 2);
-  SaveData::Instance().m_EnmeyHp = c.hp;
-  board.Set(c.picture);
-  EXPECT_EQ(board.map().TouchCheckState(true), c.anyTen);
-  EXPECT_EQ(board.AnimPicture(), c.looks);
+TEST_P(GroupStateTest, EachGroupKnowsWhatATapWouldDo) {
+  const StateCase& c = GetParam();
+  const board::Board board = BoardOf(c.picture);
+  const board::Labelling labels =
+      board::Label(board, [&c](int32_t, int32_t a_sum) { return a_sum >= c.finishingSum; });
+  EXPECT_EQ(StatePicture(board, labels), c.states);
+  EXPECT_EQ(labels.anyTen, c.anyTen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boards, GroupLookTest,
-    ::testing::Values(
-        // E(20) = 70 with no combo and no upgrade: exactly enough finishes.
-        LookCase{"FinishingTen", "R10 R10 B1 / G1 B2 G3", 70, "f f s / s s s", true},
-        LookCase{"PlainTen", "R10 R10 B1 / G1 B2 G3", 71, "t t s / s s s", true},
-        // Only the diagonal joins the 5 to the pair: it stays on its own.
-        LookCase{"DiagonalIsNotAGroup", "R4 R6 B1 / G1 B2 R5", 100, "t t s / s s s", true},
-        LookCase{"BlankBesideATenGoesWithIt", "R4 R6 _ / B1 B2 _", 100, "t t g / g g s", true},
-        LookCase{"BlankBesidePlainGroupStays", "R4 R5 _ / G1 B2 G3", 100, "g g s / s s s", false},
-        // A gold chest group's preview does no damage, so it only finishes a
-        // fallen enemy.
-        LookCase{"GoldChestTen", "X5 X5 B1 / G1 B2 G3", 1, "t t s / s s s", true},
-        LookCase{"GoldChestPair", "X1 X1 B1 / G1 B2 G3", 1, "g g s / s s s", false}),
+    Boards, GroupStateTest,
+    ::testing::Values(StateCase{"FinishingTen", "R10 R10 B1 / G1 B2 G3", 20, "f f s / s s s", true},
+                      StateCase{"PlainTen", "R10 R10 B1 / G1 B2 G3", 21, "t t s / s s s", true},
+                      // Only the diagonal joins the 5 to the pair: it stays on its own.
+                      StateCase{"DiagonalIsNotAGroup", "R4 R6 B1 / G1 B2 R5", 100, "t t s / s s s", true},
+                      StateCase{"BlankBesideATenGoesWithIt", "R4 R6 _ / B1 B2 _", 100, "t t g / g g s", true},
+                      StateCase{"BlankBesidePlainGroupStays", "R4 R5 _ / G1 B2 G3", 100, "g g s / s s s", false},
+                      // Gold chests group like a colour.
+                      StateCase{"GoldChestTen", "X5 X5 B1 / G1 B2 G3", 100, "t t s / s s s", true},
+                      StateCase{"GoldChestPair", "X1 X1 B1 / G1 B2 G3", 100, "g g s / s s s", false}),
     [](const auto& a_info) { return std::string(a_info.param.name); });
 
-TEST_F(GroupsTest, TheFinishingLookCountsTheNextCombo) {
-  BoardHarness board(3, 2);
-  SaveData& save = SaveData::Instance();
-  save.m_BlockTenComboCnt = 1;  // the next ten-erase strikes twice: 2 x E(10) = 60
-  save.m_BlockComboBoostCnt = 5;  // the boost is not counted in the preview
-  board.Set("R5 R5 B1 / G1 B2 G3");
-  save.m_EnmeyHp = 60;
-  board.map().TouchCheckState(true);
-  EXPECT_EQ(board.AnimPicture(), "f f s / s s s");
-  save.m_EnmeyHp = 61;
-  board.map().TouchCheckState(true);
-  EXPECT_EQ(board.AnimPicture(), "t t s / s s s");
+TEST(Labelling, WithoutAFinishTestNoTenErasFinishes) {
+  const board::Board board = BoardOf("R10 R10 B1 / G1 B2 G3");
+  EXPECT_EQ(board::Label(board).StateAt({0, 0}), board::GroupState::Ten);
 }
 
-TEST_F(GroupsTest, LabellingNotesAPanelAtTheMaximum) {
-  BoardHarness board(3, 1);
-  board.Set("R99 B1 G1");
-  board.map().TouchCheckState(false);
-  EXPECT_TRUE(board.map().m_StateTenNumMax);
-  board.Set("R98 B1 G1");
-  board.map().TouchCheckState(false);
-  EXPECT_FALSE(board.map().m_StateTenNumMax);
+TEST(Labelling, TheFinishTestHearsTheGroupsKindAndSum) {
+  const board::Board board = BoardOf("B4 B6 R1 / G1 R2 G3");
+  int32_t kind = -1;
+  int32_t sum = -1;
+  board::Label(board, [&](int32_t a_kind, int32_t a_sum) {
+    kind = a_kind;
+    sum = a_sum;
+    return false;
+  });
+  EXPECT_EQ(kind, ParamDefine::ToInt(ParamDefine::Block::Blue));
+  EXPECT_EQ(sum, 10);
 }
 
 struct StuckCase {
@@ -94,46 +118,58 @@ struct StuckCase {
   bool move;
 };
 
-class EraseCheckTest : public GroupsTest, public ::testing::WithParamInterface<StuckCase> {};
+class HasMoveTest : public ::testing::TestWithParam<StuckCase> {};
 
-TEST_P(EraseCheckTest, AMoveExistsExactlyWhenTwoPanelsOfAKindTouch) {
-  BoardHarness board(3, 2);
-  board.Set(GetParam().picture);
-  EXPECT_EQ(board.map().EraseCheck(), GetParam().move);
+TEST_P(HasMoveTest, AMoveExistsExactlyWhenTwoPanelsOfAKindTouch) {
+  EXPECT_EQ(board::HasMove(BoardOf(GetParam().picture)), GetParam().move) << GetParam().picture;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, EraseCheckTest,
+INSTANTIATE_TEST_SUITE_P(Boards, HasMoveTest,
                          ::testing::Values(StuckCase{"R1 B1 G1 / G1 R1 B1", false},
                                            StuckCase{"R1 _ R1 / _ R1 _", false},
                                            StuckCase{"_ _ B1 / R1 G1 B1", true},
                                            StuckCase{"X1 X1 R1 / B1 G1 B1", true},
-                                           StuckCase{"_ _ R1 / _ G1 B1", false}));
+                                           StuckCase{"_ _ R1 / _ G1 B1", false},
+                                           StuckCase{"R1", false}));
 
-TEST_F(GroupsTest, TheHeldSumShowsAfterThreeTenthsAndSpendsThePress) {
-  BoardHarness board(3, 2);
-  MapMgr& map = board.map();
-  board.Set("R4 R9 B1 / G1 B2 G3");
-  map.m_TouchActive = true;
-  map.OnPointerDownDelegateBlock(0, 0, {});
-  EXPECT_EQ(map.m_ClickNum, 13);
-  map.UpdateClickHold(0.2f);
-  EXPECT_FALSE(map.CheckTotalNum());
-  map.UpdateClickHold(0.15f);
-  EXPECT_TRUE(map.CheckTotalNum());
-  map.OnPointerUpDelegateBlock(0, 0);
-  map.OnPointerClickDelegateBlock(0, 0);
-  EXPECT_FALSE(map.m_TouchFlag) << "letting go after the sum was shown makes no move";
+TEST(HeldSum, AGroupShowsItsSumAndASingleOrBlankPanelNone) {
+  const board::Board board = BoardOf("R4 R9 B1 / G1 B2 _");
+  EXPECT_EQ(board::HeldSum(board, {0, 0}), 13);
+  EXPECT_EQ(board::HeldSum(board, {1, 0}), 13);
+  EXPECT_EQ(board::HeldSum(board, {2, 0}), 0);
+  EXPECT_EQ(board::HeldSum(board, {2, 1}), 0);
+  EXPECT_EQ(board::HeldSum(board, {3, 0}), 0) << "off the board";
 }
 
-TEST_F(GroupsTest, ASingleOrBlankPanelHasNoHeldSum) {
-  BoardHarness board(3, 2);
-  MapMgr& map = board.map();
-  board.Set("R7 B1 _ / G1 R2 G3");
-  map.m_TouchActive = true;
-  map.OnPointerDownDelegateBlock(0, 0, {});
-  map.UpdateClickHold(1);
-  EXPECT_FALSE(map.CheckTotalNum());
-  EXPECT_EQ(map.TouchCheck(2, 0), 0);
+TEST(Groups, AGroupIsSearchedLeftRightUpDownFromItsFirstCell) {
+  // A plus of reds around (1, 1): the search takes the last neighbour found
+  // first, so below, then above, then right, then left.
+  const board::Board board = BoardOf("B1 R1 B1 / R1 R1 R1 / B1 R1 B1");
+  const std::optional<board::Group> group = board::GroupAt(board, {1, 1});
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->members, (std::vector<board::Cell>{{1, 1}, {1, 2}, {1, 0}, {2, 1}, {0, 1}}));
+  EXPECT_EQ(group->sum, 5);
+}
+
+TEST(Groups, EveryGroupOfTwoOrMoreByItsFirstCellColumnByColumn) {
+  const board::Board board = BoardOf("G1 R2 R3 / G4 B5 _ / B6 B7 _");
+  const std::vector<board::Group> groups = board::AllGroups(board);
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].members.front(), (board::Cell{0, 0}));
+  EXPECT_EQ(groups[0].sum, 5);
+  EXPECT_EQ(groups[1].members.front(), (board::Cell{0, 2}));
+  EXPECT_EQ(groups[1].sum, 18);
+  EXPECT_EQ(groups[2].members.front(), (board::Cell{1, 0}));
+  EXPECT_EQ(groups[2].blanks, (std::vector<board::Cell>{{2, 1}}));
+}
+
+TEST(Groups, ACellOfNoKindJoinsNothing) {
+  board::Board board = BoardOf("R1 R1 B1");
+  board.At(0, 0).m_BlockId = -1;
+  board.At(1, 0).m_BlockId = -1;
+  EXPECT_TRUE(board::AllGroups(board).empty());
+  EXPECT_FALSE(board::HasMove(board));
+  EXPECT_FALSE(board::GroupAt(board, {0, 0}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "FreshGame.h"
 #include "battle/MapMgr.h"
+#include "board/Groups.h"
 #include "core/FrameRate.h"
 #include "game/GameHost.h"
 #include "platform/ScreenCapture.h"
@@ -34,18 +35,16 @@ struct FlowFixture : ::testing::Test {
     return seen;
   }
 
-  // The first cell that starts a group of two or more panels of one colour.
+  // The first group of two or more panels of one colour.
   static bool TapAGroup(MapMgr& a_map) {
-    for (int c = 0; c < a_map.GetWidth(); ++c)
-      for (int r = 0; r < a_map.GetHeight(); ++r) {
-        a_map.TouchCheck(c, r);
-        if (a_map.m_BlockObjectTouchCount >= 2 && a_map.Block(c, r).GetType() < 3) {
-          a_map.OnPointerDownDelegateBlock(c, r, {});
-          a_map.OnPointerUpDelegateBlock(c, r);
-          a_map.OnPointerClickDelegateBlock(c, r);
-          return true;
-        }
-      }
+    for (const board::Group& group : board::AllGroups(a_map.board())) {
+      if (!ParamDefine::IsColor(group.kind)) continue;
+      const board::Cell cell = group.members.front();
+      a_map.OnPointerDownDelegateBlock(cell.column, cell.row, {});
+      a_map.OnPointerUpDelegateBlock(cell.column, cell.row);
+      a_map.OnPointerClickDelegateBlock(cell.column, cell.row);
+      return true;
+    }
     return false;
   }
 };

@@ -20,6 +20,12 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
        [](MapMgr& m, SaveData&) { m.Block(4, 4).element()->localPosition = {120, 0}; }},
       {"row 2 is out of place", [](MapMgr& m, SaveData&) { m.m_goLineRoot[2]->localPosition = {80, 0}; }},
       {"cell 0 1 has the number 100, beyond the panel maximum 99",
+       [](MapMgr& m, SaveData&) {
+         board::Board values = m.board();
+         values.At(0, 1).m_Num = 100;
+         m.SetBoard(values);
+       }},
+      {"cell 0 1 shows 100 of kind 1 but holds 1 of kind 1",
        [](MapMgr& m, SaveData&) { m.Block(0, 1).m_Param.m_Num = 100; }},
       {"hearts at 6", [](MapMgr&, SaveData& s) { s.m_PlayerLife = 6; }},
       {"stage level 0", [](MapMgr&, SaveData& s) { s.m_NowStageLevel = 0; }},

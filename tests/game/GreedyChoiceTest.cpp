@@ -3,15 +3,15 @@
 #include "ScriptedGame.h"
 #include "game/GreedyChoice.h"
 
-using GreedyChoice::Tap;
+using Tap = board::Cell;
 
 namespace {
 
-GreedyChoice::Board BoardOf(const scriptedgame::Rows& a_rows) {
-  GreedyChoice::Board board;
-  board.width = 6;
-  board.height = static_cast<int32_t>(a_rows.size());
-  for (const auto& cell : scriptedgame::BoardInfo(a_rows)) board.cells.push_back(*cell);
+board::Board BoardOf(const scriptedgame::Rows& a_rows) {
+  board::Board board(6, static_cast<int32_t>(a_rows.size()));
+  const SaveData::BlockInfo info = scriptedgame::BoardInfo(a_rows);
+  for (int32_t c = 0; c < board.width(); ++c)
+    for (int32_t r = 0; r < board.height(); ++r) board.At(c, r) = *info[board.Index(c, r)];
   return board;
 }
 

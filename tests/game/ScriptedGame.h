@@ -12,6 +12,7 @@
 
 #include "FreshGame.h"
 #include "battle/MapMgr.h"
+#include "boardview/BlockObject.h"
 #include "game/GameHost.h"
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"

@@ -1,5 +1,6 @@
 #include "EffectStage.h"
 
+#include "BoardPicture.h"
 #include "engine/ElementSearch.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Time.h"
@@ -40,10 +41,10 @@ void EffectStage::Stuck() {
 }
 
 void EffectStage::Put(int32_t a_xx, int32_t a_yy, std::string_view a_cell) {
-  BlockObject& cell = m_Map->Block(a_xx, a_yy);
-  cell.SetParam(BoardHarness::ParseCell(a_cell));
-  cell.SetVisible(true);
-  cell.SetAnim(BlockObject::eAnim::Stay);
+  board::Board values = m_Map->board();
+  values.At(a_xx, a_yy) = ParseCell(a_cell);
+  m_Map->SetBoard(values);
+  m_Map->Block(a_xx, a_yy).SetAnim(BlockObject::eAnim::Stay);
 }
 
 void EffectStage::Frame(float a_dt) {

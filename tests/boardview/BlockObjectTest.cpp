@@ -89,39 +89,21 @@ TEST_F(BlockObjectTest, AChangeOfKindRedrawsTheFaceAndSettlesThePanel) {
 TEST_F(BlockObjectTest, AnEmptySaveEntryLeavesThePanelAlone) {
   Panel().SetParam(BlockObject::Param{5, 1});
   Panel().SetParam(std::optional<BlockObject::Param>{});
-  EXPECT_EQ(BoardHarness::Cell(Panel().GetParam()), "B5");
+  EXPECT_EQ(Cell(Panel().GetParam()), "B5");
 }
-
-struct DrawCase {
-  int32_t draw;
-  ParamDefine::Block kind;
-};
-
-class ColorDrawTest : public ::testing::TestWithParam<DrawCase> {
- protected:
-  testsupport::FreshGame m_Fresh;
-};
-
-TEST_P(ColorDrawTest, TheStagesOddsSplitTheHundredDraws) {
-  EXPECT_EQ(BlockObject::ColorFromDraw(GetParam().draw, 47, 47), GetParam().kind);
-}
-
-INSTANTIATE_TEST_SUITE_P(Draws, ColorDrawTest,
-                         ::testing::Values(DrawCase{0, ParamDefine::Block::Red}, DrawCase{46, ParamDefine::Block::Red},
-                                           DrawCase{47, ParamDefine::Block::Blue},
-                                           DrawCase{93, ParamDefine::Block::Blue},
-                                           DrawCase{94, ParamDefine::Block::Green},
-                                           DrawCase{99, ParamDefine::Block::Green}));
 
 TEST_F(BlockObjectTest, ANewPanelStartsAtTheDefaultNumber) {
   SaveData::Instance().m_TestDefaultNum = 3;
-  Panel().NewBlock(1);
-  EXPECT_EQ(BoardHarness::Cell(Panel().GetParam()), "X3");
-  Panel().NewBlock(2);
-  EXPECT_EQ(Panel().GetType(), ParamDefine::ToInt(ParamDefine::Block::Blank));
-  Panel().NewBlock(0);
-  EXPECT_TRUE(ParamDefine::IsColor(Panel().GetType()));
-  EXPECT_EQ(Panel().GetNum(), 3);
+  const board::PanelDraw with = MapMgr::NewPanelDraw();
+  const board::Draw draw = MapMgr::RandomDraw();
+  EXPECT_EQ(Cell(board::NewPanel(board::NewKind::Chest, with, draw)), "X3");
+  EXPECT_EQ(board::NewPanel(board::NewKind::Blank, with, draw).m_BlockId, ParamDefine::ToInt(ParamDefine::Block::Blank));
+  const BlockParam colour = board::NewPanel(board::NewKind::Colour, with, draw);
+  EXPECT_TRUE(ParamDefine::IsColor(colour.m_BlockId));
+  EXPECT_EQ(colour.m_Num, 3);
+  // A start number above the panel maximum is drawn at the maximum.
+  SaveData::Instance().m_TestDefaultNum = 500;
+  EXPECT_EQ(MapMgr::NewPanelDraw().number, 99);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "EffectStage.h"
 #include "boardview/BlockObjectDead.h"
 #include "boardview/EffTrail.h"
+#include "ui/UIGameHeader.h"
 
 namespace boardtest {
 namespace {

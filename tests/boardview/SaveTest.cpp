@@ -38,7 +38,7 @@ TEST_F(SaveTest, EachCellIsSavedAtColumnTimesHeightPlusRow) {
 
   (*SaveData::Instance().m_BlockInfo)[7] = BlockObject::Param{9, 1};
   board.map().Load();
-  EXPECT_EQ(BoardHarness::Cell(board.map().Block(1, 2).GetParam()), "B9");
+  EXPECT_EQ(Cell(board.map().Block(1, 2).GetParam()), "B9");
 }
 
 TEST_F(SaveTest, ASavedBoardComesBackAfterARestart) {

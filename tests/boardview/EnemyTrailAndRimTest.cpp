@@ -9,6 +9,7 @@
 #include "boardview/EffTrail.h"
 #include "boardview/EffTrailEnemy.h"
 #include "engine/ElementSearch.h"
+#include "ui/UIGameHeader.h"
 
 namespace boardtest {
 namespace {

@@ -1,0 +1,50 @@
+#pragma once
+// After a move the panels above each emptied cell drop into it, keeping their
+// order, and the empty cells left at the top of each column are filled from
+// the next row, whose slots draw new panels as they give theirs away.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Draw.h"
+
+namespace board {
+
+// Where the panel now in each cell comes from, by cell in save order: the
+// cell it was in before the fall (its own when it stays), or for a panel from
+// the next row (column, -n), n rows above the board.
+using Origins = std::vector<Cell>;
+
+struct Drop {
+  Board board;
+  // The top cells of each column the fall left empty.
+  CellSet empty;
+  Origins from;
+};
+
+// The fall into the emptied cells of a_board, column by column.
+Drop Fall(const Board& a_board, const CellSet& a_emptied);
+
+// The gold chest's place among the a_empty refills when one is due: drawn
+// from all of them, then kept within the first row of refills.
+int32_t ChestSlot(int32_t a_empty, int32_t a_width, const Draw& a_draw);
+
+struct Refill {
+  Board board;
+  std::vector<BlockParam> next;
+  Origins from;
+  // A blank panel, a gold chest panel reached the board.
+  bool blankArrived = false;
+  bool chestArrived = false;
+};
+
+// Fills the a_empty cells of a_board column by column from the left, each from
+// the bottom up, with the next-row panel of its column; after giving its panel
+// the slot takes a_newPanel(chest), a gold chest when a_chestSlot refills have
+// been made before it (-1: none).
+Refill FillFromNext(const Board& a_board, const CellSet& a_empty, std::vector<BlockParam> a_next,
+                    int32_t a_chestSlot, const std::function<BlockParam(bool a_chest)>& a_newPanel);
+
+}  // namespace board

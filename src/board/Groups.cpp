@@ -1,0 +1,85 @@
+#include "board/Groups.h"
+
+#include "board/ParamDefine.h"
+#include "core/Saturate.h"
+
+namespace board {
+
+namespace {
+
+constexpr int32_t kBlank = ParamDefine::ToInt(ParamDefine::Block::Blank);
+
+// Depth first from a_start, the neighbours left, right, above and below; a_seen
+// (by save order) collects the members.
+Group Search(const Board& a_board, Cell a_start, std::vector<bool>& a_seen) {
+  Group group;
+  group.kind = a_board.At(a_start).m_BlockId;
+  std::vector<bool> blankSeen(a_seen.size(), false);
+  std::vector<Cell> stack{a_start};
+  a_seen[a_board.Index(a_start.column, a_start.row)] = true;
+  while (!stack.empty()) {
+    const Cell cell = stack.back();
+    stack.pop_back();
+    group.members.push_back(cell);
+    group.sum = SatAdd(group.sum, a_board.At(cell).m_Num);
+    const Cell around[4] = {{cell.column - 1, cell.row},
+                            {cell.column + 1, cell.row},
+                            {cell.column, cell.row - 1},
+                            {cell.column, cell.row + 1}};
+    for (const Cell& next : around) {
+      if (!a_board.Contains(next)) continue;
+      const size_t i = a_board.Index(next.column, next.row);
+      const int32_t kind = a_board.At(next).m_BlockId;
+      if (kind == kBlank) {
+        if (!blankSeen[i]) group.blanks.push_back(next);
+        blankSeen[i] = true;
+      } else if (kind == group.kind && !a_seen[i]) {
+        a_seen[i] = true;
+        stack.push_back(next);
+      }
+    }
+  }
+  return group;
+}
+
+}  // namespace
+
+bool Groupable(int32_t a_kind) { return ParamDefine::IsKind(a_kind) && a_kind != kBlank; }
+
+std::optional<Group> GroupAt(const Board& a_board, Cell a_cell) {
+  if (!a_board.Contains(a_cell) || !Groupable(a_board.At(a_cell).m_BlockId)) return std::nullopt;
+  std::vector<bool> seen(static_cast<size_t>(a_board.size()), false);
+  return Search(a_board, a_cell, seen);
+}
+
+std::vector<Group> AllGroups(const Board& a_board) {
+  std::vector<Group> groups;
+  std::vector<bool> seen(static_cast<size_t>(a_board.size()), false);
+  for (int32_t c = 0; c < a_board.width(); ++c) {
+    for (int32_t r = 0; r < a_board.height(); ++r) {
+      if (seen[a_board.Index(c, r)] || !Groupable(a_board.At(c, r).m_BlockId)) continue;
+      Group group = Search(a_board, {c, r}, seen);
+      if (group.size() >= 2) groups.push_back(std::move(group));
+    }
+  }
+  return groups;
+}
+
+bool HasMove(const Board& a_board) {
+  for (int32_t c = 0; c < a_board.width(); ++c) {
+    for (int32_t r = 0; r < a_board.height(); ++r) {
+      const int32_t kind = a_board.At(c, r).m_BlockId;
+      if (!Groupable(kind)) continue;
+      if (c + 1 < a_board.width() && a_board.At(c + 1, r).m_BlockId == kind) return true;
+      if (r + 1 < a_board.height() && a_board.At(c, r + 1).m_BlockId == kind) return true;
+    }
+  }
+  return false;
+}
+
+int32_t HeldSum(const Board& a_board, Cell a_cell) {
+  const std::optional<Group> group = GroupAt(a_board, a_cell);
+  return group && group->size() >= 2 ? group->sum : 0;
+}
+
+}  // namespace board

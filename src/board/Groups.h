@@ -1,0 +1,44 @@
+#pragma once
+// Groups: the edge-connected panels of one kind. Red, blue, green and gold
+// chest panels each group with their own kind; a blank panel never belongs to
+// a group and starts none. Only the kind is compared.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "board/Board.h"
+
+namespace board {
+
+struct Group {
+  int32_t kind = 0;
+  // The members as the search reaches them from its first cell.
+  std::vector<Cell> members;
+  // The blank panels that share an edge with a member: a ten-erase takes them.
+  std::vector<Cell> blanks;
+  // The members' numbers added up.
+  int32_t sum = 0;
+
+  int32_t size() const { return static_cast<int32_t>(members.size()); }
+  bool IsTen() const { return sum % 10 == 0; }
+};
+
+// A panel that can be part of a group: one of the kinds, and not blank. A
+// planner's unknown cell (any other value) joins nothing.
+bool Groupable(int32_t a_kind);
+
+// The group of the panel at a_cell; nothing for a blank panel or a cell off
+// the board. A lone panel is a group of one.
+std::optional<Group> GroupAt(const Board& a_board, Cell a_cell);
+
+// Every group of two or more, by its first cell column by column from the left.
+std::vector<Group> AllGroups(const Board& a_board);
+
+// Some move is left: two panels of a kind share an edge.
+bool HasMove(const Board& a_board);
+
+// The sum shown under a finger resting on a_cell: 0 for a blank or lone panel.
+int32_t HeldSum(const Board& a_board, Cell a_cell);
+
+}  // namespace board
