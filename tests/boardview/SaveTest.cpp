@@ -85,14 +85,14 @@ TEST_P(BoardSizeTest, OtherBoardSizesNeverReachPastTheSavedList) {
   for (int32_t i = 0; i < c.listLength; ++i) list.push_back(BlockObject::Param{i % 90 + 1, i % 3});
   list[0].reset();  // an absent entry leaves its cell as it is
   SaveData::Instance().m_BlockInfo = list;
-  for (int32_t x = 0; x < c.width; ++x)
-    for (int32_t y = 0; y < c.height; ++y) map.Block(x, y).SetParam(BlockObject::Param{1, 4});
+  map.SetBoard(board::Board(c.width, c.height, BlockObject::Param{1, 4}));
   map.Load();
   for (int32_t x = 0; x < c.width; ++x) {
     for (int32_t y = 0; y < c.height; ++y) {
       const int32_t index = x * c.height + y;
       const bool restored = index > 0 && index < c.listLength;
       const BlockObject::Param expected = restored ? *list[static_cast<size_t>(index)] : BlockObject::Param{1, 4};
+      EXPECT_EQ(map.board().At(x, y), expected) << x << ", " << y;
       EXPECT_EQ(map.Block(x, y).GetParam(), expected) << x << ", " << y;
     }
   }
