@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "art/SpriteArt.h"
 
 namespace {
@@ -32,6 +34,18 @@ BENCHMARK_CAPTURE(RenderOne, backdrop_satan_720x1280, "bg/8", 720, 1280)->Unit(b
 BENCHMARK_CAPTURE(RenderOne, window_600x800, "ui/window", 600, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderOne, button_240x80, "ui/button", 240, 80)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderOne, logo_560x220, "ui/logo", 560, 220)->Unit(benchmark::kMillisecond);
+
+// Each tips picture by its id, at the tips window's 480 x 270 and twice that
+// for a HiDPI screen.
+void RenderTips(benchmark::State& a_state, int a_w, int a_h) {
+  const std::string id = "tips/" + std::to_string(a_state.range(0));
+  for (auto _ : a_state) {
+    auto img = art::RenderSprite(id, a_w, a_h);
+    benchmark::DoNotOptimize(img);
+  }
+}
+BENCHMARK_CAPTURE(RenderTips, 480x270, 480, 270)->DenseRange(1, 37)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderTips, 960x540, 960, 540)->DenseRange(1, 37)->Unit(benchmark::kMillisecond);
 
 // Every sprite once, at 128 x 128: the cost of warming the whole cache.
 void RenderAll(benchmark::State& a_state) {

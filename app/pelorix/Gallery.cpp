@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "game/GameHost.h"
 #include "sound/SoundID.h"
+#include "text/ParamTips.h"
 #include "text/TextData.h"
 #include "ui/ResMgr.h"
 #include "ui/RichText.h"
@@ -23,6 +24,9 @@ constexpr float kMargin = 16;
 // Items this far past the screen's edges stay active, so a short scroll
 // finds them already drawn.
 constexpr float kKeepActive = 400;
+
+// The size the tips window shows its picture at.
+constexpr engine::Vec2 kTipsPicture{480, 270};
 
 constexpr engine::Color kInk{0.92f, 0.92f, 0.95f, 1};
 constexpr engine::Color kDim{0.6f, 0.62f, 0.7f, 1};
@@ -177,8 +181,10 @@ void AddPanels(Gallery::PageBuilder& a_page) {
 
 void AddSprites(Gallery::PageBuilder& a_page) {
   for (const std::string& id : art::AllSpriteIds()) {
-    // Backdrops are screen-shaped; everything else is shown in a square.
-    const engine::Vec2 picture = id.starts_with("bg/") ? engine::Vec2{180, 320} : engine::Vec2{132, 132};
+    // Backdrops are screen-shaped and tips pictures wide; everything else is shown in a square.
+    engine::Vec2 picture{132, 132};
+    if (id.starts_with("bg/")) picture = {180, 320};
+    if (id.starts_with("tips/")) picture = {kTipsPicture.x / 2, kTipsPicture.y / 2};
     engine::Element& cell = a_page.Place("sprite", {std::max(picture.x, 140.0f), picture.y + 24});
     engine::Element* image = cell.AddChild(engine::Element::Create("image"));
     image->anchor = {0.5f, 1};
@@ -204,6 +210,36 @@ void AddTexts(Gallery::PageBuilder& a_page) {
         std::max(EstimateHeight(row.jp, kSize, kColumn), EstimateHeight(row.en, kSize, kColumn));
     a_page.Label(row.jp, kSize, kColumn, height);
     a_page.Label(row.en, kSize, kColumn, height);
+  }
+}
+
+// Every page of every tip in the order of the tips table: its picture at the
+// size the tips window shows it, with the page's text in both languages.
+void AddTipsPages(Gallery::PageBuilder& a_page) {
+  constexpr float kColumn = (kWidth - 2 * kMargin - 16) / 2;
+  constexpr float kSize = 18;
+  const ResMgr& res = *ResMgr::GetInstance();
+  const std::vector<TextData>& rows = TextData::kTextData();
+  for (int32_t position = 0; position < ParamTips::GetTipsNum(); ++position) {
+    const ParamTips& tip = ParamTips::Get(position);
+    const TextData& title = rows[static_cast<size_t>(tip.m_TitleId)];
+    for (size_t page = 0; page < tip.m_Mes.size(); ++page) {
+      const ParamTips::Mess& mess = tip.m_Mes[page];
+      a_page.NewRow();
+      a_page.Label(std::to_string(position) + "  " + title.en + " / " + title.jp + "  page " +
+                       std::to_string(page + 1) + "/" + std::to_string(tip.m_Mes.size()) + "  picture " +
+                       std::to_string(mess.img_id),
+                   15, kWidth - 2 * kMargin, 22, kDim);
+      a_page.NewRow();
+      engine::Image& picture = a_page.Place("tips_picture", kTipsPicture).AddImage();
+      picture.sprite = res.GetTipsImage(mess.img_id);
+      picture.raycastTarget = false;
+      a_page.NewRow();
+      const TextData& text = rows[static_cast<size_t>(mess.mess_id)];
+      const float height = std::max(EstimateHeight(text.jp, kSize, kColumn), EstimateHeight(text.en, kSize, kColumn));
+      a_page.Label(text.jp, kSize, kColumn, height);
+      a_page.Label(text.en, kSize, kColumn, height);
+    }
   }
 }
 
@@ -276,6 +312,8 @@ void Gallery::Build(engine::Scene& a_scene) {
   AddPanels(builder);
   builder.Heading("Pictures");
   AddSprites(builder);
+  builder.Heading("Tips pages");
+  AddTipsPages(builder);
   builder.Heading("Texts (Japanese | English)");
   AddTexts(builder);
   builder.Heading("Clips");

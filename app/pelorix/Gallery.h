@@ -1,8 +1,9 @@
 #pragma once
 // The content review screen (pelorix --gallery): every panel face in every
-// state, every picture the art draws, every text in both languages and every
-// clip, in one long scrolling page built from the game's own elements, so
-// each thing looks exactly as the game shows it. Knows nothing of windows:
+// state, every picture the art draws, every tips page with its picture and
+// texts, every text in both languages and every clip, in one long scrolling
+// page built from the game's own elements, so each thing looks exactly as the
+// game shows it. Knows nothing of windows:
 // the driver feeds it scrolling, taps and frame times and draws its scene.
 
 #include <memory>

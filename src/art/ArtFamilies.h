@@ -11,5 +11,6 @@ void AddBackdropArt(SpriteTable& a_table);
 void AddIconArt(SpriteTable& a_table);
 void AddUiArt(SpriteTable& a_table);
 void AddLogoArt(SpriteTable& a_table);
+void AddTipsArt(SpriteTable& a_table);
 
 }  // namespace art

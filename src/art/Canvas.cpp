@@ -132,6 +132,31 @@ void Canvas::Composite(const CoverageMask& a_mask, const Paint& a_paint) {
   }
 }
 
+void Canvas::DrawImage(const Image& a_image, int a_x, int a_y, Color a_tint) {
+  const Clip* clip = m_Clips.empty() ? nullptr : &m_Clips.back();
+  int x0 = std::max(a_x, 0), y0 = std::max(a_y, 0);
+  int x1 = std::min(a_x + a_image.width, m_Width), y1 = std::min(a_y + a_image.height, m_Height);
+  if (clip) {
+    x0 = std::max(x0, clip->x0), y0 = std::max(y0, clip->y0);
+    x1 = std::min(x1, clip->x1), y1 = std::min(y1, clip->y1);
+  }
+  const float alpha = std::clamp(a_tint.a, 0.0f, 1.0f) * m_States.back().opacity / 255.0f;
+  const float tint[3] = {a_tint.r / 255.0f, a_tint.g / 255.0f, a_tint.b / 255.0f};
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* src = a_image.At(x0 - a_x, y - a_y);
+    float* dst = m_Pixels.data() + (static_cast<size_t>(y) * m_Width + x0) * 4;
+    const float* clipRow = clip ? clip->coverage.data() + static_cast<size_t>(y) * m_Width + x0 : nullptr;
+    for (int x = x0; x < x1; ++x, src += 4, dst += 4) {
+      float a = src[3] * alpha;
+      if (clipRow) a *= clipRow[x - x0];
+      if (a <= 0) continue;
+      const float keep = 1 - a;
+      for (int c = 0; c < 3; ++c) dst[c] = src[c] * tint[c] * a + dst[c] * keep;
+      dst[3] = a + dst[3] * keep;
+    }
+  }
+}
+
 Image Canvas::ToImage() const {
   Image img;
   img.width = m_Width;

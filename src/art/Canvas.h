@@ -39,6 +39,9 @@ class Canvas {
   // Limits drawing to the inside of a_path (within any clip already set).
   void PushClip(const Path& a_path, eFillRule a_rule = eFillRule::NonZero);
   void PopClip();
+  // A finished picture laid over the canvas with its top left corner at pixel
+  // (a_x, a_y), its colour multiplied by a_tint; clips and opacity apply.
+  void DrawImage(const Image& a_image, int a_x, int a_y, Color a_tint = {1, 1, 1, 1});
 
   Image ToImage() const;
 

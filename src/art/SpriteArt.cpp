@@ -14,6 +14,7 @@ const SpriteTable& Table() {
     AddIconArt(t);
     AddUiArt(t);
     AddLogoArt(t);
+    AddTipsArt(t);
     return t;
   }();
   return table;

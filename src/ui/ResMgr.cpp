@@ -37,10 +37,13 @@ ResMgr::ResMgr() {
   m_goAdsBoxIcon = {"", "AdsBoxSilver", "AdsBoxBronze"};  // 0 is "no chest"
   m_goAdsItemIcon = Numbered("icon/item/", 6);
   m_goRebornIcon = Numbered("icon/reborn/", 4);
-  m_goTipsImage.assign(38, std::string());  // the tips pictures come with the tips
+  m_goTipsNotifyIcon = "icon/tips_notify";
+  // Pages use pictures 1 to 37. Slot 0 belongs to no page; it holds the tips
+  // mark, so even a stray 0 shows something that means "tips".
+  m_goTipsImage = Numbered("tips/", 37, 1);
+  m_goTipsImage.insert(m_goTipsImage.begin(), m_goTipsNotifyIcon);
   m_goSkillImage = Numbered("icon/skill/", 3);
   m_goConfigSwitchImage = {"switch/on", "switch/off"};
-  m_goTipsNotifyIcon = "icon/tips_notify";
   m_MaterialDeadPrefab.shader = "dissolve";
   m_MaterialDeadPrefab.params["_Range"] = 0;
   m_MaterialDead = std::make_shared<engine::Material>(m_MaterialDeadPrefab);

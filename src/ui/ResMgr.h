@@ -75,7 +75,7 @@ class ResMgr : public engine::SceneSingleton<ResMgr> {
   const std::string& GetAdsBoxIcon(int a_id) const { return m_goAdsBoxIcon.at(a_id); }
   const std::string& GetAdsItemIcon(eAdsItem a_id) const { return m_goAdsItemIcon.at(static_cast<size_t>(a_id)); }
   const std::string& GetRebornIcon(int a_type) const { return m_goRebornIcon.at(a_type); }
-  // Empty while a tips page has no picture of its own.
+  // The picture of a tips page, by the page's picture id 1 ... 37.
   const std::string& GetTipsImage(int a_id) const { return m_goTipsImage.at(a_id); }
   const std::string& GetSkillImage(int a_id) const { return m_goSkillImage.at(a_id); }
   const std::string& GetConfigSwitchImage(bool a_sw) const { return m_goConfigSwitchImage[a_sw ? 0 : 1]; }

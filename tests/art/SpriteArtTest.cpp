@@ -164,7 +164,7 @@ TEST(SpriteArt, RefusesUnknownIdsAndBadSizes) {
     int w, h;
   };
   const Case cases[] = {{"panel/purple", 64, 64}, {"", 64, 64}, {"monster/", 64, 64},
-                        {"monster/slime", 64, 64}, {"tips/1", 64, 64}, {"panel/red", 0, 64},
+                        {"monster/slime", 64, 64}, {"tips/0", 64, 64}, {"tips/38", 64, 64}, {"panel/red", 0, 64},
                         {"panel/red", 64, -1}, {"panel/red", art::kMaxSpriteSide + 1, 64}};
   for (const Case& c : cases) EXPECT_FALSE(art::RenderSprite(c.id, c.w, c.h)) << c.id << " " << c.w << "x" << c.h;
 }

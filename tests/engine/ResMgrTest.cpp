@@ -14,7 +14,8 @@ TEST(ResMgr, LookupsReturnTheContentForEachId) {
   EXPECT_EQ(res.GetEnemyPict(static_cast<int>(ParamEnemy::eMonster::Satan)), "monster/Satan");
   EXPECT_EQ(res.GetEnemyIcon(0), "monster_face/Slime");
   EXPECT_EQ(res.GetUpgIcon(9), "icon/upgrade/9");
-  EXPECT_TRUE(res.GetTipsImage(37).empty());
+  EXPECT_EQ(res.GetTipsImage(37), "tips/37");
+  EXPECT_EQ(res.GetTipsImage(0), res.GetTipsNotifyIcon());
   EXPECT_EQ(ResMgr::GetInstance(), &res);
 }
 
