@@ -1,6 +1,8 @@
 #include "art/tips/Numerals.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art::tips {
 namespace {
@@ -10,20 +12,32 @@ namespace {
 constexpr float kPen = 24;
 constexpr float kGap = 4;  // between neighbouring glyphs' ink
 
-// Every piece starts a contour of its own, so one glyph never runs into the next.
+// Every piece starts a contour of its own, so one glyph never runs into the
+// next. Corners are rounded a little: a fat pen turning sharply would push
+// its outline out in a spike.
 struct Pen {
   Path& path;
   float x;
 
+  static constexpr float kCorner = 7;
+
   Vec At(Vec a_p) const { return {a_p.x + x, a_p.y}; }
-  Pen& Line(std::initializer_list<Vec> a_points) {
-    bool first = true;
-    for (Vec p : a_points) {
-      if (first)
-        path.MoveTo(At(p));
-      else
-        path.LineTo(At(p));
-      first = false;
+  // A polyline through a_points; with a_join it carries on the contour before.
+  Pen& Line(std::initializer_list<Vec> a_points, bool a_join = false) {
+    const std::vector<Vec> p(a_points);
+    if (a_join)
+      path.LineTo(At(p[0]));
+    else
+      path.MoveTo(At(p[0]));
+    for (size_t i = 1; i < p.size(); ++i) {
+      if (i + 1 == p.size()) {
+        path.LineTo(At(p[i]));
+        break;
+      }
+      const Vec in = p[i - 1] - p[i], out = p[i + 1] - p[i];
+      const float r = std::min({kCorner, Length(in) / 2, Length(out) / 2});
+      path.LineTo(At(p[i] + in * (r / Length(in))));
+      path.QuadTo(At(p[i]), At(p[i] + out * (r / Length(out))));
     }
     return *this;
   }
@@ -49,25 +63,25 @@ float AddGlyph(Path& a_path, char a_ch, float a_x) {
       p.Ring({31, 50}, 19, 38);
       return 62;
     case '1':
-      p.Line({{14, 27}, {28, 12}, {28, 88}});
-      return 44;
+      p.Line({{14, 28}, {29, 13}, {29, 88}});
+      return 46;
     case '2':
-      p.Arc({31, 31}, 18, 19, kPi * 1.05f, kPi * 2.25f);
-      a_path.LineTo(p.At({13, 88})).LineTo(p.At({50, 88}));
+      p.Arc({31, 31}, 18, 19, kPi * 1.05f, kPi * 2.25f)
+          .Line({{42.5f, 44.5f}, {13, 88}, {50, 88}}, true);
       return 62;
     case '3':
       p.Arc({31, 30}, 18, 18, kPi * 1.1f, kPi * 2.5f)
           .Arc({31, 68}, 20, 20, -kPi * 0.5f, kPi * 0.9f, true);
       return 62;
     case '4':
-      p.Line({{40, 88}, {40, 12}, {12, 64}, {52, 64}});
+      p.Line({{41, 12}, {41, 88}}).Line({{36, 13}, {12, 63}, {53, 63}});
       return 64;
     case '5':
       p.Line({{48, 12}, {18, 12}, {15, 47}}).Arc({31, 64}, 20, 20, -kPi * 0.78f, kPi * 0.82f, true);
       return 62;
     case '6':
       p.Ring({31, 66}, 19, 21);
-      a_path.MoveTo(p.At({46, 15})).QuadTo(p.At({13, 20}), p.At({12, 66}));
+      a_path.MoveTo(p.At({46, 14})).QuadTo(p.At({13, 20}), p.At({12, 66}));
       return 62;
     case '7':
       p.Line({{12, 12}, {50, 12}, {24, 88}});
@@ -77,7 +91,7 @@ float AddGlyph(Path& a_path, char a_ch, float a_x) {
       return 62;
     case '9':
       p.Ring({31, 34}, 19, 21);
-      a_path.MoveTo(p.At({16, 85})).QuadTo(p.At({49, 80}), p.At({50, 34}));
+      a_path.MoveTo(p.At({50, 34})).QuadTo(p.At({49, 80}), p.At({16, 86}));
       return 62;
     case '/':
       p.Line({{42, 12}, {14, 88}});
@@ -88,11 +102,11 @@ float AddGlyph(Path& a_path, char a_ch, float a_x) {
     case '-':
       p.Line({{10, 55}, {40, 55}});
       return 50;
-    case 'x':
-      p.Line({{12, 38}, {44, 74}}).Line({{44, 38}, {12, 74}});
-      return 56;
     case '=':
       p.Line({{10, 42}, {46, 42}}).Line({{10, 70}, {46, 70}});
+      return 56;
+    case 'x':
+      p.Line({{12, 38}, {44, 74}}).Line({{44, 38}, {12, 74}});
       return 56;
     default:
       return 40;  // a space

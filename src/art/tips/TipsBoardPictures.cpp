@@ -9,8 +9,9 @@ namespace art::tips {
 void SumIntoTappedPanel(Picture& a_p) {
   // A red group of four; the tap on its middle panel gathers 2 + 3 + 1 + 2 there.
   const Picture::Board before = a_p.DrawBoard("G R2 B / R3 R1 R2 / B G B", {122, 140}, 64);
+  // Each panel's number streams from its inner edge into the tapped one.
   for (Vec from : {before.At(1, 0), before.At(0, 1), before.At(2, 1)})
-    a_p.Comet(from, Lerp(from, before.At(1, 1), 0.55f), 12);
+    a_p.Comet(Lerp(from, before.At(1, 1), 0.3f), Lerp(from, before.At(1, 1), 0.62f), 12);
   a_p.Tap(before.At(1, 1), 64);
   a_p.Arrow({226, 140}, {262, 140});
   const Picture::Board after = a_p.DrawBoard("G _ B / _ R8 _ / B G B", {360, 140}, 64);
@@ -33,8 +34,7 @@ void SumStrikesAndRefills(Picture& a_p) {
 
 void TenGroupIsMarked(Picture& a_p) {
   // Two groups: blue 3 + 7 adds up to ten and is marked, red 2 + 5 is not.
-  const Picture::Board board = a_p.DrawBoard("G B3* R2 G / B G B7* R5 / R B G B", {170, 136}, 66);
-  (void)board;
+  a_p.DrawBoard("G B3* B7* R / R G G B / B R2 R5 G", {170, 136}, 66);
   a_p.Glow({392, 136}, 74, Color{1, 0.95f, 0.6f, 0.45f});
   a_p.Number("3+7", {392, 100}, 30);
   a_p.Score("10", {392, 158}, 58);

@@ -170,7 +170,7 @@ void MenuAndOptions(Picture& a_p) {
   a_p.Finger(button + Vec{12, 16}, 0.5f, 0.85f);
   a_p.Arrow({152, 136}, {184, 136});
   a_p.Window({326, 136}, {260, 244});
-  // Music, sound, and the digit on panels of 1, each with its switch.
+  // Music, sound, and the digit on panels of 1, each with its switch, here all on.
   Canvas& c = a_p.canvas();
   const float x = 262, sw = 380;
   MusicNote(c, {x, 56}, 1.2f);
@@ -178,7 +178,7 @@ void MenuAndOptions(Picture& a_p) {
   Speaker(c, {x + 4, 108}, 1.2f);
   a_p.Sprite("switch/on", {sw, 108}, {76, 40});
   a_p.DrawBoard("R1", {x, 160}, 44);
-  a_p.Sprite("switch/off", {sw, 160}, {76, 40});
+  a_p.Sprite("switch/on", {sw, 160}, {76, 40});
   // The tips and the records.
   a_p.Button("icon/tips_notify", {x + 22, 214}, 0.62f);
   a_p.Button("icon/crown", {sw, 214}, 0.62f);

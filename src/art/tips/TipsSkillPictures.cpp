@@ -55,7 +55,8 @@ void SliderShiftsARow(Picture& a_p) {
   // A row dragged one cell to the right: every panel moves over and the one
   // at the right end comes back in on the left.
   const Picture::Board before = a_p.DrawBoard("R2 B5 G3 R7 B4", {210, 56}, 60);
-  a_p.Motion({before.At(1, 0) + Vec{30, 0}, before.At(3, 0) + Vec{-6, 0}}, 9, Hex(0xffd24a));
+  // Along the top of the row, clear of the numbers.
+  a_p.Motion({before.At(1, 0) + Vec{26, -14}, before.At(3, 0) + Vec{-2, -14}}, 9, Hex(0xffd24a));
   a_p.Finger(before.At(1, 0) + Vec{12, 16}, 0.6f, 0.8f);
   a_p.Arrow({210, 96}, {210, 130}, 20);
   const Picture::Board after = a_p.DrawBoard("B4 R2 B5 G3 R7", {210, 176}, 60);
@@ -75,7 +76,7 @@ void SliderShiftsARow(Picture& a_p) {
 void PaletteRecolours(Picture& a_p) {
   // The palette on a blue panel: every blue panel turns green, numbers kept.
   const Picture::Board before = a_p.DrawBoard("B2 R G B4 / G B3 R B / R G B1 G", {118, 140}, 52);
-  a_p.Sprite("icon/skill/2", before.At(1, 1) + Vec{-30, -40}, 48);
+  a_p.Sprite("icon/skill/2", before.At(1, 1) + Vec{30, -38}, 46);
   a_p.Ripple(before.At(1, 1), 22);
   a_p.Finger(before.At(1, 1) + Vec{7, 9}, 0.5f, 0.85f);
   a_p.Arrow({226, 140}, {256, 140});
