@@ -95,6 +95,10 @@ Picture::Picture(Canvas& a_canvas) : m_Canvas(a_canvas) {
 
 void Picture::Finish() {
   m_Canvas.PopClip();
+  if (!m_Complete) {
+    m_Canvas.Fill(Path().AddRect(0, 0, kWidth, kHeight), Hex(0xff00ff));
+    return;
+  }
   m_Canvas.Stroke(RoundRect(8, 8, kWidth - 16, kHeight - 16, 18), 1.5f, Color{1, 1, 1, 0.12f});
   m_Canvas.Stroke(Frame(), 4, kInk);
 }
@@ -110,7 +114,10 @@ void Picture::Sprite(std::string_view a_id, Vec a_centre, Vec a_size, Color a_ti
   auto it = m_Sprites.find(key);
   if (it == m_Sprites.end()) {
     std::optional<Image> image = RenderSprite(a_id, w, h);
-    if (!image) return;
+    if (!image) {
+      m_Complete = false;
+      return;
+    }
     it = m_Sprites.emplace(std::move(key), std::move(*image)).first;
   }
   m_Canvas.DrawImage(it->second, x0, y0, a_tint);
@@ -134,11 +141,11 @@ void Picture::Panel(const PanelLook& a_look, Vec a_centre, float a_size) {
       a_look.kind == eKind::Red || a_look.kind == eKind::Blue || a_look.kind == eKind::Green;
   if (colour) Sprite("sword", a_centre + Vec{-0.3f, -0.3f} * size, size * 0.27f);
   if (a_look.number > 0 && a_look.kind != eKind::Blank) {
-    // Below the middle, clear of the sword, and narrowed to fit three digits.
+    // Big across the face as the board shows it, narrowed to fit three digits.
     const std::string text = std::to_string(a_look.number);
-    float height = size * 0.38f;
-    height = std::min(height, height * size * 0.8f / NumberWidth(text, height));
-    Number(text, a_centre + Vec{0, size * 0.13f}, height);
+    float height = size * 0.42f;
+    height = std::min(height, height * size * 0.88f / NumberWidth(text, height));
+    Number(text, a_centre + Vec{0, size * 0.05f}, height);
   }
   m_Canvas.Restore();
 }

@@ -40,7 +40,9 @@ class Picture {
   // Fits the design box into a_canvas and lays down the picture's backdrop;
   // what follows is kept inside the picture's frame until Finish().
   explicit Picture(Canvas& a_canvas);
-  // Ends the clip and draws the frame's rim over everything.
+  // Ends the clip and draws the frame's rim over everything. A picture that
+  // asked for a sprite the art does not have is painted over in one flat
+  // colour instead, so a renamed sprite shows at once and fails the tests.
   void Finish();
 
   Canvas& canvas() { return m_Canvas; }
@@ -112,6 +114,7 @@ class Picture {
 
  private:
   Canvas& m_Canvas;
+  bool m_Complete = true;
   // Sprites already drawn for this picture, by id and pixel size.
   std::map<std::string, Image, std::less<>> m_Sprites;
 };
