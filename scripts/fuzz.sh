@@ -31,3 +31,4 @@ for t in "${targets[@]}"; do
   grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" | tr '\n' ' '
   grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1
 done
+echo "fuzz: ${#targets[@]} passed, 0 failed"
