@@ -31,15 +31,20 @@ bool IsOpen(const engine::Element& a_holder) {
 
 }  // namespace
 
+GreedyBot::GreedyBot(GameHost& a_host, int64_t a_moves, BotProgression::Settings a_progression)
+    : m_Host(a_host), m_Clock(a_host), m_Target(a_moves), m_Progression(a_host.scene().root(), a_progression) {}
+
 std::string GreedyBot::Report::Text() const {
-  char line[512];
+  char line[768];
   std::snprintf(line, sizeof line,
                 "moves %lld, frames %lld, stage reached %d, enemies finished %lld, Satans finished %lld, "
-                "game overs %lld, wall time %.3f s, %.0f settled moves per second, "
-                "resident memory %.1f MiB (peak %.1f MiB)\n",
+                "game overs %lld, upgrades bought %lld, reincarnations %lld, redos %lld, bonus levels %d/%d/%d/%d, "
+                "wall time %.3f s, %.0f settled moves per second, resident memory %.1f MiB (peak %.1f MiB)\n",
                 static_cast<long long>(moves), static_cast<long long>(frames), stageReached,
                 static_cast<long long>(enemiesFinished), static_cast<long long>(satansFinished),
-                static_cast<long long>(gameOvers), wallSeconds, MovesPerSecond(), static_cast<double>(residentKiB) / 1024,
+                static_cast<long long>(gameOvers), static_cast<long long>(upgradesBought),
+                static_cast<long long>(reincarnations), static_cast<long long>(redos), bonusLevels[0], bonusLevels[1],
+                bonusLevels[2], bonusLevels[3], wallSeconds, MovesPerSecond(), static_cast<double>(residentKiB) / 1024,
                 static_cast<double>(peakResidentKiB) / 1024);
   return line;
 }
@@ -85,6 +90,7 @@ std::string GreedyBot::Run() {
   const int64_t enemiesBefore = save.m_EnmeyDeadCnt;
   const int64_t satansBefore = save.m_EnemySatanDeadCnt;
   const int64_t gameOversBefore = save.m_RecodePlayerDeadCount;
+  const int64_t rebornsBefore = save.m_RebornCount;
   int64_t lastProgress = Progress();
   int64_t progressFrame = 0;
   std::string failure;
@@ -105,7 +111,9 @@ std::string GreedyBot::Run() {
       }
       m_Report.stageReached = std::max(m_Report.stageReached, SaveData::Instance().m_NowStageLevel);
       AnswerWindows(*map);
-      if (mode == MapMgr::eMode::TouchWait && map->m_TouchActive && !map->m_TouchFlag && !m_MoveUnderWay)
+      m_Progression.AnswerWindows(*map);
+      if (mode == MapMgr::eMode::TouchWait && map->m_TouchActive && !map->m_TouchFlag && !m_MoveUnderWay &&
+          !m_Progression.OnTouchWait(*map))
         TapAMove(*map);
     }
     if (const int64_t now = Progress(); now != lastProgress) {
@@ -124,6 +132,10 @@ std::string GreedyBot::Run() {
   m_Report.enemiesFinished = save.m_EnmeyDeadCnt - enemiesBefore;
   m_Report.satansFinished = save.m_EnemySatanDeadCnt - satansBefore;
   m_Report.gameOvers = save.m_RecodePlayerDeadCount - gameOversBefore;
+  m_Report.upgradesBought = m_Progression.upgradesBought();
+  m_Report.reincarnations = save.m_RebornCount - rebornsBefore;
+  m_Report.redos = m_Progression.redos();
+  m_Report.bonusLevels = save.m_Reborn;
   m_Report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const ResidentMemory::Reading memory = ResidentMemory::Read();
   m_Report.residentKiB = memory.m_NowKiB;

@@ -1,12 +1,15 @@
 #pragma once
 // A player that plays by itself, for soak runs: it taps the move GreedyChoice
-// picks whenever the game takes a touch, answers every window with its main
-// button, and checks SettledInvariants after every settled move. It stops at
-// the first broken rule, or when the game makes no progress for a long time.
+// picks whenever the game takes a touch, spends its coins and reincarnates as
+// BotProgression decides, answers every other window with its main button,
+// and checks SettledInvariants after every settled move. It stops at the
+// first broken rule, or when the game makes no progress for a long time.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "game/BotProgression.h"
 #include "game/HeadlessClock.h"
 
 class GameHost;
@@ -25,6 +28,10 @@ class GreedyBot {
     int64_t enemiesFinished = 0;
     int64_t satansFinished = 0;
     int64_t gameOvers = 0;
+    int64_t upgradesBought = 0;
+    int64_t reincarnations = 0;
+    int64_t redos = 0;
+    std::array<int32_t, kRebornTypeNum> bonusLevels{};  // at the end of the run
     double wallSeconds = 0;
     int64_t residentKiB = 0;      // at the end of the run
     int64_t peakResidentKiB = 0;  // the most at any time in the process
@@ -33,7 +40,7 @@ class GreedyBot {
     std::string Text() const;
   };
 
-  GreedyBot(GameHost& a_host, int64_t a_moves) : m_Host(a_host), m_Clock(a_host), m_Target(a_moves) {}
+  GreedyBot(GameHost& a_host, int64_t a_moves, BotProgression::Settings a_progression = {});
 
   // Plays until the target of settled moves; empty on success, otherwise why
   // it stopped.
@@ -51,5 +58,6 @@ class GreedyBot {
   HeadlessClock m_Clock;
   int64_t m_Target;
   Report m_Report;
+  BotProgression m_Progression;
   bool m_MoveUnderWay = false;
 };

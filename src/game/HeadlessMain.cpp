@@ -49,7 +49,7 @@ int SavesChecked(int a_exit, std::ostream& a_err) {
 }
 
 int RunBot(GameHost& a_host, const HeadlessOptions& a_options, std::ostream& a_out, std::ostream& a_err) {
-  GreedyBot bot(a_host, a_options.moves);
+  GreedyBot bot(a_host, a_options.moves, {a_options.rebornAt, a_options.redo});
   const std::string failure = bot.Run();
   a_out << bot.report().Text();
   const bool dumped = DumpAtExit(a_host, a_options, a_err);

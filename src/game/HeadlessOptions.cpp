@@ -19,7 +19,7 @@ bool Whole(std::string_view a_text, T a_min, T a_max, T& a_out) {
 
 const char* HeadlessUsageText() {
   return "usage: pelorix --headless --data-dir DIR [--seed N] [--lang ja|en] [--dump FILE]\n"
-         "                [--script FILE | --bot greedy --moves N]\n"
+         "                [--script FILE | --bot greedy --moves N [--reborn-at N] [--redo]]\n"
          "  --data-dir DIR     folder of the save file (created if missing)\n"
          "  --seed N           seed of every random source (default: the clock)\n"
          "  --lang ja|en       language of the texts (default en)\n"
@@ -27,6 +27,8 @@ const char* HeadlessUsageText() {
          "  --dump FILE        write the state as JSON at exit\n"
          "  --bot greedy       play by itself instead of a script, checking the game after every move\n"
          "  --moves N          settled moves the bot plays, 1 to 100000000\n"
+         "  --reborn-at N      the bot reincarnates once the stage level reaches N (default: never)\n"
+         "  --redo             the bot pays for every redo a reincarnation offers\n"
          "exit status: 0 done, 1 a command failed or the bot found a broken rule, 2 bad options or files,\n"
          "             3 done but a save failed during the run\n";
 }
@@ -48,8 +50,12 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
       headless = true;
       continue;
     }
+    if (arg == "--redo") {
+      options.redo = true;
+      continue;
+    }
     if (arg != "--data-dir" && arg != "--seed" && arg != "--lang" && arg != "--script" && arg != "--dump" &&
-        arg != "--bot" && arg != "--moves") {
+        arg != "--bot" && arg != "--moves" && arg != "--reborn-at") {
       a_error = "unknown argument \"" + arg + "\"";
       return std::nullopt;
     }
@@ -80,6 +86,11 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
         return std::nullopt;
       }
       options.bot = *v;
+    } else if (arg == "--reborn-at") {
+      if (!Whole<int32_t>(*v, 1, INT32_MAX, options.rebornAt)) {
+        a_error = "--reborn-at takes a stage level from 1 on, not \"" + *v + "\"";
+        return std::nullopt;
+      }
     } else {
       if (!Whole<int64_t>(*v, 1, kMaxMoves, options.moves)) {
         a_error = "--moves takes a whole number from 1 to " + std::to_string(kMaxMoves) + ", not \"" + *v + "\"";
@@ -92,6 +103,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
   else if (options.dataDir.empty()) a_error = "--headless needs --data-dir DIR";
   else if (!options.bot.empty() && !movesGiven) a_error = "--bot needs --moves N";
   else if (options.bot.empty() && movesGiven) a_error = "--moves only goes with --bot";
+  else if (options.bot.empty() && (options.rebornAt > 0 || options.redo))
+    a_error = "--reborn-at and --redo only go with --bot";
   else if (!options.bot.empty() && !options.script.empty()) a_error = "--bot plays instead of a script: not both";
   if (!a_error.empty()) return std::nullopt;
   return options;

@@ -14,6 +14,8 @@ struct HeadlessOptions {
   std::string dump;                   // JSON state written at exit; empty for none
   std::string bot;                    // "greedy" plays by itself instead of a script
   int64_t moves = 0;                  // settled moves the bot plays
+  int32_t rebornAt = 0;               // the bot reincarnates from this stage level on; 0 never
+  bool redo = false;                  // the bot pays for every redo offered
 };
 
 // a_args are the arguments after the program name, "--headless" among them.

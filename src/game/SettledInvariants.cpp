@@ -5,8 +5,10 @@
 #include "battle/MapMgr.h"
 #include "board/ParamDefine.h"
 #include "boardview/BlockObject.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
+#include "tables/ParamUpgrade.h"
 
 namespace SettledInvariants {
 
@@ -62,6 +64,23 @@ std::string CheckPosition(const MapMgr& a_map) {
   return {};
 }
 
+// What coins, upgrades and reincarnations may leave in the record.
+std::string CheckProgress() {
+  const SaveData& save = SaveData::Instance();
+  if (save.m_CoinNum < 0 || save.m_CoinNum > ParamCalc::kCoinMax) return "coins at " + std::to_string(save.m_CoinNum);
+  for (const ParamUpgrade& row : ParamUpgrade::m_Param) {
+    const int32_t level = save.GetUpgradeCount(row.m_Type);
+    if (level < 0 || level > row.m_ValMax)
+      return "upgrade " + std::to_string(static_cast<int32_t>(row.m_Type)) + " at level " + std::to_string(level);
+  }
+  for (int32_t t = 0; t < kRebornTypeNum; ++t) {
+    const int32_t level = save.GetRebornCount(static_cast<RebornType>(t));
+    if (level < 0 || level > ParamCalc::kRebornLvMax)
+      return "bonus " + std::to_string(t) + " at level " + std::to_string(level);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string Check(const MapMgr& a_map) {
@@ -72,7 +91,8 @@ std::string Check(const MapMgr& a_map) {
     for (int32_t c = 0; c < a_map.GetWidth(); ++c)
       if (std::string why = CheckCell(a_map, c, r); !why.empty()) return why;
   }
-  return CheckPosition(a_map);
+  if (std::string why = CheckPosition(a_map); !why.empty()) return why;
+  return CheckProgress();
 }
 
 }  // namespace SettledInvariants

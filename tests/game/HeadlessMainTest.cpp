@@ -55,6 +55,14 @@ TEST(HeadlessOptions, ReadsTheDriversArgumentsAndRefusesNonsense) {
   EXPECT_EQ(o->dump, "s.json");
   EXPECT_EQ(o->bot, "greedy");
   EXPECT_EQ(o->moves, 20000);
+  EXPECT_EQ(o->rebornAt, 0) << "the bot never reincarnates unless told";
+  EXPECT_FALSE(o->redo);
+  const auto reborn = Parse({"--headless", "--data-dir", "d", "--bot", "greedy", "--moves", "5", "--reborn-at", "25",
+                             "--redo"},
+                            error);
+  ASSERT_TRUE(reborn) << error;
+  EXPECT_EQ(reborn->rebornAt, 25);
+  EXPECT_TRUE(reborn->redo);
 
   const std::pair<std::vector<std::string>, const char*> kBad[] = {
       {{"--headless"}, "--headless needs --data-dir DIR"},
@@ -70,6 +78,10 @@ TEST(HeadlessOptions, ReadsTheDriversArgumentsAndRefusesNonsense) {
       {{"--headless", "--data-dir", "d", "--bot", "greedy", "--moves", "3", "--script", "s"},
        "--bot plays instead of a script: not both"},
       {{"--headless", "--data-dir", "d", "--frames", "3"}, "unknown argument \"--frames\""},
+      {{"--headless", "--data-dir", "d", "--bot", "greedy", "--moves", "3", "--reborn-at", "0"},
+       "--reborn-at takes a stage level from 1 on, not \"0\""},
+      {{"--headless", "--data-dir", "d", "--redo"}, "--reborn-at and --redo only go with --bot"},
+      {{"--headless", "--data-dir", "d", "--reborn-at", "18"}, "--reborn-at and --redo only go with --bot"},
   };
   for (const auto& [args, expected] : kBad) {
     error.clear();
