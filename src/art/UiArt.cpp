@@ -193,6 +193,15 @@ void ShockRim(Canvas& a_c) {
   a_c.Fill(ring, Color{1, 1, 1, 0.95f}, eFillRule::EvenOdd);
 }
 
+// The band of light that sweeps the screen after a reincarnation: clear at
+// both edges, a warm white in the middle.
+void Wipe(Canvas& a_c) {
+  const Size z = SizeOf(a_c);
+  a_c.Fill(Path().AddRect(0, 0, z.w, z.h),
+           Paint::Linear({0, 0}, {0, z.h},
+                         {{0, Color{1, 0.96f, 0.82f, 0}}, {0.5f, Color{1, 0.98f, 0.9f, 0.95f}}, {1, Color{1, 0.96f, 0.82f, 0}}}));
+}
+
 void Spark(Canvas& a_c) {
   const Size z = SizeOf(a_c);
   const Vec c{z.w / 2, z.h / 2};
@@ -233,6 +242,7 @@ void AddUiArt(SpriteTable& a_table) {
   a_table.Add("fx/trail", Trail);
   a_table.Add("fx/shock_rim", ShockRim);
   a_table.Add("fx/spark", Spark);
+  a_table.Add("fx/wipe", Wipe);
 }
 
 }  // namespace art

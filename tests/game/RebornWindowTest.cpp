@@ -2,8 +2,13 @@
 // button, the window's pages, the reel, the result and its redo, and the
 // wipe back to stage 1.
 
+#include <map>
+#include <variant>
+
 #include "EncodedGame.h"
 #include "engine/ElementSearch.h"
+#include "platform/AnalyticsScript.h"
+#include "platform/RecordingAnalytics.h"
 #include "save/ParamCalc.h"
 #include "ui/UIReborn.h"
 #include "ui/UIRebornResult.h"
@@ -99,6 +104,8 @@ TEST_F(RebornWindow, ARedoPaidWithExactlyItsPriceLeavesNoCoinsAndNoFurtherRedo) 
   Json record = Fight(18, 2);
   record["m_CoinNum"] = 1000000;
   StartEncoded(record);
+  auto analytics = std::make_shared<RecordingAnalytics>();
+  AnalyticsScript::SetProvider(analytics);
   ASSERT_EQ(Play(kToFirstResult), "");
   const R first = Raised({0, 0, 0, 0});
   ASSERT_TRUE(Panel().IsRetryOffered());
@@ -122,6 +129,16 @@ TEST_F(RebornWindow, ARedoPaidWithExactlyItsPriceLeavesNoCoinsAndNoFurtherRedo) 
   EXPECT_EQ(Window().GetMode(), UIReborn::eMode::Result);
   EXPECT_EQ(Save().GetRebornCount(second), 1);
   ASSERT_EQ(Play("tap RebornResult/btn_ok\nuntil StageIn 60"), "");
+
+  // One reincarnation, one event, sent before the record let the stage go.
+  ASSERT_EQ(analytics->events().size(), 1u);
+  EXPECT_EQ(analytics->events()[0].name, "Reborn");
+  std::map<std::string, int64_t> values;
+  for (const auto& field : analytics->events()[0].values)
+    values[field.name] = std::visit([](auto v) { return int64_t{v}; }, field.value);
+  EXPECT_EQ(values["Stage"], 18);
+  EXPECT_EQ(values["RebornCount"], 1);
+  AnalyticsScript::Reset();
 }
 
 TEST_F(RebornWindow, ABonusAtEightyFiveIsCappedAtNinetyByEightLevelsAndARedoSetsItBack) {
