@@ -18,6 +18,7 @@
 
 #include "AudioOutput.h"
 #include "DataDir.h"
+#include "DesktopShare.h"
 #include "DisplayList.h"
 #include "FontLocator.h"
 #include "FrameCapture.h"
@@ -250,13 +251,16 @@ int RunApp(const Options& a_options) {
   // A capture runs on the game's own silent output: no device, and clip
   // lengths that never depend on how fast a worker thread renders.
   AudioOutput audio;
-  // A capture keeps the library's video service, which never has a video ready.
-  GameHost host(capture ? nullptr : audio.Open(), capture ? nullptr : std::make_shared<SponsorBreak>());
+  // A capture keeps the library's video service, which never has a video
+  // ready, and its share recorder, which touches neither clipboard nor files.
+  const auto share = capture ? nullptr : std::make_shared<DesktopShare>();
+  GameHost host(capture ? nullptr : audio.Open(), capture ? nullptr : std::make_shared<SponsorBreak>(), share);
   try {
     host.Start();
   } catch (const engine::TemplateError& e) {
     return fail(std::string("broken screen data: ") + e.what());
   }
+  if (share) share->ShowNoticesOn(host.noticeLayer());
   return capture ? Capture(host, frontend, *window, a_options, std::move(script))
                  : Play(host, audio, frontend, *window, settings);
 }

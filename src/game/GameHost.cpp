@@ -2,6 +2,8 @@
 
 #include "game/GameMgr.h"
 #include "platform/FakeVideoAds.h"
+#include "platform/RecordingShare.h"
+#include "platform/ShareScript.h"
 #include "platform/VideoAdsScript.h"
 #include "save/SaveData.h"
 #include "engine/Time.h"
@@ -31,16 +33,19 @@ engine::Element* AddLayer(engine::Element& a_parent, const char* a_name) {
 
 }  // namespace
 
-GameHost::GameHost(std::unique_ptr<AudioBackend> a_audio, std::shared_ptr<VideoAdsProvider> a_videoAds)
+GameHost::GameHost(std::unique_ptr<AudioBackend> a_audio, std::shared_ptr<VideoAdsProvider> a_videoAds,
+                   std::shared_ptr<ShareProvider> a_share)
     : m_Audio(a_audio ? std::move(a_audio) : std::make_unique<RecordingAudioBackend>(
                                          SilentClipLength, RecordingAudioBackend::eCalls::Dropped)),
-      m_VideoAds(a_videoAds ? std::move(a_videoAds) : std::make_shared<FakeVideoAds>()) {}
+      m_VideoAds(a_videoAds ? std::move(a_videoAds) : std::make_shared<FakeVideoAds>()),
+      m_Share(a_share ? std::move(a_share) : std::make_shared<RecordingShare>()) {}
 
-GameHost::~GameHost() = default;
+GameHost::~GameHost() { ShareScript::Reset(); }
 
 void GameHost::Start() {
   Templates();
   m_GlobalMgr.Awake();
+  ShareScript::SetProvider(m_Share);
   const SaveLoadReport& saved = SaveData::LoadAtStart();
   m_Scene.RegisterScene("Game", [this](engine::Scene& s) { BuildGameScene(s); });
   m_Scene.LoadSceneNow("Game");
@@ -91,6 +96,8 @@ void GameHost::BuildGameScene(engine::Scene& a_scene) {
   gameMgr->Create(canvas, m_UICanvasTips.get(), title.get());
   m_GameMgr = gameMgr;
 }
+
+const RecordingShare* GameHost::recordedShares() const { return dynamic_cast<const RecordingShare*>(m_Share.get()); }
 
 MapMgr* GameHost::mapMgr() const {
   GameMgr* game = m_GameMgr.get();

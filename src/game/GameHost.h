@@ -14,6 +14,8 @@
 
 class GameMgr;
 class MapMgr;
+class RecordingShare;
+class ShareProvider;
 class VideoAdsProvider;
 
 class GameHost {
@@ -27,8 +29,11 @@ class GameHost {
   // silent output that keeps time like a real one.
   // a_videoAds shows rewarded videos; nothing gives a service that never has
   // one ready, so the offers are skipped.
+  // a_share takes the game's shares; nothing gives a recorder that keeps the
+  // last one (recordedShares).
   explicit GameHost(std::unique_ptr<AudioBackend> a_audio = nullptr,
-                    std::shared_ptr<VideoAdsProvider> a_videoAds = nullptr);
+                    std::shared_ptr<VideoAdsProvider> a_videoAds = nullptr,
+                    std::shared_ptr<ShareProvider> a_share = nullptr);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -52,6 +57,8 @@ class GameHost {
   // The central manager, from the game's first frame on.
   MapMgr* mapMgr() const;
   AudioBackend& audio() { return *m_Audio; }
+  // The shares so far, when no service was given; nothing otherwise.
+  const RecordingShare* recordedShares() const;
 
   // The scene's layers: the main UI layer and the tips layer above it.
   engine::Element* uiCanvas() const { return m_UICanvas.get(); }
@@ -69,6 +76,7 @@ class GameHost {
   engine::ElementRef m_UICanvasTips;
   engine::ElementRef m_NoticeLayer;
   std::shared_ptr<VideoAdsProvider> m_VideoAds;
+  std::shared_ptr<ShareProvider> m_Share;
   engine::BehaviourRef<GameMgr> m_GameMgr;
   bool m_BackKey = false;
   bool m_WantsQuit = false;

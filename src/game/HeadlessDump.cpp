@@ -6,9 +6,25 @@
 
 #include "battle/MapMgr.h"
 #include "game/GameHost.h"
+#include "platform/RecordingShare.h"
 #include "save/SaveData.h"
+#include "ui/ScreenTemplate.h"
 
 namespace HeadlessDump {
+
+namespace {
+
+// Shown windows under a_element in drawing order: a window's own windows
+// (those open inside it) follow it.
+void ListWindows(const engine::Element& a_element, nlohmann::ordered_json& a_out) {
+  for (const auto& child : a_element.children()) {
+    if (!child->activeSelf()) continue;
+    if (ScreenTemplate::IsWindowHolder(*child)) a_out.push_back(child->name());
+    ListWindows(*child, a_out);
+  }
+}
+
+}  // namespace
 
 std::string Text(GameHost& a_host) {
   nlohmann::ordered_json out;
@@ -20,6 +36,11 @@ std::string Text(GameHost& a_host) {
     for (const BlockParam& cell : map->board().cells()) board.push_back({cell.m_BlockId, cell.m_Num});
   }
   out["board"] = std::move(board);
+  nlohmann::ordered_json windows = nlohmann::ordered_json::array();
+  ListWindows(a_host.scene().root(), windows);
+  out["windows"] = std::move(windows);
+  const RecordingShare* shares = a_host.recordedShares();
+  out["share"] = shares && shares->count() > 0 ? nlohmann::ordered_json(shares->text()) : nlohmann::ordered_json();
   return out.dump();
 }
 

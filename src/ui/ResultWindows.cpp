@@ -25,13 +25,6 @@ namespace {
 
 using ID = TextData::eID;
 
-// A holder the size of its layer, which the window fills and destroys.
-engine::Element* NewHolder(engine::Element* a_layer, const char* a_name) {
-  engine::Element* holder = a_layer->AddChild(engine::Element::Create(a_name));
-  holder->size = a_layer->size;
-  return holder;
-}
-
 std::string ShareText(ID a_id, std::initializer_list<std::string> a_values) {
   std::vector<TagReplace::Tag> tags;
   int i = 0;
@@ -64,7 +57,7 @@ int32_t ResultWindows::EarnedCoins(const ParamEnemy& a_enemy) {
 UIResult& ResultWindows::OpenWindow(const ParamEnemy& a_enemy, eKind a_kind) {
   if (UIResult* old = m_UIResult.get()) old->Close(0);
   m_UIResult.reset();
-  auto window = UIResult::Create(NewHolder(m_goUICanvas.get(), "Result"));
+  auto window = UIResult::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas.get(), ResMgr::eUIPrefab::Result));
   m_UIResult = window;
   // The foe's picture, for the victory and for a lost fight alike.
   for (const char* path : {"clear/image_enemy", "over/image_enemy"})
@@ -219,7 +212,7 @@ void ResultWindows::CloseAds() {
 void ResultWindows::CreateBossEscapeAds() {
   CloseAds();
   m_AdsEscapeLook = false;
-  auto window = UIAds::Create(NewHolder(m_goUICanvas.get(), "Ads"));
+  auto window = UIAds::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas.get(), ResMgr::eUIPrefab::Ads));
   m_UIAds = window;
   window->SetBossEscape();
   BindAds(*window, {"btn_close", "bg"}, &ResultWindows::OnPointerClickDelegateAdsEscapeClose);
@@ -240,7 +233,7 @@ void ResultWindows::AddNotifayUpg(ParamUpgrade::eType a_type) {
   engine::Element* layer = m_goUICanvasTips.get();
   if (!layer) return;
   const ParamUpgrade& upg = ParamUpgrade::GetParam(a_type);
-  auto notice = UIInfoWindow::Create(NewHolder(layer, "InfoUnlock"));
+  auto notice = UIInfoWindow::Create(ScreenTemplate::NewWindowHolder(layer, ResMgr::eUIPrefab::Info));
   if (notice->m_TitleText) notice->m_TitleText->SetData(ID::ZAM_NOTIFY_UNLOCK_000);
   if (notice->m_MainText) notice->m_MainText->SetData(upg.m_ID);
   notice->SetSprite(ScreenTemplate::Catalogue().GetUpgIcon(upg.GetIconId()));

@@ -6,6 +6,7 @@
 #include "engine/Element.h"
 #include "text/TagReplace.h"
 #include "text/TextMgr.h"
+#include "ui/ScreenTemplate.h"
 #include "ui/UIInfoWindow.h"
 
 namespace SaveNotice {
@@ -48,8 +49,7 @@ std::string Details(const SaveLoadReport& a_report) {
 
 void Open(engine::Element* a_layer, ID a_text, const std::string& a_keptAs) {
   if (!a_layer) return;
-  engine::Element* holder = a_layer->AddChild(engine::Element::Create(kTemplate));
-  holder->size = a_layer->size;
+  engine::Element* holder = ScreenTemplate::NewWindowHolder(a_layer, kTemplate);
   auto window = UIInfoWindow::Create(holder, kTemplate);
   if (window->m_TitleText) window->m_TitleText->SetData(ID::ZAM_SAVE_NOTICE_000);
   if (window->m_MainText) {

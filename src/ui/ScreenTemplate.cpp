@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Behaviour.h"
 #include "engine/TemplateLibrary.h"
 
 namespace ScreenTemplate {
@@ -18,10 +19,26 @@ engine::Element* Instantiate(const std::string& a_template, engine::Element* a_p
   return engine::TemplateLibrary::Instance().Instantiate(a_template, a_parent).get();
 }
 
+namespace {
+
+// Marks a window's holder; it does nothing else.
+class WindowHolder : public engine::Behaviour {};
+
+}  // namespace
+
 engine::Element* NewWindowHolder(engine::Element* a_layer, ResMgr::eUIPrefab a_id) {
-  engine::Element* holder = a_layer->AddChild(engine::Element::Create(Name(a_id)));
+  return NewWindowHolder(a_layer, Name(a_id));
+}
+
+engine::Element* NewWindowHolder(engine::Element* a_layer, const std::string& a_template) {
+  engine::Element* holder = a_layer->AddChild(engine::Element::Create(a_template));
   holder->size = a_layer->size;
+  holder->AddBehaviour<WindowHolder>();
   return holder;
+}
+
+bool IsWindowHolder(const engine::Element& a_element) {
+  return static_cast<bool>(a_element.GetBehaviour<WindowHolder>());
 }
 
 }  // namespace ScreenTemplate

@@ -23,5 +23,9 @@ engine::Element* Instantiate(const std::string& a_template, engine::Element* a_p
 // child, and named after the window's template, so scripts and the bot find a
 // window by the name of what it shows ("Upgrade/list/0/btn").
 engine::Element* NewWindowHolder(engine::Element* a_layer, ResMgr::eUIPrefab a_id);
+engine::Element* NewWindowHolder(engine::Element* a_layer, const std::string& a_template);
+
+// True for an element NewWindowHolder made: a window, whatever it shows.
+bool IsWindowHolder(const engine::Element& a_element);
 
 }  // namespace ScreenTemplate

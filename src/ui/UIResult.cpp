@@ -4,6 +4,7 @@
 
 #include "engine/UtilSearch.h"
 #include "platform/RunningPlatform.h"
+#include "platform/ShareScript.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
 #include "text/TextObj.h"
@@ -70,6 +71,12 @@ std::shared_ptr<UIResult> UIResult::Create(engine::Element* a_holder) {
   // Only the running platform's share button is ever shown.
   for (const char* name : {"btn_twitter", "btn_android", "btn_ios"}) SetActive(content, name, false);
   self->m_TwitterBtn = Util::FindChild(content, ShareButtonName());
+  if (engine::Button* btn = Util::SearchChild<engine::Button>(content, ShareButtonName())) {
+    engine::BehaviourRef<UIResult> window = self;
+    btn->onClick = [window](const engine::PointerEvent&) {
+      if (UIResult* w = window.get(); w && !w->IsClosing()) w->OnPointerClickDelegateTwitter();
+    };
+  }
   return self;
 }
 
@@ -79,6 +86,8 @@ void UIResult::SetTwitterText(const std::string& a_text) {
   m_TwitterTitle = a_text;
   if (engine::Element* btn = m_TwitterBtn.get()) btn->SetActive(true);
 }
+
+void UIResult::OnPointerClickDelegateTwitter() { ShareScript::Share(m_TwitterTitle, imagePath()); }
 
 void UIResult::SetHint(TextData::eID a_id) {
   if (!m_TextCont) m_TextCont = TextObj::CreateWithFind(Content(), "text_cont");

@@ -34,9 +34,10 @@ class UIResult : public WindowCycle {
   void SetGameOver(int32_t a_hp, int32_t a_hpmax);
   void SetSatanEscape(int32_t a_hp, int32_t a_hpmax, int32_t a_satan_battle_num);
   void SetBossEscape(int32_t a_hp, int32_t a_hpmax);
-  // The text a share would send; shows the share button. Sharing itself is not
-  // wired yet, so the button does nothing when tapped.
+  // The text the share button sends; shows the button.
   void SetTwitterText(const std::string& a_text);
+  // Shares that text with the picture captured before the window opened.
+  void OnPointerClickDelegateTwitter();
 
   void Start() override;
   void Update() override;

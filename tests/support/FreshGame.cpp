@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "platform/ScreenCapture.h"
+#include "platform/ShareScript.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
 #include "tables/ParamEnemy.h"
@@ -22,6 +23,7 @@ void ResetAll() {
   Log::SetEnabled(false);  // as the game root does; a test that reads the log turns it on
   SaveData::Reset();
   ScreenCapture::Reset();
+  ShareScript::Reset();
   // The stage and enemy lookups write into the shared records they hand out.
   ParamEnemy::Reset();
   ParamStage::Reset();

@@ -1,0 +1,25 @@
+#pragma once
+// Tells the player what a share did where there is no share sheet (the
+// desktop): whether the text is on the clipboard, and where the picture of the
+// screen was saved.
+
+#include <string>
+
+namespace engine {
+class Element;
+}
+
+namespace ShareNotice {
+
+// Seconds the notice stays on screen once open.
+constexpr float kShowSeconds = 6;
+constexpr const char* kTemplate = "ShareNotice";
+
+// The notice's sentences in the game's language. a_picture is where the
+// picture was saved, as the player would write it; empty when it was not.
+std::string Text(bool a_textCopied, const std::string& a_picture);
+
+// The notice window on a_layer.
+void Show(engine::Element* a_layer, bool a_textCopied, const std::string& a_picture);
+
+}  // namespace ShareNotice
