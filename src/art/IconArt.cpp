@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/ArtFamilies.h"
 #include "art/IconParts.h"
@@ -213,6 +214,35 @@ void Info(Canvas& a_c) {
   a_c.Fill(RoundRect(43, 42, 14, 36, 5), Color{1, 1, 1, 1});
 }
 
+// Three nodes joined by two lines: the mark of sharing everyone knows.
+void Share(Canvas& a_c) {
+  FitSquare(a_c);
+  Blob(a_c, Circle({50, 50}, 40), Hex(0x36b37e), 4, true);
+  const Vec from{36, 50}, up{64, 32}, down{64, 68};
+  a_c.Stroke(Path().MoveTo(up).LineTo(from).LineTo(down), 6, Color{1, 1, 1, 1});
+  for (Vec p : {from, up, down}) a_c.Fill(Circle(p, 8.5f), Color{1, 1, 1, 1});
+}
+
+// A cog: the options. One outline that steps out to each tooth and back.
+void Cog(Canvas& a_c) {
+  FitSquare(a_c);
+  constexpr int kTeeth = 8;
+  std::vector<Vec> outline;
+  auto at = [](float a_angle, float a_r) { return Vec{50 + std::cos(a_angle) * a_r, 50 + std::sin(a_angle) * a_r}; };
+  for (int i = 0; i < kTeeth; ++i) {
+    const float a = kPi * 2 * static_cast<float>(i) / kTeeth, step = kPi * 2 / kTeeth;
+    outline.push_back(at(a - step * 0.3f, 31));
+    outline.push_back(at(a - step * 0.18f, 43));
+    outline.push_back(at(a + step * 0.18f, 43));
+    outline.push_back(at(a + step * 0.3f, 31));
+  }
+  const Path cog = Poly(outline);
+  a_c.Shadow(cog, Color{0, 0, 0, 0.3f}, 4, {0, 2});
+  a_c.Fill(cog, Paint::Linear({0, 8}, {0, 92}, {{0, Hex(0xdfe6f2)}, {1, Hex(0x8f9bb3)}}));
+  a_c.Stroke(cog, 3.5f, kInk);
+  Blob(a_c, Circle({50, 50}, 13), Hex(0x3a8ef0), 3.5f);
+}
+
 void Crown(Canvas& a_c) {
   FitSquare(a_c);
   const Path crown = Poly({{12, 78}, {8, 30}, {30, 52}, {50, 18}, {70, 52}, {92, 30}, {88, 78}});
@@ -285,6 +315,8 @@ void AddIconArt(SpriteTable& a_table) {
     Coin(c, {50, 50}, 42);
   });
   a_table.Add("icon/crown", Crown);
+  a_table.Add("icon/share", Share);
+  a_table.Add("icon/menu", Cog);
   a_table.Add("icon/info", Info);
 }
 

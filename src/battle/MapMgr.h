@@ -13,6 +13,8 @@
 //   MapMgrSuccession.cpp the next enemy, bosses, Satan, game over
 //   MapMgrUpgrade.cpp    the coin counter's upgrade window and its mode
 //   MapMgrReborn.cpp     the reincarnation button, window and wipe
+//   MapMgrMenus.cpp      the options menu and the records window
+//   MapMgrShare.cpp      sharing from the battle screen
 // The board's rules are the values and functions of board/; MapMgr keeps the
 // board's values, asks those functions what a tap or a refill does, and shows
 // the outcome on the panels.
@@ -200,8 +202,6 @@ class MapMgr {
   // True when the tips notice is open and takes the tap instead of the board.
   bool TapTipsNotice();
   void OnPointerClickDelegateSkill(eSkill a_skill);
-  void OnPointerClickDelegateConfig();
-  void OnPointerClickDelegateSns();
   void OnPointerClickDelegateAds();
   // The rest of building that belongs to the flow: balloon, mode machine, skill
   // overlays, title screen.
@@ -314,6 +314,20 @@ class MapMgr {
   void ActExec_RebornMenu(eActID a_act);
   void ActExec_TransmigrateCoinUpg(eActID a_act);
 
+  // The options menu and the records window (MapMgrMenus.cpp).
+  void OnPointerClickDelegateConfig();
+  void ActExec_ConfigMenu(eActID a_act);
+  void ActExec_RecodeMenu(eActID a_act);
+  // The back key's part for them: the records window, else the window open in
+  // the options menu, else the menu; false when none is open.
+  bool DeleteMenus();
+
+  // Sharing from the battle screen (MapMgrShare.cpp).
+  void OnPointerClickDelegateSns();
+  void ActExec_Share(eActID a_act);
+  // The text about the fight in progress.
+  std::string BattleShareText() const;
+
   // Succession (MapMgrSuccession.cpp).
   // Pays the finished enemy and advances; the windows that pay themselves call
   // AdvanceToNextEnemy.
@@ -346,6 +360,7 @@ class MapMgr {
   bool m_AdsCkeck = false;
   bool m_AdsEscapeLook = false;
   bool m_ShareExec = false;
+  std::string m_ShareText;
 
   engine::Element* m_goUICanvas = nullptr;
   engine::Element* m_goUICanvasTips = nullptr;

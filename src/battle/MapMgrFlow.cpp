@@ -152,6 +152,7 @@ bool MapMgr::DeleteSubMenu() {
     OnPointerClickDelegateUpgradeClose();
     return true;
   }
+  if (DeleteMenus()) return true;
   // Once a roll has taken place the reincarnation stands and only its own
   // buttons finish the window. The key is then taken without effect: leaving
   // the game there would throw away the coins kept for a redo.
@@ -197,6 +198,9 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::UpgradeMenu: ActExec_UpgradeMenu(a_act); break;
     case eMode::RebornMenu: ActExec_RebornMenu(a_act); break;
     case eMode::TransmigrateCoinUpg: ActExec_TransmigrateCoinUpg(a_act); break;
+    case eMode::ConfigMenu: ActExec_ConfigMenu(a_act); break;
+    case eMode::RecodeMenu: ActExec_RecodeMenu(a_act); break;
+    case eMode::Share: ActExec_Share(a_act); break;
     default:
       // The menus, skills, tips, adverts and sharing come with their own work;
       // until then no decision leads into them.

@@ -11,6 +11,4 @@ void MapMgr::TouchPalette(int32_t) {}
 void MapMgr::UsedSkill() {}
 bool MapMgr::TapTipsNotice() { return false; }
 void MapMgr::OnPointerClickDelegateSkill(eSkill) {}
-void MapMgr::OnPointerClickDelegateConfig() {}
-void MapMgr::OnPointerClickDelegateSns() {}
 void MapMgr::OnPointerClickDelegateAds() {}

@@ -290,7 +290,13 @@ class TextData {
     ZAM_SAVE_REPAIRED_000 = 277,
     ZAM_SAVE_NOTKEPT_000 = 278,
     ZAM_SAVE_FAILED_000 = 279,
-    COUNT = 280,
+    ZAM_MENU_SAVEDATA_002 = 280,
+    ZAM_SHARE_NOTICE_000 = 281,
+    ZAM_SHARE_TEXT_000 = 282,
+    ZAM_SHARE_TEXT_001 = 283,
+    ZAM_SHARE_PICTURE_000 = 284,
+    ZAM_SHARE_PICTURE_001 = 285,
+    COUNT = 286,
   };
 
   // The key of each row, in id order ("Zam_Main_Stage_000" ...).

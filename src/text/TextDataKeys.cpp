@@ -281,4 +281,10 @@ const char* const TextData::kKeys[static_cast<int>(eID::COUNT)] = {
     "Zam_Save_Repaired_000",
     "Zam_Save_NotKept_000",
     "Zam_Save_Failed_000",
+    "Zam_Menu_SaveData_002",
+    "Zam_Share_Notice_000",
+    "Zam_Share_Text_000",
+    "Zam_Share_Text_001",
+    "Zam_Share_Picture_000",
+    "Zam_Share_Picture_001",
 };

@@ -1,0 +1,81 @@
+// The options menu and the records window as the battle flow sees them: the
+// menu button opens the menu while the game waits for a touch, the flow waits
+// in ConfigMenu until it has gone, and the back key closes what is on top.
+// The records window normally lives inside the menu; RecodeMenu is the wait
+// for one the manager holds itself (m_goUIRecode), so that the wait's decision
+// for it always leads somewhere that ends.
+
+#include "battle/MapMgr.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIMenuConfig.h"
+#include "ui/UIMenuRecode.h"
+
+using eActID = ActModeBase::eActID;
+
+void MapMgr::OnPointerClickDelegateConfig() {
+  // One menu at a time, and only while the board would take a tap.
+  if (!m_TouchActive || m_goUIConfig || !m_goUICanvas) return;
+  m_goUIConfig =
+      UIMenuConfig::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Config))->element();
+}
+
+void MapMgr::ActExec_ConfigMenu(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      m_Cnt01 = 0;
+      break;
+    case eActID::Exec:
+      if (!m_goUIConfig) m_Cnt00 = -1;
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    case eActID::Exit:
+      // Panels show a flipped "digit 1" switch the next time their number is
+      // written; writing them all now shows it as the menu goes.
+      for (int32_t x = 0; x < m_WidthNum; ++x)
+        for (int32_t y = 0; y < m_HeightNum; ++y) Block(x, y).SetNum(Block(x, y).GetNum());
+      break;
+  }
+}
+
+void MapMgr::ActExec_RecodeMenu(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      m_Cnt01 = 0;
+      break;
+    case eActID::Exec:
+      // Dismissed, it is removed as the menu removes its own.
+      if (engine::Element* recode = m_goUIRecode.get())
+        if (UIMenuRecode* window = recode->GetBehaviour<UIMenuRecode>().get(); window && window->IsEnd()) {
+          recode->Destroy();
+          m_goUIRecode.reset();
+        }
+      if (!m_goUIRecode) m_Cnt00 = -1;
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    case eActID::Exit: break;
+  }
+}
+
+bool MapMgr::DeleteMenus() {
+  if (engine::Element* recode = m_goUIRecode.get()) {
+    if (UIMenuRecode* window = recode->GetBehaviour<UIMenuRecode>().get()) window->OnPointerClickDelegateClose();
+    recode->Destroy();
+    m_goUIRecode.reset();
+    return true;
+  }
+  if (engine::Element* config = m_goUIConfig.get()) {
+    UIMenuConfig* menu = config->GetBehaviour<UIMenuConfig>().get();
+    // A window open in the menu goes first, as its own close would take it.
+    if (menu && menu->CloseSubWindow()) return true;
+    if (menu) menu->OnPointerClickDelegateClose();
+    m_goUIConfig.reset();
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The credits window of the options menu: a title and one block of rich text
+// naming who made the game. It pops in, stays until its close button or its
+// background is tapped, plays "out" and removes itself.
+
+#include <memory>
+#include <string>
+
+#include "engine/Animation.h"
+#include "engine/Element.h"
+#include "ui/WindowCycle.h"
+
+class TextObj;
+
+class UICredit : public WindowCycle {
+ public:
+  // Attaches the window to a_holder and builds its content under it. The
+  // window destroys a_holder when it has closed.
+  static std::shared_ptr<UICredit> Create(engine::Element* a_holder);
+
+  UICredit() : WindowCycle({eCountdown::OnceClosed, eOnEnd::Remove, SoundID::SE::ZAM_SE_BUTTONCLOSE}, 0) {}
+
+  bool IsOpenEnd() const { return m_Act00 == Showing; }
+  // Closes the window from its next frame on; taps after the first change nothing.
+  void OnPointerClickDelegateClose();
+
+  void Start() override;
+  void Update() override;
+
+  std::string m_UICreditPrefab;
+  engine::ElementRef m_UICredit;
+  engine::Animator* m_Anim = nullptr;
+  std::shared_ptr<TextObj> m_TextTitle;
+  std::shared_ptr<TextObj> m_TextMain;
+};
