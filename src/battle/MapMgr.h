@@ -318,6 +318,8 @@ class MapMgr {
   void OnPointerClickDelegateConfig();
   void ActExec_ConfigMenu(eActID a_act);
   void ActExec_RecodeMenu(eActID a_act);
+  // A mode that waits while a window is open, then goes back to TouchWait.
+  void WaitForWindow(eActID a_act, bool a_open);
   // The back key's part for them: the records window, else the window open in
   // the options menu, else the menu; false when none is open.
   bool DeleteMenus();

@@ -19,47 +19,33 @@ void MapMgr::OnPointerClickDelegateConfig() {
       UIMenuConfig::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Config))->element();
 }
 
-void MapMgr::ActExec_ConfigMenu(eActID a_act) {
+void MapMgr::WaitForWindow(eActID a_act, bool a_open) {
   switch (a_act) {
     case eActID::Init:
       m_Cnt00 = 0;
       m_Cnt01 = 0;
       break;
     case eActID::Exec:
-      if (!m_goUIConfig) m_Cnt00 = -1;
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
-      break;
-    case eActID::Exit:
-      // Panels show a flipped "digit 1" switch the next time their number is
-      // written; writing them all now shows it as the menu goes.
-      for (int32_t x = 0; x < m_WidthNum; ++x)
-        for (int32_t y = 0; y < m_HeightNum; ++y) Block(x, y).SetNum(Block(x, y).GetNum());
-      break;
-  }
-}
-
-void MapMgr::ActExec_RecodeMenu(eActID a_act) {
-  switch (a_act) {
-    case eActID::Init:
-      m_Cnt00 = 0;
-      m_Cnt01 = 0;
-      break;
-    case eActID::Exec:
-      // Dismissed, it is removed as the menu removes its own.
-      if (engine::Element* recode = m_goUIRecode.get())
-        if (UIMenuRecode* window = recode->GetBehaviour<UIMenuRecode>().get(); window && window->IsEnd()) {
-          recode->Destroy();
-          m_goUIRecode.reset();
-        }
-      if (!m_goUIRecode) m_Cnt00 = -1;
+      if (!a_open) m_Cnt00 = -1;
       break;
     case eActID::Check:
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
       break;
     case eActID::Exit: break;
   }
+}
+
+void MapMgr::ActExec_ConfigMenu(eActID a_act) { WaitForWindow(a_act, static_cast<bool>(m_goUIConfig)); }
+
+void MapMgr::ActExec_RecodeMenu(eActID a_act) {
+  // Dismissed, it is removed as the menu removes its own.
+  if (a_act == eActID::Exec)
+    if (engine::Element* recode = m_goUIRecode.get())
+      if (UIMenuRecode* window = recode->GetBehaviour<UIMenuRecode>().get(); window && window->IsEnd()) {
+        recode->Destroy();
+        m_goUIRecode.reset();
+      }
+  WaitForWindow(a_act, static_cast<bool>(m_goUIRecode));
 }
 
 bool MapMgr::DeleteMenus() {

@@ -15,11 +15,8 @@ namespace ShareNotice {
 constexpr float kShowSeconds = 6;
 constexpr const char* kTemplate = "ShareNotice";
 
-// The notice's sentences in the game's language. a_picture is where the
-// picture was saved, as the player would write it; empty when it was not.
-std::string Text(bool a_textCopied, const std::string& a_picture);
-
-// The notice window on a_layer.
+// The notice window on a_layer. a_picture is where the picture was saved, as
+// the player would write it; empty when it was not.
 void Show(engine::Element* a_layer, bool a_textCopied, const std::string& a_picture);
 
 }  // namespace ShareNotice

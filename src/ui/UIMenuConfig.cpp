@@ -158,24 +158,13 @@ void UIMenuConfig::Open(const std::function<SubWindow(engine::Element* a_menu)>&
 
 void UIMenuConfig::OnPointerClickDelegateCredit() {
   Open([](engine::Element* a_menu) {
-    engine::BehaviourRef<UICredit> credit =
-        UICredit::Create(ScreenTemplate::NewWindowHolder(a_menu, ResMgr::eUIPrefab::Credit));
-    // The window removes itself once it has played "out".
-    return SubWindow{credit->element(), [credit] { return !credit || credit->IsEnd(); },
-                     [credit] {
-                       if (UICredit* window = credit.get()) window->OnPointerClickDelegateClose();
-                     }};
+    return Watch(UICredit::Create(ScreenTemplate::NewWindowHolder(a_menu, ResMgr::eUIPrefab::Credit)));
   });
 }
 
 void UIMenuConfig::OnPointerClickDelegateRecode() {
   Open([](engine::Element* a_menu) {
-    engine::BehaviourRef<UIMenuRecode> recode =
-        UIMenuRecode::Create(ScreenTemplate::NewWindowHolder(a_menu, ResMgr::eUIPrefab::Recode));
-    return SubWindow{recode->element(), [recode] { return !recode || recode->IsEnd(); },
-                     [recode] {
-                       if (UIMenuRecode* window = recode.get()) window->OnPointerClickDelegateClose();
-                     }};
+    return Watch(UIMenuRecode::Create(ScreenTemplate::NewWindowHolder(a_menu, ResMgr::eUIPrefab::Recode)));
   });
 }
 

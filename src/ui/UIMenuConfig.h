@@ -42,6 +42,21 @@ class UIMenuConfig : public engine::Behaviour {
   void OnPointerClickDelegateCredit();
   void OnPointerClickDelegateRecode();
 
+  // A window that ends once IsEnd() says so and closes by its own
+  // OnPointerClickDelegateClose(), as the credits and the records do.
+  template <class W>
+  static SubWindow Watch(const std::shared_ptr<W>& a_window) {
+    engine::BehaviourRef<W> window = a_window;
+    return {a_window->element(),
+            [window] {
+              W* w = window.get();
+              return !w || w->IsEnd();
+            },
+            [window] {
+              if (W* w = window.get()) w->OnPointerClickDelegateClose();
+            }};
+  }
+
   // Opens a window made by a_make under the menu. One at a time: it covers the
   // menu, whose buttons wait until it has gone.
   void Open(const std::function<SubWindow(engine::Element* a_menu)>& a_make);

@@ -13,6 +13,7 @@
 #include "text/TextData.h"
 #include "text/TextMgr.h"
 #include "text/TextObj.h"
+#include "ui/ShareNotice.h"
 
 using scriptedgame::EncodedGame;
 using scriptedgame::kStuck;
@@ -112,6 +113,22 @@ TEST_P(TextBinding, TheReincarnationWindowItsReelAndItsResult) {
   EXPECT_EQ(After("tap Reborn/btn_ok\nframes 2"), "");
   EXPECT_EQ(After("tap Reborn/btn_ok\nframes 30"), "") << "the reel";
   EXPECT_EQ(After("frames 200"), "") << "the result";
+}
+
+TEST_P(TextBinding, TheOptionsMenuItsCreditsAndItsRecords) {
+  StartEncoded(Fight(1, 2));
+  EXPECT_EQ(After("until TouchWait\nframes 3\ntap footer/btn_menu\nuntil ConfigMenu 5\nframes 12"), "");
+  EXPECT_EQ(After("tap Config/btn9\nframes 12"), "") << "the credits";
+  EXPECT_EQ(After("tap Credit/btn_close\nframes 12\ntap Config/btn10\nframes 12"), "") << "the records";
+}
+
+TEST_P(TextBinding, TheNoticeOfAShareOnTheDesktop) {
+  StartEncoded(Fight(1, 2));
+  ASSERT_EQ(Play("until TouchWait"), "");
+  ShareNotice::Show(Host().noticeLayer(), true, "~/Pictures/pelorix-20261224-213005.png");
+  EXPECT_EQ(After("frames 12"), "");
+  ShareNotice::Show(Host().noticeLayer(), false, "");
+  EXPECT_EQ(After("frames 12"), "") << "nothing kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextBinding, ::testing::Values("ja", "en"));

@@ -40,13 +40,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenTemplateCase{"EnemyAttack", {"image"}, "", {}},
                       ScreenTemplateCase{UIEnemyAttack::kPlayerDamageTemplate, {"footer"}, "footer", {}},
                       ScreenTemplateCase{UIEnemyAttack::kRedTemplate, {}, "", {}},
-                      ScreenTemplateCase{"Info", {"text_title", "text_main", "icon"}, "", {"stay", "out"}}),
+                      ScreenTemplateCase{"Info", {"text_title", "text_main", "icon"}, "", {"stay", "out"}},
+                      ScreenTemplateCase{"Config",
+                                         {"bg", "window", "panel", "text_title", "text_ver", "btn_close", "btn1/text",
+                                          "btn1/slider", "btn2/text", "btn2/slider", "btn3/text", "btn3/slider",
+                                          "btn6/text", "btn7/text", "text_data", "btn8/text", "btn9/text", "btn10/text",
+                                          "btn11/text"},
+                                         "",
+                                         {"stay"}},
+                      ScreenTemplateCase{"Credit", {"bg", "btn_close", "text_title", "text_main"}, "", {"stay", "out"}},
+                      ScreenTemplateCase{"Recode", {"bg", "btn_close", "text_title", "list"}, "", {"stay"}},
+                      ScreenTemplateCase{"ShareNotice", {"text_title", "text_main", "text_picture", "icon"}, "",
+                                         {"stay", "out"}}),
     [](const auto& a_info) { return a_info.param.name; });
+
+TEST(ScreenTemplates, TheRecordsRowHoldsItsLabelAndItsValue) {
+  testsupport::ScreenStage stage;
+  EXPECT_NO_THROW(engine::TemplateLibrary::Instance().Require("RecodeList", {"text_0", "text_1"}));
+}
 
 TEST(ScreenTemplates, TheCataloguesNamesAreTheTemplates) {
   testsupport::ScreenStage stage;
   const ResMgr& res = *ResMgr::GetInstance();
   for (auto id : {ResMgr::eUIPrefab::StageIn, ResMgr::eUIPrefab::EnemyIn, ResMgr::eUIPrefab::EnemyDead,
-                  ResMgr::eUIPrefab::EnemyAttack, ResMgr::eUIPrefab::Info})
+                  ResMgr::eUIPrefab::EnemyAttack, ResMgr::eUIPrefab::Info, ResMgr::eUIPrefab::Config,
+                  ResMgr::eUIPrefab::Recode, ResMgr::eUIPrefab::Credit})
     EXPECT_TRUE(engine::TemplateLibrary::Instance().Has(res.GetUIPrefab(id))) << res.GetUIPrefab(id);
 }
