@@ -7,6 +7,8 @@
 #include "battle/MapMgr.h"
 
 void MapMgr::OpenTreasureGold(int32_t, int32_t) {}
+// The palette recolours with board::PaletteColour and board::Recolour; the
+// slider's drag turns its row with board::RotateRow.
 void MapMgr::TouchPalette(int32_t) {}
 void MapMgr::UsedSkill() {}
 bool MapMgr::TapTipsNotice() { return false; }
