@@ -38,17 +38,15 @@ class BenchGame {
     std::filesystem::create_directories(m_Dir);
     SaveLocation::SetDataDir(m_Dir);
     Log::SetEnabled(false);
-    SaveData::Reset();
     SystemLanguage::Set("en");
-    engine::Random::InitState(1);
     m_Host = std::make_unique<GameHost>();
+    engine::Random::InitState(1);
     m_Host->Start();
     m_Clock = std::make_unique<HeadlessClock>(*m_Host);
   }
   ~BenchGame() {
     m_Clock.reset();
     m_Host.reset();
-    SaveData::Reset();
     std::filesystem::remove_all(m_Dir);
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "boardview/BlockObject.h"
+#include "core/PerGame.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "engine/Math.h"
@@ -31,9 +32,6 @@ class BlockObjectDead : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  // Back to no copies in the air (a fresh game).
-  static void Reset() { m_PaneNum = 0; }
-
   engine::Vec2 m_Pos;
   engine::Vec2 m_TgtPos;
   float m_MoveTime = 0;
@@ -41,8 +39,8 @@ class BlockObjectDead : public engine::Behaviour {
   engine::BehaviourRef<BlockObject> m_MyBlock;
   int32_t m_Num = 0;
 
-  // Copies alive now.
-  static inline int32_t m_PaneNum = 0;
+  // Copies alive now in this game.
+  static inline PerGame<struct FlyingCopies, int32_t> m_PaneNum{0};
 
  private:
   // Counted from its creation rather than its first frame: the panel action

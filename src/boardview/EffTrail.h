@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/PerGame.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "engine/Math.h"
@@ -46,22 +47,16 @@ class EffTrail : public engine::Behaviour {
     m_IsTen = a_ten;
   }
 
-  // Back to no trail in the air (a fresh game).
-  static void Reset() {
-    m_EffectCnt = 0;
-    m_EffectDead = true;
-  }
-
   // The signed smallest turn in degrees from a_from to a_to, in (-180, 180].
   static float DeltaAngle(float a_from, float a_to);
   // The direction of a_v in degrees, counter-clockwise from +x.
   static float AngleOf(engine::Vec2 a_v);
 
   engine::Element* m_goEff = nullptr;
-  // Trails alive now.
-  static inline int32_t m_EffectCnt = 0;
+  // Trails alive now in this game.
+  static inline PerGame<struct EffTrailCount, int32_t> m_EffectCnt{0};
   // A trail has hit, or none is flying: the damage may show.
-  static inline bool m_EffectDead = true;
+  static inline PerGame<struct EffTrailHit, bool> m_EffectDead{true};
   float m_RotSpeed = 0;
   float m_Speed = 0;
   engine::Vec2 velocity;

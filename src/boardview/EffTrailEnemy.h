@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "core/PerGame.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "engine/Math.h"
@@ -35,16 +36,10 @@ class EffTrailEnemy : public engine::Behaviour {
     m_IsTen = a_ten;
   }
 
-  // Back to no enemy trail in the air (a fresh game).
-  static void Reset() {
-    m_EffectCnt = 0;
-    m_EffectDead = true;
-  }
-
   engine::Element* m_goEff = nullptr;
-  // Enemy trails alive now, and whether the last one has arrived.
-  static inline int32_t m_EffectCnt = 0;
-  static inline bool m_EffectDead = true;
+  // Enemy trails alive now in this game, and whether the last one has arrived.
+  static inline PerGame<struct EffTrailEnemyCount, int32_t> m_EffectCnt{0};
+  static inline PerGame<struct EffTrailEnemyArrived, bool> m_EffectDead{true};
   float m_Len = 10000;
   engine::Vec2 m_TargetPosition;
   // Units per second; applied at the start of the next frame, as a physics

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/GameContext.h"
+
 class FrameRate {
  public:
   static constexpr int32_t kDefaultTargetFrameRate = 30;
@@ -13,19 +15,20 @@ class FrameRate {
 
   // Frames per second the driver aims for; 0 or less leaves the pace to the
   // driver.
-  static int32_t targetFrameRate() { return s_TargetFrameRate; }
-  static void SetTargetFrameRate(int32_t a_fps) { s_TargetFrameRate = a_fps; }
+  static int32_t targetFrameRate() { return Now().m_Target; }
+  static void SetTargetFrameRate(int32_t a_fps) { Now().m_Target = a_fps; }
 
   // Display refreshes to wait per frame; 0 is vertical sync off.
-  static int32_t vSyncCount() { return s_VSyncCount; }
-  static void SetVSyncCount(int32_t a_count) { s_VSyncCount = a_count; }
+  static int32_t vSyncCount() { return Now().m_VSync; }
+  static void SetVSyncCount(int32_t a_count) { Now().m_VSync = a_count; }
 
-  static void Reset() {
-    s_TargetFrameRate = kDefaultTargetFrameRate;
-    s_VSyncCount = kDefaultVSyncCount;
-  }
+  static void Reset() { Now() = Pace{}; }
 
  private:
-  static inline int32_t s_TargetFrameRate = kDefaultTargetFrameRate;
-  static inline int32_t s_VSyncCount = kDefaultVSyncCount;
+  // The current game's pace.
+  struct Pace {
+    int32_t m_Target = kDefaultTargetFrameRate;
+    int32_t m_VSync = kDefaultVSyncCount;
+  };
+  static Pace& Now() { return GameContext::Current().Get<Pace>(); }
 };

@@ -1,5 +1,7 @@
 #include "engine/DestroyQueue.h"
 
+#include "core/GameContext.h"
+
 namespace engine {
 
 namespace {
@@ -9,10 +11,11 @@ struct Pending {
   float delay;
 };
 
-std::vector<Pending>& Queue() {
-  static std::vector<Pending> q;
-  return q;
-}
+struct Queued {
+  std::vector<Pending> pending;
+};
+
+std::vector<Pending>& Queue() { return GameContext::Current().Get<Queued>().pending; }
 
 }  // namespace
 

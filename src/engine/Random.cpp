@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "core/GameContext.h"
+
 namespace engine {
 
 namespace {
@@ -23,10 +25,13 @@ uint64_t ClockNow() {
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-Stream& Main() {
-  static Stream s{ClockNow(), false};
-  return s;
-}
+// Each game draws from a stream of its own, seeded from the clock until the
+// driver gives it a seed.
+struct GameStream {
+  Stream stream{ClockNow(), false};
+};
+
+Stream& Main() { return GameContext::Current().Get<GameStream>().stream; }
 
 }  // namespace
 

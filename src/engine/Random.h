@@ -1,6 +1,7 @@
 #pragma once
-// The game's random sources. Everything draws from one seeded stream, so a run
-// started with the same seed plays the same way (headless driver, tests).
+// The game's random sources. Each game (GameContext) draws from one stream of
+// its own, so a game seeded the same way plays the same way (headless driver,
+// tests); the driver seeds the game it made.
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class Random {
   static int32_t Range(int32_t a_min, int32_t a_max);
   // A uniform float in [0, 1).
   static float Value();
-  // Restarts the stream from a seed.
+  // Restarts the current game's stream from a seed.
   static void InitState(uint64_t a_seed);
   // A seed for a generator that the rules seed "from the clock": the real clock
   // unless a seed was given, in which case it comes from the seeded stream.

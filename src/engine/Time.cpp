@@ -1,5 +1,7 @@
 #include "engine/Time.h"
 
+#include "core/GameContext.h"
+
 namespace engine {
 
 namespace {
@@ -11,23 +13,24 @@ struct Clock {
   uint64_t frames = 0;
 };
 
-Clock g_Clock;
+// Each game keeps its own clock.
+Clock& TheClock() { return GameContext::Current().Get<Clock>(); }
 
 }  // namespace
 
-float Time::deltaTime() { return g_Clock.unscaledDelta * g_Clock.scale; }
-float Time::unscaledDeltaTime() { return g_Clock.unscaledDelta; }
-float Time::timeScale() { return g_Clock.scale; }
-void Time::SetTimeScale(float a_scale) { g_Clock.scale = a_scale < 0 ? 0 : a_scale; }
-double Time::realtimeSinceStartup() { return g_Clock.realtime; }
-uint64_t Time::frameCount() { return g_Clock.frames; }
+float Time::deltaTime() { return TheClock().unscaledDelta * TheClock().scale; }
+float Time::unscaledDeltaTime() { return TheClock().unscaledDelta; }
+float Time::timeScale() { return TheClock().scale; }
+void Time::SetTimeScale(float a_scale) { TheClock().scale = a_scale < 0 ? 0 : a_scale; }
+double Time::realtimeSinceStartup() { return TheClock().realtime; }
+uint64_t Time::frameCount() { return TheClock().frames; }
 
 void Time::BeginFrame(float a_unscaledDelta, double a_realtime) {
-  g_Clock.unscaledDelta = a_unscaledDelta < 0 ? 0 : a_unscaledDelta;
-  g_Clock.realtime = a_realtime;
-  ++g_Clock.frames;
+  TheClock().unscaledDelta = a_unscaledDelta < 0 ? 0 : a_unscaledDelta;
+  TheClock().realtime = a_realtime;
+  ++TheClock().frames;
 }
 
-void Time::Reset() { g_Clock = Clock{}; }
+void Time::Reset() { TheClock() = Clock{}; }
 
 }  // namespace engine

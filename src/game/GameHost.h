@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameContext.h"
 #include "core/GlobalMgr.h"
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
@@ -25,6 +26,9 @@ class GameHost {
   static constexpr float kCanvasWidth = 640;
   static constexpr float kCanvasHeight = 1136;
 
+  // The host runs its game in a GameContext of its own, current from here to
+  // its end: the save record, the clock, the random stream (seed it after
+  // making the host) and the managers' slots all belong to this game.
   // a_audio plays the game's sound; nothing (tests, headless runs) gives a
   // silent output that keeps time like a real one.
   // a_videoAds shows rewarded videos; nothing gives a service that never has
@@ -69,6 +73,8 @@ class GameHost {
  private:
   void BuildGameScene(engine::Scene& a_scene);
 
+  // First, so the game's state outlives everything else the host holds.
+  GameContext m_Context;
   std::unique_ptr<AudioBackend> m_Audio;
   GlobalMgr m_GlobalMgr;
   engine::Scene m_Scene;

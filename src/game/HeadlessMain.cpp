@@ -107,9 +107,9 @@ int Run(const HeadlessOptions& a_options, std::istream& a_script, std::ostream& 
 
   SaveLocation::SetDataDir(a_options.dataDir);
   SystemLanguage::Set(a_options.language);
-  if (a_options.seed) engine::Random::InitState(*a_options.seed);
 
   GameHost host;
+  if (a_options.seed) engine::Random::InitState(*a_options.seed);
   try {
     host.Start();
   } catch (const engine::TemplateError& e) {

@@ -1,10 +1,12 @@
 #include "platform/ScreenCapture.h"
 
+#include "core/PerGame.h"
 #include "save/SaveLocation.h"
 
 namespace {
+// The program's capture service, and how often this game asked for a picture.
 ScreenCapture::Provider g_Provider;
-int g_Count = 0;
+PerGame<struct CapturesAsked, int> g_Count{0};
 }  // namespace
 
 void ScreenCapture::Capture() {
@@ -15,8 +17,3 @@ void ScreenCapture::Capture() {
 int ScreenCapture::CaptureCount() { return g_Count; }
 
 void ScreenCapture::SetProvider(Provider a_provider) { g_Provider = std::move(a_provider); }
-
-void ScreenCapture::Reset() {
-  g_Provider = nullptr;
-  g_Count = 0;
-}

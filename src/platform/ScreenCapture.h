@@ -18,5 +18,4 @@ class ScreenCapture {
   static int CaptureCount();
 
   static void SetProvider(Provider a_provider);
-  static void Reset();
 };

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/PerGame.h"
 #include "engine/SceneSingleton.h"
 #include "platform/VideoAdsProvider.h"
 
@@ -26,9 +27,9 @@ class VideoAdsScript : public engine::SceneSingleton<VideoAdsScript> {
 
   // The status of the last video asked for. s_AdsStatFlag: it was watched to
   // the end; s_AdsStatFlagEnd: its result has arrived.
-  static inline std::string s_AdsStat = kStatNone;
-  static inline bool s_AdsStatFlag = false;
-  static inline bool s_AdsStatFlagEnd = false;
+  static inline PerGame<struct VideoAdsStat, std::string> s_AdsStat{kStatNone};
+  static inline PerGame<struct VideoAdsWatched, bool> s_AdsStatFlag{false};
+  static inline PerGame<struct VideoAdsAnswered, bool> s_AdsStatFlagEnd{false};
 
   // Puts the adapter on a_element and registers it to outlive scene loads. With
   // no provider there is no video service: never ready. A second adapter is

@@ -1,7 +1,7 @@
 #pragma once
-// The base of a record that is its own save file: the one instance is loaded
-// at start-up (or on first access), or constructed fresh when there is no
-// usable file. T supplies kSaveKey, ToJsonText(), FromJsonText(text, why,
+// The base of a record that is its own save file: each game's record is read
+// by an explicit start-up step (LoadAtStart), or constructed fresh when there
+// is no usable file; before that step it is a fresh record. T supplies kSaveKey, ToJsonText(), FromJsonText(text, why,
 // repairs), LoadCheck() and m_SaveVersion.
 //
 // A file the game will not use as it stands is kept before anything can
@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "core/Log.h"
 #include "save/EncryptUtil.h"
 #include "save/SaveFile.h"
@@ -88,7 +89,7 @@ class SavableSingleton {
   // reads the file, keeps a file that will not be used as it stands, and
   // makes the record the game's. Later calls return the same report.
   static const SaveLoadReport& LoadAtStart() {
-    if (m_Instance) return m_Report;
+    if (Stored().m_Loaded) return Stored().m_Report;
     const std::filesystem::path path = GetFileName();
     SaveLoadReport report;
     report.m_RemovedStaleTemp = SaveFile::RemoveStaleTemp(path);
@@ -97,31 +98,34 @@ class SavableSingleton {
     if (loaded.m_Damaged) {
       report.m_Outcome = SaveLoadReport::eOutcome::Damaged;
       report.m_Why = loaded.m_Why;
-      m_PendingKeep = Keep{kDamagedSuffix, true};
+      Stored().m_PendingKeep = Keep{kDamagedSuffix, true};
     } else if (loaded.m_FromFile && !loaded.m_Record.LoadCheck()) {
       report.m_Outcome = SaveLoadReport::eOutcome::OtherVersion;
       report.m_Why = "layout version " + std::to_string(loaded.m_Record.m_SaveVersion);
-      m_PendingKeep = Keep{OtherVersionSuffix(loaded.m_Record.m_SaveVersion), true};
+      Stored().m_PendingKeep = Keep{OtherVersionSuffix(loaded.m_Record.m_SaveVersion), true};
     } else if (loaded.m_FromFile && !loaded.m_Repairs.empty()) {
       report.m_Outcome = SaveLoadReport::eOutcome::Repaired;
       report.m_Repairs = loaded.m_Repairs;
-      m_PendingKeep = Keep{kRepairedSuffix, false};
+      Stored().m_PendingKeep = Keep{kRepairedSuffix, false};
     } else {
       report.m_Outcome = loaded.m_FromFile ? SaveLoadReport::eOutcome::Loaded : SaveLoadReport::eOutcome::NoFile;
     }
-    if (m_PendingKeep) {
+    if (Stored().m_PendingKeep) {
       std::optional<std::filesystem::path> kept = KeepPending(&report.m_KeepError);
       if (kept) report.m_KeptAs = *kept;
     }
-    m_Instance = std::make_unique<T>(std::move(loaded.m_Record));
-    m_IsSaveFile = loaded.m_FromFile;
-    m_Report = std::move(report);
-    return m_Report;
+    Stored().m_Instance = std::make_unique<T>(std::move(loaded.m_Record));
+    Stored().m_IsSaveFile = loaded.m_FromFile;
+    Stored().m_Report = std::move(report);
+    Stored().m_Loaded = true;
+    return Stored().m_Report;
   }
+  static bool IsLoaded() { return Stored().m_Loaded; }
 
+  // The current game's record.
   static T& Instance() {
-    if (!m_Instance) LoadAtStart();
-    return *m_Instance;
+    if (!Stored().m_Instance) Stored().m_Instance = std::make_unique<T>();
+    return *Stored().m_Instance;
   }
 
   // Writes this record to the file. A file found at start-up that could not
@@ -130,7 +134,7 @@ class SavableSingleton {
   bool Save() const {
     std::string error;
     bool written = false;
-    if (!m_PendingKeep || KeepPending(&error) || error.empty()) {
+    if (!Stored().m_PendingKeep || KeepPending(&error) || error.empty()) {
       const std::string content =
           EncryptUtil::EncriyptCRC(static_cast<const T&>(*this).ToJsonText(), EncryptUtil::GameAes());
       written = SaveFile::Replace(GetFileName(), content, &error);
@@ -139,28 +143,20 @@ class SavableSingleton {
     return written;
   }
 
-  // Forgets the record and the run's save history, so the next Instance()
+  // Forgets the record and the run's save history, so the next start-up step
   // reads the file again.
-  static void Reset() {
-    m_Instance.reset();
-    m_IsSaveFile = false;
-    m_PendingKeep.reset();
-    m_Report = {};
-    m_FailedSaves = 0;
-    m_FailedInARow = 0;
-    m_LastSaveError.clear();
-  }
+  static void Reset() { Stored() = Store{}; }
 
-  static bool IsSaveFile() { return m_IsSaveFile; }
+  static bool IsSaveFile() { return Stored().m_IsSaveFile; }
   static std::string GetFileName() { return (SaveLocation::GetDataDir() / (GetSaveKey() + ".json")).string(); }
   static std::string GetSaveKey() { return T::kSaveKey; }
 
   // What the start-up step found.
-  static const SaveLoadReport& LoadReport() { return m_Report; }
+  static const SaveLoadReport& LoadReport() { return Stored().m_Report; }
   // Saves that wrote nothing since start-up, and since the last one that did.
-  static int64_t FailedSaves() { return m_FailedSaves; }
-  static int64_t FailedSavesInARow() { return m_FailedInARow; }
-  static const std::string& LastSaveError() { return m_LastSaveError; }
+  static int64_t FailedSaves() { return Stored().m_FailedSaves; }
+  static int64_t FailedSavesInARow() { return Stored().m_FailedInARow; }
+  static const std::string& LastSaveError() { return Stored().m_LastSaveError; }
 
  protected:
   SavableSingleton() = default;
@@ -178,29 +174,34 @@ class SavableSingleton {
   // is kept or gone.
   static std::optional<std::filesystem::path> KeepPending(std::string* a_error) {
     std::optional<std::filesystem::path> kept =
-        SaveFile::KeepAside(GetFileName(), m_PendingKeep->m_Suffix, m_PendingKeep->m_Move, a_error);
-    if (kept || a_error->empty()) m_PendingKeep.reset();
+        SaveFile::KeepAside(GetFileName(), Stored().m_PendingKeep->m_Suffix, Stored().m_PendingKeep->m_Move, a_error);
+    if (kept || a_error->empty()) Stored().m_PendingKeep.reset();
     return kept;
   }
 
   static void NoteSaveResult(bool a_written, const std::string& a_error) {
     if (a_written) {
-      if (m_FailedInARow > 0) Log::Error(GetSaveKey() + " saved again after " + std::to_string(m_FailedInARow) +
+      if (Stored().m_FailedInARow > 0) Log::Error(GetSaveKey() + " saved again after " + std::to_string(Stored().m_FailedInARow) +
                                          " failed saves");
-      m_FailedInARow = 0;
+      Stored().m_FailedInARow = 0;
       return;
     }
-    ++m_FailedSaves;
-    m_LastSaveError = a_error;
+    ++Stored().m_FailedSaves;
+    Stored().m_LastSaveError = a_error;
     // One line for a run of failures: a full disk fails at every move.
-    if (m_FailedInARow++ == 0) Log::Error("the game could not be saved (" + a_error + "); it tries again at the next save point");
+    if (Stored().m_FailedInARow++ == 0) Log::Error("the game could not be saved (" + a_error + "); it tries again at the next save point");
   }
 
-  static inline std::unique_ptr<T> m_Instance;
-  static inline bool m_IsSaveFile = false;
-  static inline std::optional<Keep> m_PendingKeep;
-  static inline SaveLoadReport m_Report;
-  static inline int64_t m_FailedSaves = 0;
-  static inline int64_t m_FailedInARow = 0;
-  static inline std::string m_LastSaveError;
+  // The record and its file's history belong to the current game.
+  struct Store {
+    std::unique_ptr<T> m_Instance;
+    bool m_Loaded = false;
+    bool m_IsSaveFile = false;
+    std::optional<Keep> m_PendingKeep;
+    SaveLoadReport m_Report;
+    int64_t m_FailedSaves = 0;
+    int64_t m_FailedInARow = 0;
+    std::string m_LastSaveError;
+  };
+  static Store& Stored() { return GameContext::Current().Get<Store>(); }
 };

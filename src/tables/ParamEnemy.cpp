@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Log.h"
+#include "core/PerGame.h"
 #include "core/Saturate.h"
 #include "text/TextMgr.h"
 
@@ -61,9 +62,15 @@ size_t IndexOf(int32_t a_id) {
 }  // namespace
 
 constinit const std::array<TextData::eID, ParamEnemy::kCount> ParamEnemy::m_EnemyNameId = BuildEnemyNameId();
-constinit std::array<ParamEnemy, ParamEnemy::kCount> ParamEnemy::m_EnemyParam = BuildEnemyParam();
+constinit const std::array<ParamEnemy, ParamEnemy::kCount> ParamEnemy::m_EnemyParam = BuildEnemyParam();
 
-ParamEnemy& ParamEnemy::Get(int32_t a_id) { return m_EnemyParam[IndexOf(a_id)]; }
+namespace {
+
+PerGame<struct EnemyRecords, std::array<ParamEnemy, ParamEnemy::kCount>> g_Records{ParamEnemy::m_EnemyParam};
+
+}  // namespace
+
+ParamEnemy& ParamEnemy::Get(int32_t a_id) { return g_Records.Get()[IndexOf(a_id)]; }
 
 const std::string& ParamEnemy::GetName(eMonster a_monster) { return TextMgr::GetText(GetNameId(a_monster)); }
 
@@ -71,7 +78,7 @@ TextData::eID ParamEnemy::GetNameId(eMonster a_monster) {
   return m_EnemyNameId[IndexOf(static_cast<int32_t>(a_monster))];
 }
 
-void ParamEnemy::Reset() { m_EnemyParam = BuildEnemyParam(); }
+void ParamEnemy::Reset() { g_Records = m_EnemyParam; }
 
 // Worked in 64 bits and narrowed once, so a huge count saturates the result
 // rather than an intermediate step.

@@ -73,11 +73,12 @@ class ParamEnemy {
 
   // The name text of each monster, by id.
   static const std::array<TextData::eID, kCount> m_EnemyNameId;
-  // One shared record per monster. The stage lookups write m_StageCount in place;
-  // the game holds exactly one current enemy, so nothing needs a copy.
-  static std::array<ParamEnemy, kCount> m_EnemyParam;
+  // The table as built. Each game keeps its own copy, whose records the stage
+  // lookups write m_StageCount into; the game holds exactly one current enemy,
+  // so nothing needs another copy.
+  static const std::array<ParamEnemy, kCount> m_EnemyParam;
 
-  // The shared record of monster a_id (0 ... 20); an id outside the table is a
+  // This game's record of monster a_id (0 ... 20); an id outside the table is a
   // caller's error and yields the first monster, with an error line.
   static ParamEnemy& Get(int32_t a_id);
   static const std::string& GetName(eMonster a_monster);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Log.h"
+#include "core/PerGame.h"
 #include "core/Saturate.h"
 
 namespace {
@@ -45,14 +46,21 @@ constinit const std::array<ParamStage::PaneRandom, 5> ParamStage::m_PaneRandam =
     {38, 24},
 }};
 constinit const ParamStage::PaneRandom ParamStage::m_PaneRandamSatan = {33, 33};
-constinit std::array<ParamStage, ParamStage::kCycle> ParamStage::m_StageParam = BuildStageParam();
-constinit ParamStage ParamStage::m_StageParamSatan = BuildStageParamSatan();
+constinit const std::array<ParamStage, ParamStage::kCycle> ParamStage::m_StageParam = BuildStageParam();
+constinit const ParamStage ParamStage::m_StageParamSatan = BuildStageParamSatan();
+
+namespace {
+
+PerGame<struct StageRecords, std::array<ParamStage, ParamStage::kCycle>> g_Stages{ParamStage::m_StageParam};
+PerGame<struct SatanStageRecord, ParamStage> g_SatanStage{ParamStage::m_StageParamSatan};
+
+}  // namespace
 
 ParamStage& ParamStage::Get(int32_t a_stage, int32_t a_enemy) {
   const int32_t s = a_stage < 2 ? 0 : a_stage - 1;
   const int32_t r = s % kCycle;
   const int32_t e = a_enemy < 2 ? 0 : a_enemy - 1;
-  ParamStage& stage = m_StageParam[static_cast<size_t>(r)];
+  ParamStage& stage = g_Stages.Get()[static_cast<size_t>(r)];
   stage.m_EnemyIndex = e;
   stage.m_LoopCnt = s / kCycle;
   stage.m_StageCount = std::max(a_stage, 1);
@@ -62,10 +70,11 @@ ParamStage& ParamStage::Get(int32_t a_stage, int32_t a_enemy) {
 }
 
 ParamStage& ParamStage::GetSatan(int32_t /*a_stage*/, int32_t a_satan_num) {
-  m_StageParamSatan.m_EnemyIndex = 0;
-  m_StageParamSatan.m_StageCount = a_satan_num;
-  m_StageParamSatan.m_IsSatan = true;
-  return m_StageParamSatan;
+  ParamStage& satan = g_SatanStage.Get();
+  satan.m_EnemyIndex = 0;
+  satan.m_StageCount = a_satan_num;
+  satan.m_IsSatan = true;
+  return satan;
 }
 
 ParamStage::PaneRandom ParamStage::GetPaneRandom(int32_t a_stage, int32_t a_satan) {
@@ -78,8 +87,8 @@ ParamStage::PaneRandom ParamStage::GetPaneRandom(int32_t a_stage, int32_t a_sata
 }
 
 void ParamStage::Reset() {
-  m_StageParam = BuildStageParam();
-  m_StageParamSatan = BuildStageParamSatan();
+  g_Stages = m_StageParam;
+  g_SatanStage = m_StageParamSatan;
 }
 
 ParamEnemy& ParamStage::GetMonster() const {

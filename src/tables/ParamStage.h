@@ -42,8 +42,10 @@ class ParamStage {
 
   static const std::array<PaneRandom, 5> m_PaneRandam;  // by stage level, row 0 from level 5 on
   static const PaneRandom m_PaneRandamSatan;
-  static std::array<ParamStage, kCycle> m_StageParam;
-  static ParamStage m_StageParamSatan;
+  // The stages as built. Each game keeps its own copies, which the lookups
+  // below write into.
+  static const std::array<ParamStage, kCycle> m_StageParam;
+  static const ParamStage m_StageParamSatan;
 
   // The cycle record of stage level a_stage with its enemy set to enemy number
   // a_enemy; both are 1-based and anything below 1 counts as 1.

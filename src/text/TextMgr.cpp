@@ -3,8 +3,8 @@
 #include "core/Log.h"
 #include "text/SystemLanguage.h"
 
-bool TextMgr::m_LangJp = true;
-bool TextMgr::m_Init = false;
+PerGame<struct TextLanguageJp, bool> TextMgr::m_LangJp{true};
+PerGame<struct TextLanguageChosen, bool> TextMgr::m_Init{false};
 
 void TextMgr::Init() {
   if (m_Init) return;

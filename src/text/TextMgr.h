@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/PerGame.h"
 #include "text/TextData.h"
 
 class TextMgr {
@@ -24,6 +25,7 @@ class TextMgr {
  private:
   static const std::string& InLanguage(const TextData& a_row);
 
-  static bool m_LangJp;
-  static bool m_Init;
+  // The language this game's texts are read in, chosen at its first lookup.
+  static PerGame<struct TextLanguageJp, bool> m_LangJp;
+  static PerGame<struct TextLanguageChosen, bool> m_Init;
 };

@@ -20,10 +20,12 @@ class SaveTest : public ::testing::Test {
  protected:
   testsupport::FreshGame m_Fresh;
 
-  // Writes the record to the file and forgets it, as quitting the game would.
+  // Writes the record to the file, forgets it and reads it again, as quitting
+  // and starting the game again would.
   static void SaveAndQuit() {
     ASSERT_TRUE(SaveData::Instance().Save());
     SaveData::Reset();
+    SaveData::LoadAtStart();
   }
 };
 
@@ -50,6 +52,7 @@ TEST_F(SaveTest, ASavedBoardComesBackAfterARestart) {
     board.map().Save();
   }
   SaveData::Reset();
+  SaveData::LoadAtStart();
   BoardHarness board;
   EXPECT_TRUE(board.map().Load());
   EXPECT_EQ(board.Picture(), picture);

@@ -166,6 +166,7 @@ TEST_F(SaveNoticeTest, AFailingSaveIsShownOnceAndTheGameKeepsTrying) {
   ASSERT_EQ(Play("cell 0 4\nuntil PaneAct\nuntil TouchWait"), "");
   EXPECT_EQ(SaveData::FailedSavesInARow(), 0);
   SaveData::Reset();
+  SaveData::LoadAtStart();
   EXPECT_EQ(SaveData::Instance().m_ClickTotalCount, 3) << "the third move was saved";
 }
 

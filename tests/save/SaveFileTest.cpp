@@ -55,6 +55,7 @@ using SaveFileTest = SaveFolderTest;
 
 TEST_F(SaveFileTest, LoadsAFileMadeWithoutTheGame) {
   WriteSave(fixture::kIndependentFile);
+  SaveData::LoadAtStart();
   const SaveData& record = SaveData::Instance();
   EXPECT_TRUE(SaveData::IsSaveFile());
   EXPECT_EQ(record.m_NowStageLevel, 23);
@@ -103,6 +104,7 @@ TEST_F(SaveFileTest, SaveAndResetReadTheSameRecordBack) {
   ASSERT_TRUE(record.Save());
   const std::string written = record.ToJsonText();
   SaveData::Reset();
+  SaveData::LoadAtStart();
   EXPECT_EQ(SaveData::Instance().ToJsonText(), written);
   EXPECT_TRUE(SaveData::IsSaveFile());
   EXPECT_EQ(SaveData::GetFileName(), SavePath().string());
@@ -119,6 +121,7 @@ class SaveFileDamage : public SaveFolderTest, public ::testing::WithParamInterfa
 TEST_P(SaveFileDamage, StartsAFreshRecordAndKeepsTheFileAside) {
   const std::string damaged = GetParam().m_Make();
   WriteSave(damaged);
+  SaveData::LoadAtStart();
   EXPECT_EQ(SaveData::Instance().ToJsonText(), SaveData().ToJsonText());
   EXPECT_FALSE(SaveData::IsSaveFile());
 
@@ -129,6 +132,7 @@ TEST_P(SaveFileDamage, StartsAFreshRecordAndKeepsTheFileAside) {
   // Only the file found at load time is moved aside, never the game's own.
   EXPECT_EQ(ReadFile(SavePath().string() + ".damaged"), damaged);
   SaveData::Reset();
+  SaveData::LoadAtStart();
   EXPECT_EQ(SaveData::Instance().m_CoinNum, 10);
 }
 
@@ -168,7 +172,9 @@ TEST_F(SaveFileTest, MissingOrEmptyFileGivesAFreshRecordWithNothingToKeep) {
   EXPECT_EQ(SaveData::Instance().ToJsonText(), SaveData().ToJsonText());
   EXPECT_FALSE(SaveData::IsSaveFile());
   SaveData::Reset();
+  SaveData::LoadAtStart();
   WriteSave("");
+  SaveData::LoadAtStart();
   EXPECT_FALSE(SaveData::IsSaveFile());
   ASSERT_TRUE(SaveData::Instance().Save());
   EXPECT_FALSE(fs::exists(SavePath().string() + ".damaged"));
@@ -179,7 +185,7 @@ TEST_F(SaveFileTest, AFileThatCannotBeReadIsMovedAsideNotReplaced) {
   fs::create_directory(SavePath());
   std::ofstream(SavePath() / "keep") << "x";
   EXPECT_FALSE(SaveData::IsSaveFile());
-  SaveData::Instance();
+  SaveData::LoadAtStart();
   ASSERT_TRUE(SaveData::Instance().Save());
   EXPECT_TRUE(fs::is_regular_file(SavePath()));
   EXPECT_TRUE(fs::is_regular_file(SavePath().string() + ".damaged/keep"));
@@ -187,6 +193,7 @@ TEST_F(SaveFileTest, AFileThatCannotBeReadIsMovedAsideNotReplaced) {
 
 TEST_F(SaveFileTest, ShortArraysAreMendedAndTheFileStillCounts) {
   WriteSave(Seal(R"({"m_Upgrade":[4],"m_Reborn":[1,2],"m_TipsLook":[true,true],"m_PlayerLife":9})"));
+  SaveData::LoadAtStart();
   const SaveData& record = SaveData::Instance();
   EXPECT_TRUE(SaveData::IsSaveFile());
   EXPECT_EQ(record.m_Upgrade, (std::array<int32_t, 7>{4, 0, 0, 0, 0, 0, 0}));
@@ -211,6 +218,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsThePreviousFileAndIsReported) {
   fs::remove(SavePath().string() + ".tmp");
   EXPECT_TRUE(SaveData::Instance().Save());
   SaveData::Reset();
+  SaveData::LoadAtStart();
   EXPECT_EQ(SaveData::Instance().m_CoinNum, 2);
 }
 

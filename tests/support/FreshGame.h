@@ -1,8 +1,10 @@
 #pragma once
-// Gives a test a fresh game: an empty data folder, no save record loaded yet,
-// no managers registered, the clock and random sources at their first state.
+// Gives a test a fresh game: an empty data folder and a game context of its
+// own, so no save record is read yet, no manager is registered, and the clock,
+// the random stream and everything else a game keeps are at their first state.
 
 #include "TempDir.h"
+#include "core/GameContext.h"
 
 namespace testsupport {
 
@@ -17,6 +19,7 @@ class FreshGame {
 
  private:
   TempDir m_Dir;
+  GameContext m_Context;
 };
 
 }  // namespace testsupport
