@@ -11,7 +11,7 @@
 #include "engine/Time.h"
 #include "game/GameHost.h"
 #include "sound/SoundID.h"
-#include "text/ParamTips.h"
+#include "tables/ParamTips.h"
 #include "text/TextData.h"
 #include "ui/ResMgr.h"
 #include "ui/RichText.h"

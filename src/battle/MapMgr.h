@@ -34,6 +34,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "save/BlockParam.h"
+#include "tables/ParamTips.h"
 
 class BlockObject;
 class ParamEnemy;
@@ -107,7 +108,7 @@ class MapMgr {
   // The fall covers its whole way in a third of a second.
   static constexpr float kFallSpeed = 3;
   // Positions of the tips table whose conditions the board and the flow raise.
-  static constexpr int32_t kTipsNum = 27;
+  static constexpr int32_t kTipsNum = ParamTipsData::kCount;
 
   // a_goRoot is the game screen; it holds the board's elements and must outlive
   // the manager. Throws engine::ElementNotFound when it lacks "mask/top" or

@@ -7,6 +7,7 @@
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "core/FrameRate.h"
+#include "core/Log.h"
 #include "engine/ElementSearch.h"
 #include "engine/Time.h"
 #include "engine/UtilSearch.h"
@@ -202,8 +203,10 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::RecodeMenu: ActExec_RecodeMenu(a_act); break;
     case eMode::Share: ActExec_Share(a_act); break;
     default:
-      // The menus, skills, tips, adverts and sharing come with their own work;
-      // until then no decision leads into them.
+      // A mode with no handler would hold the game for ever: it says so and
+      // goes back to waiting for a touch.
+      if (a_act == eActID::Init) Log::Error(std::string("MapMgr: no handler for the mode ") + ModeName(a_mode));
+      if (a_act == eActID::Check) m_ActMode.ChangeReq(eMode::TouchWait);
       break;
   }
 }
@@ -300,7 +303,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       Save();
       m_Cnt00 = 0;
       m_Cnt01 = 0;
-      FrameRate::SetTargetFrameRate(12);
+      FrameRate::SetTargetFrameRate(FrameRate::kWaitingForATouch);
       PaneSideUpdate();
       m_TouchActive = true;
       if (m_UIGameHeader) {
@@ -349,7 +352,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       }
       break;
     case eActID::Exit:
-      FrameRate::SetTargetFrameRate(20);
+      FrameRate::SetTargetFrameRate(FrameRate::kStartUp);
       m_TouchActive = false;
       break;
   }
@@ -388,7 +391,7 @@ void MapMgr::DispEnemyInfo() {
   const SaveData& save = SaveData::Instance();
   m_UIGameHeader->SetEnmeyIcon(m_ParamEnemy->m_MonsterId);
   m_UIGameHeader->SetBgId(m_ParamStage->m_BG);
-  m_UIGameHeader->SetEnemyNum(m_ParamStage->m_EnemyIndex + 1, save.m_EnemySatan ? 1 : 5);
+  m_UIGameHeader->SetEnemyNum(m_ParamStage->m_EnemyIndex + 1, save.m_EnemySatan ? 1 : ParamStage::kEnemyNum);
   m_UIGameHeader->SetStageNum(save.m_EnemySatan ? std::string("Satan") : std::to_string(save.m_NowStageLevel));
   DispEnemySatanInfo();
 }

@@ -31,6 +31,16 @@ using SE = SoundID::SE;
 
 namespace {
 
+// The waits of these modes, in seconds of frame time: the cover lifting as a
+// stage is announced, the enemy winding up to throw a blank panel and the
+// panel's flight to the next row, and how long the defeat screen and the
+// fallen enemy stay before their windows.
+constexpr float kStageFadeIn = 0.4f;
+constexpr float kBlankWindUp = 1;
+constexpr float kBlankFlight = 0.5f;
+constexpr float kDefeatHold = 2;
+constexpr float kFallenEnemyHold = 2;
+
 // A plain holder for a screen on a layer; the screen's behaviour builds its
 // template under it, and the mode destroys it when it is left.
 engine::Element* NewHolder(engine::Element* a_layer, const char* a_name) {
@@ -86,7 +96,7 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
         m_Cnt00 = 1;
       } else if (m_Cnt00 == 1) {
         m_Cnt00 = 2;
-        if (UIFade* fade = UIFade::GetInstance()) fade->In(0.4f);
+        if (UIFade* fade = UIFade::GetInstance()) fade->In(kStageFadeIn);
         DispEnemyInfo();
       } else if (m_Cnt00 == 2) {
         if (UIStageIn* stage = m_UIStageIn.get(); !stage || stage->IsEnd()) m_Cnt00 = -1;
@@ -159,7 +169,7 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
       m_MoveWait = 0;
       m_Cnt00 = 0;
       m_Cnt01 = 0;
-      FrameRate::SetTargetFrameRate(60);
+      FrameRate::SetTargetFrameRate(FrameRate::kPanelsMoving);
       if (m_EnemyDamageVal == 0) m_Cnt01 = 1;  // no damage to show
       m_NewBlankPane = -1;
       if (!m_StateTenErase)
@@ -225,7 +235,7 @@ void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
   switch (a_act) {
     case eActID::Init:
       m_Cnt00 = 0;
-      m_Wait00 = 1;
+      m_Wait00 = kBlankWindUp;
       break;
     case eActID::Exec:
       if (m_Cnt00 == 0) {
@@ -234,7 +244,7 @@ void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
           if (m_UIGameHeader) m_UIGameHeader->SetAttackAnim();
           CreateEffectTrailEnmey(m_NewBlankPane);
           SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_MAE);
-          m_Wait00 = 0.5f;
+          m_Wait00 = kBlankFlight;
           m_Cnt00 = 2;
         }
       } else if (m_Cnt00 == 2) {
@@ -302,7 +312,7 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
         title->SetData(TextData::eID::ZAM_RESULT_GAMEOVER_000);
       SoundMgr::PlayBgm(BGM::ZAM_JINGLE_GAMEOVER, BGM::COUNT);
       m_Cnt00 = 0;
-      m_Wait00 = 2;
+      m_Wait00 = kDefeatHold;
       break;
     }
     case eActID::Exec:
@@ -343,7 +353,7 @@ void MapMgr::ActExec_EnemyDead(eActID a_act) {
       dead->SetPict(m_ParamEnemy->m_MonsterId);
       m_UIEnemyDead = dead;
       m_Cnt00 = 0;
-      m_Wait00 = 2;
+      m_Wait00 = kFallenEnemyHold;
       SoundMgr::PlaySE(SE::ZAM_SE_ENEMYKILL);
       break;
     }

@@ -24,6 +24,18 @@
 using eActID = ActModeBase::eActID;
 using BGM = SoundID::BGM;
 
+namespace {
+
+// The waits of the escapes and of the boss's video, in seconds of frame time:
+// the picture for sharing is taken before the escape shows, the escape screen
+// stays a moment after its animation, and a video service that is not ready
+// within a second is given up on.
+constexpr float kEscapeCaptureWait = 0.5f;
+constexpr float kEscapeLinger = 0.5f;
+constexpr float kVideoReadyWait = 1;
+
+}  // namespace
+
 bool MapMgr::IsBossOrSatan() const { return m_ParamEnemy && m_ParamEnemy->IsStepEscape(); }
 
 int32_t MapMgr::EnemyFullHp() const { return m_ParamEnemy ? m_ParamEnemy->GetHpMax() : 0; }
@@ -33,7 +45,7 @@ int32_t MapMgr::GetStageLv() const { return SaveData::Instance().m_NowStageLevel
 int32_t MapMgr::GetNextStageLv() const {
   const SaveData& save = SaveData::Instance();
   if (save.m_EnemySatan) return save.m_NowStageLevel;
-  return save.m_NowStageEnemy > 4 ? SatAdd(save.m_NowStageLevel, 1) : save.m_NowStageLevel;
+  return save.m_NowStageEnemy >= ParamStage::kEnemyNum ? SatAdd(save.m_NowStageLevel, 1) : save.m_NowStageLevel;
 }
 
 int32_t MapMgr::GetBattleTurnCount() const {
@@ -65,7 +77,7 @@ void MapMgr::AdvanceToNextEnemy() {
   save.NextEnemy();
   bool newStage = false;
   auto stageCheck = [&] {
-    if (save.m_NowStageEnemy >= 6) {
+    if (save.m_NowStageEnemy > ParamStage::kEnemyNum) {
       save.m_NowStageEnemy = 1;
       save.m_NowStageLevel = SatAdd(save.m_NowStageLevel, 1);
       save.NextStage();
@@ -89,7 +101,7 @@ void MapMgr::AdvanceToNextEnemy() {
     save.NextStage();
   }
   // Satan opens every fourth stage from stage 5 on, whatever became of the last one.
-  if (newStage && save.m_NowStageLevel % 4 == 1 && !save.m_EnemySatan) {
+  if (newStage && ParamStage::IsSatanStage(save.m_NowStageLevel) && !save.m_EnemySatan) {
     m_ParamStage = &ParamStage::GetSatan(0, save.m_EnemySatanDeadCnt + 1);
     m_ParamEnemy = &m_ParamStage->GetMonster();
     save.m_EnemySatan = true;
@@ -107,8 +119,8 @@ void MapMgr::BossRetry() {
   SaveData& save = SaveData::Instance();
   if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
   save.NextEnemy();
-  save.m_NowStageEnemy = 5;
-  m_ParamStage = &ParamStage::Get(save.m_NowStageLevel, 5);
+  save.m_NowStageEnemy = ParamStage::kEnemyNum;  // the boss
+  m_ParamStage = &ParamStage::Get(save.m_NowStageLevel, ParamStage::kEnemyNum);
   m_ParamEnemy = &m_ParamStage->GetMonster();
   save.m_EnemySatan = false;
   save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
@@ -205,7 +217,7 @@ void MapMgr::ActExec_EscapeBossResult(eActID a_act) {
       SoundMgr::PlayBgm(BGM::ZAM_JINGLE_BOSSESCAPE, BGM::COUNT);
       m_EnemyEscape = true;
       m_Cnt00 = 0;
-      m_Wait00 = 0.5f;
+      m_Wait00 = kEscapeCaptureWait;
       break;
     case eActID::Exec:
       switch (m_Cnt00) {
@@ -223,7 +235,7 @@ void MapMgr::ActExec_EscapeBossResult(eActID a_act) {
           break;
         case 3:
           if (!m_SatanEscapeAnim || m_SatanEscapeAnim->NormalizedTime() >= 1) {
-            m_Wait00 = 0.5f;
+            m_Wait00 = kEscapeLinger;
             UncoverAtOnce();
             m_Cnt00 = 4;
           }
@@ -265,7 +277,7 @@ void MapMgr::ActExec_EscapeSatan(eActID a_act) {
           break;
         case 1:
           ScreenCapture::Capture();
-          m_Wait00 = 0.5f;
+          m_Wait00 = kEscapeCaptureWait;
           m_Cnt00 = 2;
           break;
         case 2:
@@ -281,7 +293,7 @@ void MapMgr::ActExec_EscapeSatan(eActID a_act) {
           const float t = m_SatanEscapeAnim ? m_SatanEscapeAnim->NormalizedTime() : 1;
           if (t >= 0.5f && m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
           if (t >= 1) {
-            m_Wait00 = 0.5f;
+            m_Wait00 = kEscapeLinger;
             UncoverAtOnce();
             m_Cnt00 = 5;
           }
@@ -314,12 +326,11 @@ void MapMgr::ActExec_AdsDispEscape(eActID a_act) {
   switch (a_act) {
     case eActID::Init:
       m_Cnt00 = 0;
-      m_Wait00 = 1;
+      m_Wait00 = kVideoReadyWait;
       VideoAdsScript::s_AdsStatFlag = false;
       break;
     case eActID::Exec:
       if (m_Cnt00 == 0) {
-        // A service that does not become ready within a second is given up on.
         if (ads && ads->IsReady()) {
           m_Cnt00 = 1;
         } else {

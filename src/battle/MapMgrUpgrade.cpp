@@ -53,7 +53,7 @@ void MapMgr::ActExec_UpgradeMenu(eActID a_act) {
   switch (a_act) {
     case eActID::Init:
       m_Cnt00 = 0;
-      FrameRate::SetTargetFrameRate(30);
+      FrameRate::SetTargetFrameRate(FrameRate::kUpgradeWindow);
       break;
     case eActID::Exec:
       if (engine::Element* rim = m_goUpgRim.get()) rim->SetActive(CheckUpgrade());

@@ -11,6 +11,9 @@
 
 namespace board {
 
+// A group whose numbers add up to a multiple of this is erased, not merged.
+inline constexpr int32_t kTenErase = 10;
+
 struct Group {
   int32_t kind = 0;
   // The members as the search reaches them from its first cell.
@@ -21,7 +24,7 @@ struct Group {
   int32_t sum = 0;
 
   int32_t size() const { return static_cast<int32_t>(members.size()); }
-  bool IsTen() const { return sum % 10 == 0; }
+  bool IsTen() const { return sum % kTenErase == 0; }
 };
 
 // A panel that can be part of a group: one of the kinds, and not blank. A

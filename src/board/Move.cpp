@@ -53,7 +53,7 @@ Move EraseOne(const Board& a_board, Cell a_cell, int32_t a_numMax) {
   move.kind = a_board.At(a_cell).m_BlockId;
   move.members = {a_cell};
   move.sum = a_board.At(a_cell).m_Num;
-  move.ten = move.sum % 10 == 0;
+  move.ten = move.sum % kTenErase == 0;
   move.emptied = CellSet(a_board.width(), a_board.height());
   move.emptied.Add(a_cell);
   move.tappedNum = TappedNum(a_board, move, a_numMax);

@@ -12,6 +12,10 @@ class FrameRate {
  public:
   static constexpr int32_t kDefaultTargetFrameRate = 30;
   static constexpr int32_t kDefaultVSyncCount = 0;
+  // The paces the game sets, in frames per second: from start-up on, while it
+  // waits for a touch, while a move's panels fly and fall, and while the
+  // upgrade window is open.
+  enum ePace : int32_t { kStartUp = 20, kWaitingForATouch = 12, kPanelsMoving = 60, kUpgradeWindow = 30 };
 
   // Frames per second the driver aims for; 0 or less leaves the pace to the
   // driver.

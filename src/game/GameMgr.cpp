@@ -19,7 +19,7 @@ void GameMgr::Create(engine::Element* a_goUICanvas, engine::Element* a_goUICanva
 
 void GameMgr::Start() {
   if (UIFade* fade = UIFade::GetInstance()) fade->SetAlpha(1);  // the board is built out of sight
-  FrameRate::SetTargetFrameRate(20);
+  FrameRate::SetTargetFrameRate(FrameRate::kStartUp);
   FrameRate::SetVSyncCount(0);
   m_MapMgr = std::make_unique<MapMgr>(m_goUIGame.get());
   m_MapMgr->SetLayers(m_goUICanvas, m_goUICanvasTips, m_goTitle);

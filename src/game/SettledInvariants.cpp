@@ -8,6 +8,7 @@
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 #include "tables/ParamUpgrade.h"
 
 namespace SettledInvariants {
@@ -48,7 +49,7 @@ std::string CheckPosition(const MapMgr& a_map) {
   if (save.m_PlayerLife < 0 || save.m_PlayerLife > SaveData::kPlayerLifeMax)
     return "hearts at " + std::to_string(save.m_PlayerLife);
   if (save.m_NowStageLevel < 1) return "stage level " + std::to_string(save.m_NowStageLevel);
-  if (save.m_NowStageEnemy < 1 || save.m_NowStageEnemy > 5)
+  if (save.m_NowStageEnemy < 1 || save.m_NowStageEnemy > ParamStage::kEnemyNum)
     return "enemy number " + std::to_string(save.m_NowStageEnemy);
   const ParamEnemy* enemy = a_map.m_ParamEnemy;
   if (!enemy) return "no enemy is being fought";
@@ -56,7 +57,7 @@ std::string CheckPosition(const MapMgr& a_map) {
     return std::string("the Satan flag is ") + (save.m_EnemySatan ? "set" : "clear") + " against " + enemy->GetName();
   if (save.m_EnemySatan && save.m_NowStageEnemy != 1)
     return "Satan is fought at enemy number " + std::to_string(save.m_NowStageEnemy);
-  if (!save.m_EnemySatan && enemy->IsBoss() != (save.m_NowStageEnemy == 5))
+  if (!save.m_EnemySatan && enemy->IsBoss() != (save.m_NowStageEnemy == ParamStage::kEnemyNum))
     return enemy->GetName() + " is fought as enemy number " + std::to_string(save.m_NowStageEnemy);
   if (save.m_EnmeyHp > enemy->GetHpMax())
     return "enemy hit points " + std::to_string(save.m_EnmeyHp) + " above the full " +

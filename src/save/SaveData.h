@@ -12,6 +12,7 @@
 #include "save/BlockParam.h"
 #include "save/SavableSingleton.h"
 #include "tables/BonusKinds.h"
+#include "tables/ParamTips.h"
 
 class SaveData : public SavableSingleton<SaveData> {
  public:
@@ -19,7 +20,8 @@ class SaveData : public SavableSingleton<SaveData> {
   static constexpr int32_t kAdsBoxInterval = 60;
   static constexpr int32_t kAdsBoxNoGetInterval = 40;
   static constexpr int32_t kPlayerLifeMax = 5;
-  static constexpr int32_t kTipsNum = 27;
+  // One seen-flag per tip of the tips table.
+  static constexpr int32_t kTipsNum = ParamTipsData::kCount;
   static constexpr const char* kSaveKey = "SaveData";
 
   // A saved board: one entry per cell in column order; an absent entry leaves

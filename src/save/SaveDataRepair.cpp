@@ -6,13 +6,13 @@
 #include "core/GlobalMgr.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
+#include "tables/ParamStage.h"
 #include "tables/ParamUpgrade.h"
 
 namespace {
 
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kBlockKindMax = 4;  // ParamDefine::Block::Blank
-constexpr int32_t kEnemyPerStage = 5;
 constexpr int32_t kGaugeMax = 999;
 constexpr int32_t kAdsBoxTypeMax = 2;
 constexpr int32_t kAdsItemMax = 5;  // ResMgr::eAdsItem::SkillG
@@ -30,7 +30,7 @@ struct Bound {
 // gives the enemy full hit points with it. Hit points may legitimately be
 // negative after the killing blow.
 const Bound<int32_t> kIntBounds[] = {
-    {"m_NowStageEnemy", &SaveData::m_NowStageEnemy, 1, kEnemyPerStage},
+    {"m_NowStageEnemy", &SaveData::m_NowStageEnemy, 1, ParamStage::kEnemyNum},
     {"m_EnmeyDeadCnt", &SaveData::m_EnmeyDeadCnt, 0, kIntMax},
     {"m_EnmeyStepCount", &SaveData::m_EnmeyStepCount, 0, kIntMax},
     {"m_EnemyAttakCount", &SaveData::m_EnemyAttakCount, 0, kIntMax},

@@ -12,6 +12,9 @@ class ParamStage {
  public:
   static constexpr int32_t kCycle = 8;
   static constexpr int32_t kEnemyNum = 5;  // the fifth of a cycle stage is its boss
+  // Satan opens every fourth stage level from level 5 on: 5, 9, 13 ...
+  static constexpr int32_t kSatanCycle = 4;
+  static constexpr bool IsSatanStage(int32_t a_stage) { return a_stage % kSatanCycle == 1; }
   // Colour chances in percent: (red, blue); green takes the rest of 100.
   using PaneRandom = std::pair<int32_t, int32_t>;
 

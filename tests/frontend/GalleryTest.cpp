@@ -12,7 +12,7 @@
 #include "Gallery.h"
 #include "TempDir.h"
 #include "sound/RecordingAudioBackend.h"
-#include "text/ParamTips.h"
+#include "tables/ParamTips.h"
 #include "ui/ResMgr.h"
 
 namespace {

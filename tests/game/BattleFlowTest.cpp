@@ -7,6 +7,7 @@
 #include "battle/MapMgr.h"
 #include "board/Groups.h"
 #include "core/FrameRate.h"
+#include "core/Log.h"
 #include "game/GameHost.h"
 #include "platform/ScreenCapture.h"
 #include "save/SaveData.h"
@@ -90,4 +91,22 @@ TEST_F(FlowFixture, AMoveSettlesAtSixtyFramesAndComesBackToTheWait) {
   EXPECT_EQ(SaveData::Instance().m_ClickTotalCount, 1);
   // The screen is kept for sharing only when the move finished the enemy.
   EXPECT_EQ(ScreenCapture::CaptureCount(), SaveData::Instance().m_EnmeyHp <= 0 ? 1 : 0);
+}
+
+TEST_F(FlowFixture, AModeWithNoHandlerSaysSoAndGoesBackToTheWait) {
+  GameHost host;
+  host.Start();
+  RunUntil(host, MapMgr::eMode::TouchWait, 2000, true);
+  std::vector<std::string> errors;
+  Log::SetSink([&](Log::eLevel a_level, std::string_view a_line) {
+    if (a_level == Log::eLevel::Error) errors.emplace_back(a_line);
+  });
+  // A selected skill leads the wait into the skill mode, which has no handler here.
+  MapMgr& map = *host.mapMgr();
+  map.m_SkillId = MapMgr::eSkill::Red;
+  EXPECT_EQ(RunUntil(host, MapMgr::eMode::Skill, 20, false).back(), "Skill");
+  map.m_SkillId = MapMgr::eSkill::None;
+  EXPECT_EQ(RunUntil(host, MapMgr::eMode::TouchWait, 20, false).back(), "TouchWait");
+  Log::SetSink({});
+  EXPECT_EQ(errors, (std::vector<std::string>{"MapMgr: no handler for the mode Skill"}));
 }

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "text/ParamTips.h"
+#include "tables/ParamTips.h"
 #include "text/TextData.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "art/SpriteArt.h"
-#include "text/ParamTips.h"
+#include "tables/ParamTips.h"
 #include "ui/ResMgr.h"
 
 namespace {

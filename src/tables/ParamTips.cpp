@@ -1,4 +1,4 @@
-#include "text/ParamTips.h"
+#include "tables/ParamTips.h"
 
 namespace {
 
