@@ -8,28 +8,21 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <utility>
-#include <vector>
 
 #include "AudioOutput.h"
 #include "DataDir.h"
+#include "DesktopSettings.h"
 #include "DesktopShare.h"
-#include "DisplayList.h"
 #include "FontLocator.h"
-#include "FrameCapture.h"
-#include "FramePacer.h"
-#include "InputRouter.h"
-#include "Renderer.h"
+#include "Frontend.h"
+#include "PlayLoop.h"
 #include "Screenshot.h"
-#include "SettingsFile.h"
 #include "SponsorBreak.h"
-#include "SpriteCache.h"
-#include "TextRenderer.h"
 #include "Window.h"
 #include "engine/TemplateLibrary.h"
 #include "game/GameHost.h"
@@ -55,40 +48,6 @@ int FailOnDesktop(const std::string& a_message) {
   return Fail(a_message);
 }
 
-// The settings file and what it holds, written back when something changes
-// and at quit.
-struct DesktopSettings {
-  std::filesystem::path path;
-  Settings values;
-
-  void Load() {
-    path = SettingsFile::DefaultPath();
-    if (path.empty()) {
-      std::fprintf(stderr, "pelorix: neither XDG_CONFIG_HOME nor HOME is set; the settings are not kept\n");
-      return;
-    }
-    std::vector<std::string> notes;
-    values = SettingsFile::Load(path, notes);
-    for (const std::string& note : notes) std::fprintf(stderr, "pelorix: %s\n", note.c_str());
-  }
-
-  void Save(const Window& a_window) {
-    const WindowPlacement place = a_window.Placement();
-    values.windowWidth = place.width;
-    values.windowHeight = place.height;
-    values.windowX = place.x;
-    values.windowY = place.y;
-    values.fullscreen = place.fullscreen;
-    std::string error;
-    if (!path.empty() && !SettingsFile::Save(path, values, error))
-      std::fprintf(stderr, "pelorix: %s\n", error.c_str());
-  }
-
-  WindowPlacement placement() const {
-    return {values.windowWidth, values.windowHeight, values.windowX, values.windowY, values.fullscreen};
-  }
-};
-
 // "ja_JP" from the desktop's first preferred locale, or nothing.
 std::string PreferredLocale() {
   std::string locale;
@@ -102,49 +61,6 @@ std::string PreferredLocale() {
   return locale;
 }
 
-
-class Frontend {
- public:
-  Frontend(Window& a_window, const FontChoice& a_fonts)
-      : m_Window(a_window),
-        m_Sprites(a_window.renderer()),
-        m_Texts(a_window.renderer(), a_fonts),
-        m_Renderer(a_window.renderer(), m_Sprites, m_Texts) {}
-
-  bool ok() const { return m_Texts.ok(); }
-  const std::string& error() const { return m_Texts.error(); }
-
-  void Draw(GameHost& a_host) {
-    BuildDisplayList(a_host.scene(), m_Shown, PointerLooks(a_host.scene(), std::nullopt));
-    m_Renderer.Draw(m_Shown, m_Window.layout());
-  }
-
-  // Draws only when the picture would differ from the one on screen, or when
-  // a capture waits for a fresh picture.
-  // a_mouse: where a hovering mouse is, for the looks of the buttons.
-  void DrawIfChanged(GameHost& a_host, bool a_force, FrameCapture& a_capture, std::optional<engine::Vec2> a_mouse) {
-    BuildDisplayList(a_host.scene(), m_Next, PointerLooks(a_host.scene(), a_mouse));
-    if (!a_force && !a_capture.pending() && m_Next == m_Shown) return;
-    m_Renderer.Draw(m_Next, m_Window.layout());
-    a_capture.WriteIfPending(m_Window.renderer());
-    SDL_RenderPresent(m_Window.renderer());
-    std::swap(m_Shown, m_Next);
-  }
-
-  // The renderer lost its textures (a device reset): make them again.
-  void ForgetTextures() {
-    m_Sprites.Clear();
-    m_Texts.Clear();
-  }
-
- private:
-  Window& m_Window;
-  SpriteCache m_Sprites;
-  TextRenderer m_Texts;
-  Renderer m_Renderer;
-  DisplayList m_Shown;
-  DisplayList m_Next;
-};
 
 // The script a capture plays first; nothing, with a_error set, when it cannot
 // be read or makes no sense.
@@ -176,32 +92,6 @@ int Capture(GameHost& a_host, Frontend& a_frontend, Window& a_window, const Opti
   a_frontend.Draw(a_host);
   std::string error;
   if (!SaveScreenshot(a_window.renderer(), a_options.screenshot, error)) return Fail(error);
-  return 0;
-}
-
-int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a_window,
-         DesktopSettings& a_settings) {
-  InputRouter input(a_host, a_window);
-  FramePacer pacer;
-  FrameCapture capture;
-  auto onEvent = [&](const SDL_Event& a_event) {
-    if (a_event.type == SDL_RENDER_DEVICE_RESET) a_frontend.ForgetTextures();
-    input.Handle(a_event);
-  };
-  a_host.Frame(0, 0);
-  a_frontend.DrawIfChanged(a_host, true, capture, input.mouse());
-  while (!a_host.WantsQuit()) {
-    const float dt = pacer.WaitForNextFrame(onEvent);
-    if (input.quit()) break;
-    if (input.TakeFullscreenToggle()) {
-      a_window.ToggleFullscreen();
-      a_settings.Save(a_window);
-    }
-    a_host.Frame(dt, pacer.Realtime());
-    a_audio.Pump();
-    a_frontend.DrawIfChanged(a_host, input.TakeRedraw(), capture, input.mouse());
-  }
-  a_settings.Save(a_window);
   return 0;
 }
 

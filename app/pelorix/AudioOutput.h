@@ -22,6 +22,13 @@ class AudioOutput {
   std::unique_ptr<AudioBackend> Open();
   // Once a frame, after the game's step.
   void Pump();
+  // A clip the game asked for is still being rendered: the frame loop must
+  // not sleep, or it would start late.
+  bool NeedsPump() const { return m_Mixer && m_Mixer->Waiting(); }
+  // The player's volume setting, 0 to 1.
+  void SetVolume(float a_volume) {
+    if (m_Mixer) m_Mixer->SetMasterVolume(a_volume);
+  }
 
  private:
   std::unique_ptr<ClipBank> m_Lengths;  // the silent output's clip lengths

@@ -5,12 +5,17 @@ void InputRouter::Handle(const SDL_Event& a_event) {
     case SDL_QUIT:
       m_Quit = true;
       break;
+    case SDL_KEYUP:
+      m_Keys.Handle(a_event.key);
+      break;
     case SDL_KEYDOWN:
-      if (a_event.key.repeat != 0) break;
+      if (m_Keys.Handle(a_event.key) || a_event.key.repeat != 0) break;
       if (a_event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || a_event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
         m_Host.BackKey();
       else if (a_event.key.keysym.sym == SDLK_F11)
         m_ToggleFullscreen = true;
+      else if (a_event.key.keysym.sym == SDLK_f && (a_event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0)
+        m_ToggleFast = true;
       break;
     // SDL also reports touches as mouse events; those come through the finger
     // events instead, or every tap would count twice.
@@ -24,6 +29,7 @@ void InputRouter::Handle(const SDL_Event& a_event) {
       const engine::Vec2 pixel =
           m_Window.WindowToPixel(static_cast<float>(a_event.motion.x), static_cast<float>(a_event.motion.y));
       m_Mouse = m_Window.layout().ToCanvas(pixel);
+      m_Keys.MouseMoved();
       if (m_MouseDown) Move(pixel);
       break;
     }
@@ -79,6 +85,12 @@ void InputRouter::Handle(const SDL_Event& a_event) {
 bool InputRouter::TakeFullscreenToggle() {
   const bool toggle = m_ToggleFullscreen;
   m_ToggleFullscreen = false;
+  return toggle;
+}
+
+bool InputRouter::TakeFastToggle() {
+  const bool toggle = m_ToggleFast;
+  m_ToggleFast = false;
   return toggle;
 }
 

@@ -10,7 +10,28 @@ namespace {
 constexpr int kMusicMixerChannel = AudioBackend::kEffectChannels;
 constexpr int kBufferSamples = 1024;
 
+// The mixer keeps the id of the device it opened to itself; it is the only
+// one this program opens, so it is the one that is not stopped.
+SDL_AudioDeviceID OpenedDevice() {
+  constexpr SDL_AudioDeviceID kLastId = 64;
+  for (SDL_AudioDeviceID id = 1; id <= kLastId; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+  return 0;
+}
+
+// Runs on the mixer's thread: only a wake-up for the frame loop.
+void OnChannelFinished(int) {
+  SDL_Event event{};
+  event.type = SdlAudioBackend::QuietEvent();
+  SDL_PushEvent(&event);
+}
+
 }  // namespace
+
+Uint32 SdlAudioBackend::QuietEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& a_error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -25,7 +46,12 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& a_error) {
     return nullptr;
   }
   Mix_AllocateChannels(kEffectChannels + 1);
-  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+  backend->m_Device = OpenedDevice();
+  QuietEvent();
+  Mix_ChannelFinished(OnChannelFinished);
+  backend->MatchDevice();
+  return backend;
 }
 
 // The clips are rendered only once there is a device to play them.
@@ -39,6 +65,7 @@ SdlAudioBackend::SdlAudioBackend() : m_Bank(std::make_unique<ClipBank>(true)) {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+  Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
   for (auto& [key, chunk] : m_Chunks) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
@@ -73,6 +100,29 @@ void SdlAudioBackend::Pump() {
   };
   pump(m_Music);
   for (Channel& c : m_Effects) pump(c);
+  MatchDevice();
+}
+
+bool SdlAudioBackend::Waiting() const {
+  if (m_Music.m_Waiting) return true;
+  return std::any_of(m_Effects.begin(), m_Effects.end(), [](const Channel& c) { return c.m_Waiting; });
+}
+
+void SdlAudioBackend::SetMasterVolume(float a_volume) {
+  m_Master = std::clamp(a_volume, 0.0f, 1.0f);
+  m_Music.ApplyVolume();
+  for (const Channel& c : m_Effects) c.ApplyVolume();
+  MatchDevice();
+}
+
+bool SdlAudioBackend::DevicePaused() const { return m_Paused; }
+
+void SdlAudioBackend::MatchDevice() {
+  const bool sounds = m_Music.Sounds() ||
+                      std::any_of(m_Effects.begin(), m_Effects.end(), [](const Channel& c) { return c.Sounds(); });
+  if (sounds == !m_Paused || m_Device == 0) return;
+  m_Paused = !sounds;
+  SDL_PauseAudioDevice(m_Device, m_Paused ? 1 : 0);
 }
 
 void SdlAudioBackend::Channel::SetClip(AudioClipId a_clip) {
@@ -86,7 +136,17 @@ void SdlAudioBackend::Channel::SetVolume(float a_volume) {
   a_volume = std::clamp(a_volume, 0.0f, 1.0f);
   if (a_volume == m_Volume) return;
   m_Volume = a_volume;
-  Mix_Volume(m_Mixer, static_cast<int>(std::lround(a_volume * MIX_MAX_VOLUME)));
+  ApplyVolume();
+}
+
+void SdlAudioBackend::Channel::ApplyVolume() const {
+  Mix_Volume(m_Mixer, static_cast<int>(std::lround(m_Volume * m_Owner->m_Master * MIX_MAX_VOLUME)));
+}
+
+// A channel waiting for its clip is about to sound; one at no volume is not heard.
+bool SdlAudioBackend::Channel::Sounds() const {
+  if (m_Volume * m_Owner->m_Master <= 0) return false;
+  return m_Waiting || Mix_Playing(m_Mixer) != 0;
 }
 
 void SdlAudioBackend::Channel::Play() {
@@ -108,7 +168,7 @@ void SdlAudioBackend::Channel::Start(Mix_Chunk* a_chunk, float a_seconds) {
   const bool late = m_Waiting;
   m_Waiting = false;
   m_Seconds = a_seconds;
-  Mix_Volume(m_Mixer, static_cast<int>(std::lround(m_Volume * MIX_MAX_VOLUME)));
+  ApplyVolume();
   if (Mix_PlayChannel(m_Mixer, a_chunk, m_Loop ? -1 : 0) == m_Mixer && !late) m_StartTicks = SDL_GetTicks64();
 }
 

@@ -2,7 +2,8 @@
 // The sound manager's channels played through SDL2_mixer: mixer channels 0 to
 // 9 are the effects and channel 10 is the music. A clip still being rendered
 // counts as playing from the moment it was asked for and starts when it is
-// ready.
+// ready. While nothing sounds (no effect playing, the music off or silent)
+// the audio device is paused, so a quiet game costs no mixing.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,8 +25,18 @@ class SdlAudioBackend : public AudioBackend {
   AudioChannel& Music() override { return m_Music; }
   AudioChannel& Effect(int a_channel) override { return m_Effects[a_channel]; }
 
-  // Once a frame: starts what waited for its clip.
+  // Once a frame: starts what waited for its clip, and pauses or resumes the
+  // device as the channels need.
   void Pump();
+  // A channel waits for its clip to be rendered: Pump must run soon.
+  bool Waiting() const;
+  // The player's volume, 0 to 1, over every channel's own.
+  void SetMasterVolume(float a_volume);
+  bool DevicePaused() const;
+
+  // The event the mixer sends (from its own thread) when a channel falls
+  // silent, so a sleeping frame loop wakes and pauses the device.
+  static Uint32 QuietEvent();
 
   class Channel : public AudioChannel {
    public:
@@ -40,6 +51,8 @@ class SdlAudioBackend : public AudioBackend {
    private:
     friend class SdlAudioBackend;
     void Start(Mix_Chunk* a_chunk, float a_seconds);
+    void ApplyVolume() const;
+    bool Sounds() const;
 
     SdlAudioBackend* m_Owner = nullptr;
     int m_Mixer = 0;
@@ -58,6 +71,12 @@ class SdlAudioBackend : public AudioBackend {
   // Rendered and empty: nothing to wait for.
   bool IsSilent(AudioClipId a_clip);
 
+  // Sounds() of any channel; pauses or resumes the device to match.
+  void MatchDevice();
+
+  SDL_AudioDeviceID m_Device = 0;
+  bool m_Paused = false;
+  float m_Master = 1;
   std::unique_ptr<ClipBank> m_Bank;
   Channel m_Music;
   std::array<Channel, kEffectChannels> m_Effects;

@@ -267,27 +267,13 @@ void SkillMaxSound(bool a_full, bool& a_flag) {
 
 void MapMgr::ActExec_TouchWait(eActID a_act) {
   SaveData& save = SaveData::Instance();
-  // The decision list, first match wins; a_step2 adds the reincarnation button.
   auto decide = [&](bool a_step2) -> bool {
-    int32_t code = 0;
-    if (m_MoveExec) code = kToPaneAct;
-    else if (save.m_EnmeyHp <= 0) code = kToEnemyDead;
-    else if (m_IsNotPaneErase) code = kToEnemyAttack;
-    else if (m_SkillId != eSkill::None) code = kToSkill;
-    else if (IsBossOrSatan() && save.m_EnmeyStepCount >= GetBattleTurnCount())
-      code = save.m_EnemySatan ? kToEscapeSatan : kToEscapeBoss;
-    else if (m_UIUpgrade) code = kToUpgradeMenu;
-    else if (m_AdsCkeck) code = kToAdsDisp;
-    else if (m_BossRetry) {
+    const int32_t code = TouchWaitCode(a_step2);
+    if (code == 0) return false;
+    if (code == kToEnemyIn) {
       m_BossRetry = false;
       BossRetry();
-      code = kToEnemyIn;
-    } else if (a_step2 && m_RebornClick) code = kToRebornMenu;
-    else if (m_goUIConfig) code = kToConfigMenu;
-    else if (m_goUIRecode) code = kToRecodeMenu;
-    else if (m_ResultWindows && m_ResultWindows->m_UIAds) code = kToAdsQA;
-    else if (m_ShareExec) code = kToShare;
-    if (code == 0) return false;
+    }
     m_Cnt00 = -1;
     m_Cnt01 = code;
     return true;
@@ -356,6 +342,25 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       m_TouchActive = false;
       break;
   }
+}
+
+int32_t MapMgr::TouchWaitCode(bool a_step2) const {
+  const SaveData& save = SaveData::Instance();
+  if (m_MoveExec) return kToPaneAct;
+  if (save.m_EnmeyHp <= 0) return kToEnemyDead;
+  if (m_IsNotPaneErase) return kToEnemyAttack;
+  if (m_SkillId != eSkill::None) return kToSkill;
+  if (IsBossOrSatan() && save.m_EnmeyStepCount >= GetBattleTurnCount())
+    return save.m_EnemySatan ? kToEscapeSatan : kToEscapeBoss;
+  if (m_UIUpgrade) return kToUpgradeMenu;
+  if (m_AdsCkeck) return kToAdsDisp;
+  if (m_BossRetry) return kToEnemyIn;
+  if (a_step2 && m_RebornClick) return kToRebornMenu;
+  if (m_goUIConfig) return kToConfigMenu;
+  if (m_goUIRecode) return kToRecodeMenu;
+  if (m_ResultWindows && m_ResultWindows->m_UIAds) return kToAdsQA;
+  if (m_ShareExec) return kToShare;
+  return 0;
 }
 
 void MapMgr::TouchWaitSub() {

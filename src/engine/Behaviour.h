@@ -3,6 +3,7 @@
 // screens and widgets. The scene calls Start once before the first Update, and
 // Update once per frame while the element is active in the tree.
 
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -18,6 +19,14 @@ class Behaviour {
 
   virtual void Start() {}
   virtual void Update() {}
+
+  // Seconds of game time, from the end of this frame, until this behaviour
+  // next has something to do: 0 for the next frame, kNoWake while only input
+  // (or another element acting) can give it work. A driver may sleep that long
+  // instead of running frames that change nothing. The default keeps the game
+  // awake, which is right for anything that acts every frame.
+  static constexpr float kNoWake = std::numeric_limits<float>::infinity();
+  virtual float WakeAfter() const { return 0; }
 
  private:
   friend class Element;

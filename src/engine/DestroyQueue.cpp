@@ -1,5 +1,8 @@
 #include "engine/DestroyQueue.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/GameContext.h"
 
 namespace engine {
@@ -47,6 +50,13 @@ void DestroyQueue::Process(float a_dt) {
 }
 
 bool DestroyQueue::Empty() { return Queue().empty(); }
+
+float DestroyQueue::NextDue() {
+  float due = std::numeric_limits<float>::infinity();
+  for (const Pending& p : Queue())
+    if (p.element) due = std::min(due, std::max(0.0f, p.delay));
+  return due;
+}
 
 void DestroyQueue::Reset() { Queue().clear(); }
 

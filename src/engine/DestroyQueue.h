@@ -14,6 +14,8 @@ class DestroyQueue {
   // Counts a_dt off every delay and removes the elements that are due.
   static void Process(float a_dt);
   static bool Empty();
+  // Seconds of frame time until the next delayed destruction; infinity for none.
+  static float NextDue();
   static void Reset();
 };
 

@@ -1,5 +1,7 @@
 #include "engine/Scene.h"
 
+#include <algorithm>
+
 #include "engine/DestroyQueue.h"
 #include "engine/Time.h"
 
@@ -86,6 +88,24 @@ void Scene::Update() {
     next.swap(m_PendingScene);
     DoLoadScene(next);
   }
+}
+
+float Scene::WakeAfter() {
+  if (!m_PendingScene.empty()) return 0;
+  // Pointer events between frames may have opened a window.
+  RefreshActors();
+  float due = DestroyQueue::NextDue();
+  for (Element* e : m_Actors) {
+    if (!e->activeInHierarchy()) continue;
+    if (const Animator* a = e->animator(); a && !a->IsSettled()) return 0;
+    for (const auto& b : e->behaviours()) {
+      if (!b->enabled) continue;
+      if (!b->m_Started) return 0;
+      due = std::min(due, b->WakeAfter());
+      if (due <= 0) return 0;
+    }
+  }
+  return due;
 }
 
 void Scene::RegisterScene(const std::string& a_name, Builder a_builder) {

@@ -31,6 +31,11 @@ class Scene {
   void DontDestroyOnLoad(Element* a_element);
 
   void Update();
+  // Seconds of game time until the scene next needs a frame: 0 while an
+  // animation plays, a behaviour acts, a scene load or a destruction is due;
+  // Behaviour::kNoWake while everything only waits for input. Asked between
+  // frames, after pointer events.
+  float WakeAfter();
 
   // ---- scenes by name
   void RegisterScene(const std::string& a_name, Builder a_builder);

@@ -1,5 +1,11 @@
 #include "game/GameHost.h"
 
+#include <algorithm>
+
+#include "core/Util.h"
+#include "engine/UtilSearch.h"
+#include "text/TextObj.h"
+
 #include "game/GameMgr.h"
 #include "platform/FakeVideoAds.h"
 #include "platform/RecordingShare.h"
@@ -53,6 +59,37 @@ void GameHost::Start() {
 }
 
 void GameHost::Frame(float a_dt, double a_realtime) {
+  m_Realtime = a_realtime;
+  for (int i = 0; i < m_Speed && !m_WantsQuit; ++i) Step(a_dt, a_realtime);
+  if (engine::Element* notice = m_QuitNotice.get(); notice && a_realtime >= m_QuitNoticeUntil) {
+    notice->SetActive(false);  // gone from this frame's picture; removed in the next
+    Util::SafeDestroy(m_QuitNotice);
+  }
+}
+
+double GameHost::SecondsUntilDue() {
+  if (m_BackKey || !mapMgr()) return 0;
+  double due = static_cast<double>(m_Scene.WakeAfter()) / m_Speed;
+  if (m_QuitNotice) due = std::min(due, std::max(0.0, m_QuitNoticeUntil - m_Realtime));
+  return due;
+}
+
+void GameHost::QuitRequested(MapMgr& a_map, double a_realtime) {
+  if (!m_ConfirmQuit || (m_QuitNotice && a_realtime < m_QuitNoticeUntil)) {
+    m_WantsQuit = true;
+    return;
+  }
+  // The game goes on as if the key had closed something.
+  a_map.m_QuitRequest = false;
+  m_QuitNoticeUntil = a_realtime + kQuitConfirmSeconds;
+  if (m_QuitNotice) return;
+  engine::ElementPtr notice = Templates().Instantiate("QuitNotice", noticeLayer());
+  if (auto text = TextObj::CreateWithFind(notice.get(), "text_main"))
+    text->SetData(TextData::eID::ZAM_DESK_QUITAGAIN_000);
+  m_QuitNotice = notice.get();
+}
+
+void GameHost::Step(float a_dt, double a_realtime) {
   engine::Time::BeginFrame(a_dt, a_realtime);
   if (auto* silent = dynamic_cast<RecordingAudioBackend*>(m_Audio.get())) silent->Advance(a_dt);
   m_GlobalMgr.Update(static_cast<float>(a_realtime));
@@ -63,7 +100,7 @@ void GameHost::Frame(float a_dt, double a_realtime) {
     m_BackKey = false;
   }
   m_Scene.Update();
-  if (map && map->m_QuitRequest) m_WantsQuit = true;
+  if (map && map->m_QuitRequest) QuitRequested(*map, a_realtime);
 }
 
 void GameHost::BuildGameScene(engine::Scene& a_scene) {

@@ -49,13 +49,35 @@ class GameHost {
   // message naming the file and element rather than failing later.
   void Start();
 
-  // One frame: a_dt seconds since the previous one (before the time scale),
-  // a_realtime seconds since start.
+  // One frame of the driver: a_dt seconds since the previous one (before the
+  // time scale), a_realtime seconds since start. At a speed above 1 the game
+  // takes that many steps of a_dt each, so it plays the same steps as at the
+  // normal pace, only more of them in a second.
   void Frame(float a_dt, double a_realtime);
+
+  // 1 at the normal pace, 2 for the fast setting: every timing keeps its
+  // proportions and every rule its order.
+  static constexpr int kFastSpeed = 2;
+  void SetSpeed(int a_steps) { m_Speed = a_steps < 1 ? 1 : a_steps; }
+  int speed() const { return m_Speed; }
+
+  // Real seconds until the game next needs a frame: 0 for the next one at the
+  // pace the rules set, infinity while it only waits for input. Asked between
+  // frames, after the input has been handed over.
+  double SecondsUntilDue();
 
   // The device's back key (Escape, Android back); acted on in the next frame.
   void BackKey() { m_BackKey = true; }
   bool WantsQuit() const { return m_WantsQuit; }
+
+  // On a desktop a single Escape with nothing left to close must not end the
+  // game: the first one shows "Press Esc again to quit", and only a second
+  // within kQuitConfirmSeconds of real time quits. Off by default, as the
+  // rules have it (a phone's back key quits at once).
+  static constexpr double kQuitConfirmSeconds = 2;
+  void SetConfirmQuit(bool a_confirm) { m_ConfirmQuit = a_confirm; }
+  // The notice is on screen.
+  bool QuitNoticeShown() const { return static_cast<bool>(m_QuitNotice); }
 
   engine::Scene& scene() { return m_Scene; }
   // The central manager, from the game's first frame on.
@@ -72,6 +94,10 @@ class GameHost {
 
  private:
   void BuildGameScene(engine::Scene& a_scene);
+  // One step of the game at the normal pace.
+  void Step(float a_dt, double a_realtime);
+  // The rules would quit now: quit, or ask for a second Escape.
+  void QuitRequested(MapMgr& a_map, double a_realtime);
 
   // First, so the game's state outlives everything else the host holds.
   GameContext m_Context;
@@ -86,4 +112,9 @@ class GameHost {
   engine::BehaviourRef<GameMgr> m_GameMgr;
   bool m_BackKey = false;
   bool m_WantsQuit = false;
+  int m_Speed = 1;
+  bool m_ConfirmQuit = false;
+  engine::ElementRef m_QuitNotice;
+  double m_QuitNoticeUntil = 0;  // real time the notice goes and a second Escape stops counting
+  double m_Realtime = 0;         // of the last frame
 };

@@ -24,6 +24,8 @@ class GameMgr : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  // The central manager's answer; before it exists, the next frame makes it.
+  float WakeAfter() const override { return m_MapMgr ? m_MapMgr->WakeAfter() : 0; }
 
   MapMgr* mapMgr() const { return m_MapMgr.get(); }
 

@@ -49,6 +49,8 @@ class VideoAdsScript : public engine::SceneSingleton<VideoAdsScript> {
   void resAds(eResult a_result);
 
   void Update() override;
+  // An answer waits for the next frame to be published.
+  float WakeAfter() const override { return m_Mailbox->result ? 0 : kNoWake; }
 
   // The status of a fresh start (tests).
   static void ResetStatus();

@@ -31,6 +31,9 @@ class SoundMgr : public engine::SceneSingleton<SoundMgr> {
   SoundID::BGM bgmNextId() const { return m_BgmNextId; }
 
   void Update() override;
+  // A jingle waiting for its loop is watched every frame for its end; the
+  // rest plays on by itself.
+  float WakeAfter() const override { return m_BgmNextId != SoundID::BGM::COUNT ? 0 : kNoWake; }
 
  private:
   void DoPlayBgm(SoundID::BGM a_id, SoundID::BGM a_next);

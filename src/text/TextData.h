@@ -296,7 +296,8 @@ class TextData {
     ZAM_SHARE_TEXT_001 = 283,
     ZAM_SHARE_PICTURE_000 = 284,
     ZAM_SHARE_PICTURE_001 = 285,
-    COUNT = 286,
+    ZAM_DESK_QUITAGAIN_000 = 286,
+    COUNT = 287,
   };
 
   // The key of each row, in id order ("Zam_Main_Stage_000" ...).

@@ -287,4 +287,5 @@ const char* const TextData::kKeys[static_cast<int>(eID::COUNT)] = {
     "Zam_Share_Text_001",
     "Zam_Share_Picture_000",
     "Zam_Share_Picture_001",
+    "Zam_Desk_QuitAgain_000",
 };

@@ -27,6 +27,9 @@ void TextObj::SetData(TextData::eID a_id) {
 void TextObj::AddTag(const std::string& a_tag, const std::string& a_val) {
   for (TagData& t : m_TagList) {
     if (t.tag == a_tag) {
+      // The same value every frame (a counter refreshed while waiting) costs
+      // no rewrite, and leaves the game nothing to do.
+      if (t.val == a_val) return;
       t.val = a_val;
       m_Update = true;
       return;

@@ -37,6 +37,8 @@ class TextObj : public engine::Behaviour {
   TextData::eID id() const { return m_Id; }
 
   void Update() override;
+  // Work only after a change: the element is rewritten once.
+  float WakeAfter() const override { return m_Update ? 0 : kNoWake; }
 
   // The id of an enumerator name ("ZAM_TITLESCREEN_000"), for templates.
   static std::optional<TextData::eID> IdFromName(std::string_view a_name);

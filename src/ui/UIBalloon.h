@@ -19,6 +19,8 @@ class UIBalloon : public engine::Behaviour {
   void UpdateDisp();
 
   void Start() override;
+  // Built on its first frame; what follows is its animation and its removal.
+  float WakeAfter() const override { return kNoWake; }
 
   engine::ElementRef m_TextLow;
   engine::ElementRef m_TextHigh;

@@ -24,6 +24,7 @@ class UIFade : public engine::SceneSingleton<UIFade> {
 
   void Start() override;
   void Update() override;
+  float WakeAfter() const override { return m_Stat == eMode::Idle ? kNoWake : 0; }
 
   eMode m_Stat = eMode::Idle;
   float m_Speed = 0;

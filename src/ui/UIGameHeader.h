@@ -26,6 +26,7 @@ class UIGameHeader {
   // Hit points below zero show as zero.
   void SetEnemyHp(int32_t a_hp, int32_t a_max, int32_t a_action);
   void UpdateEnemyHp() { m_EnemyGauge.Update(); }
+  float WakeAfter() const { return m_EnemyGauge.WakeAfter(); }
   void SetEnemyNum(int32_t a_num, int32_t a_count);
   void SetStageNum(const std::string& a_text);
   void SetEnmeyIcon(ParamEnemy::eMonster a_monster);

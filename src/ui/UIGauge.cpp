@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Behaviour.h"
 #include "engine/Time.h"
 #include "engine/UtilSearch.h"
 
@@ -29,6 +30,12 @@ void UIGauge::SetVal(int32_t a_hp, int32_t a_max, int32_t a_action) {
 
 void UIGauge::SetVisible(bool a_sw) {
   if (engine::Element* e = m_goGaugeRoot.get()) e->SetActive(a_sw);
+}
+
+float UIGauge::WakeAfter() const {
+  const engine::Element* red = m_goGaugeRed.get();
+  if (!red || red->localScale.x <= m_BarScale.x) return engine::Behaviour::kNoWake;
+  return m_Wait >= 0 ? m_Wait : 0;
 }
 
 void UIGauge::Update() {

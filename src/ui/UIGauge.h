@@ -22,6 +22,9 @@ class UIGauge {
   void SetVisible(bool a_sw);
   // Once per frame.
   void Update();
+  // Seconds until Update has something to do: the red bar's rest, then every
+  // frame while it drains; infinity once it has caught up.
+  float WakeAfter() const;
 
   engine::ElementRef m_goRoot;
   engine::ElementRef m_goGaugeRoot;

@@ -1,5 +1,7 @@
 #include "ui/UIInfoWindow.h"
 
+#include <algorithm>
+
 #include "engine/Time.h"
 #include "engine/UtilSearch.h"
 #include "sound/SoundMgr.h"
@@ -28,6 +30,12 @@ void UIInfoWindow::SetSprite(const std::string& a_sprite) {
 void UIInfoWindow::Start() {
   if (engine::Element* content = m_goUIInfo.get()) m_Anim = content->animator();
   if (m_SEUse) SoundMgr::PlaySE(SoundID::SE::ZAM_SE_NOTIFY_AN2);
+}
+
+float UIInfoWindow::WakeAfter() const {
+  const float cycle = WindowCycle::WakeAfter();
+  const bool countingDown = m_Act00 == Showing && m_Close && m_TouchWait > 0;
+  return countingDown ? std::min(cycle, m_TouchWait) : cycle;
 }
 
 void UIInfoWindow::Update() {

@@ -30,6 +30,8 @@ class UIInfoWindow : public WindowCycle {
 
   void Start() override;
   void Update() override;
+  // The cycle's, and the moment a tap may close the window.
+  float WakeAfter() const override;
 
   std::string m_goUIInfoPrefab;
   engine::ElementRef m_goUIInfo;

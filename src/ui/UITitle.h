@@ -20,6 +20,8 @@ class UITitle : public engine::Behaviour {
   void Restart();
 
   void Update() override;
+  // Due when taps start to count.
+  float WakeAfter() const override { return m_Wait > 0 ? m_Wait : kNoWake; }
 
   float m_Wait = 0.5f;
 

@@ -12,6 +12,18 @@ void Play(engine::Animator* a_anim, const char* a_state) {
 
 }  // namespace
 
+float WindowCycle::WakeAfter() const {
+  switch (m_Act00) {
+    case Showing:
+      if (m_Rules.countdown == eCountdown::OnceClosed && !m_Close) return kNoWake;
+      return m_DeadTime > 0 ? m_DeadTime : 0;
+    case Ended:
+      return kNoWake;
+    default:
+      return 0;
+  }
+}
+
 void WindowCycle::StepCycle(engine::Animator* a_anim) {
   switch (m_Act00) {
     case Opening:

@@ -40,6 +40,10 @@ class WindowCycle : public engine::Behaviour {
   }
   bool IsEnd() const { return m_IsEnd; }
 
+  // A window that shows until told to close needs no frames meanwhile; a
+  // countdown is due when it runs out; opening and closing play animations.
+  float WakeAfter() const override;
+
   int32_t m_Act00 = Opening;
   bool m_IsEnd = false;
   bool m_Close = false;

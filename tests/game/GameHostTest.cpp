@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "FreshGame.h"
+#include "SleepingDriver.h"
 #include "engine/ElementSearch.h"
 #include "game/GameHost.h"
 #include "game/HeadlessRunner.h"
@@ -81,3 +86,64 @@ TEST_F(HostFixture, TheSilentOutputKeepsNoCallListThatWouldGrowAllGame) {
   EXPECT_TRUE(silent->calls().empty());
   EXPECT_TRUE(silent->Music().IsPlaying()) << "the stage's music, timed as if it sounded";
 }
+
+namespace {
+
+// Escape presses at these real times on the title screen (nothing to close),
+// as a window that sleeps between them delivers them.
+struct QuitCase {
+  const char* what;
+  std::vector<double> presses;
+  bool quits;
+};
+
+void PrintTo(const QuitCase& a_case, std::ostream* a_os) { *a_os << a_case.what; }
+
+class DesktopQuit : public HostFixture, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(DesktopQuit, OnlyASecondEscapeWithinTwoSecondsQuits) {
+  GameHost host;
+  host.SetConfirmQuit(true);
+  host.Start();
+  testsupport::SleepingDriver window(host);
+  window.RunUntil(1);
+  for (double t : GetParam().presses) {
+    window.RunUntil(1 + t);
+    host.BackKey();
+    window.Frame();
+    if (host.WantsQuit()) break;
+    EXPECT_TRUE(host.QuitNoticeShown());
+  }
+  EXPECT_EQ(host.WantsQuit(), GetParam().quits);
+  if (GetParam().quits) return;
+  // The notice goes by itself, and the game goes on.
+  window.RunUntil(1 + GetParam().presses.back() + GameHost::kQuitConfirmSeconds + 0.1);
+  EXPECT_FALSE(host.QuitNoticeShown());
+  EXPECT_FALSE(host.WantsQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, DesktopQuit,
+    ::testing::Values(QuitCase{"one press shows the notice", {0}, false},
+                      QuitCase{"a second press soon after quits", {0, 0.3}, true},
+                      QuitCase{"a second press just in time quits", {0, 1.9}, true},
+                      QuitCase{"a second press too late shows it again", {0, 2.5}, false},
+                      QuitCase{"and the one after that quits", {0, 2.5, 3.0}, true}));
+
+TEST_F(HostFixture, TheQuitNoticeSpeaksTheGamesLanguage) {
+  for (const char* locale : {"ja", "en"}) {
+    SystemLanguage::Set(locale);
+    TextMgr::Reset();
+    GameHost host;
+    host.SetConfirmQuit(true);
+    host.Start();
+    Frames(host, 2);
+    host.BackKey();
+    Frames(host, 2);
+    engine::Element& text = engine::FindChildStrict(&host.scene().root(), "UINoticeLayer/QuitNotice/text_main");
+    EXPECT_EQ(text.text()->text, std::string(locale) == "ja" ? "もう一度 Esc キーを押すと終了します"
+                                                           : "Press Esc again to quit");
+  }
+}
+
+}  // namespace

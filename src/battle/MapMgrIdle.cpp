@@ -1,0 +1,61 @@
+// When the battle flow next needs a frame. A window program may sleep for that
+// long instead of stepping a game that only waits for the player, so every
+// mode that waits on the player (a tap, a press held on the board, a window's
+// button) says so here, with the moment its own countdown runs out; every
+// other mode acts each frame.
+
+#include <algorithm>
+
+#include "battle/MapMgr.h"
+#include "ui/ResultWindows.h"
+#include "ui/UITitle.h"
+
+namespace {
+
+constexpr float kNoWake = engine::Behaviour::kNoWake;
+
+// Waiting for a result window the player closes; awake once it has gone.
+float WhileWindowOpen(const std::unique_ptr<ResultWindows>& a_windows) {
+  return a_windows && a_windows->m_Result ? kNoWake : 0;
+}
+
+}  // namespace
+
+float MapMgr::WakeAfter() const {
+  // The back key counts once per press: the frame after one is handled clears
+  // the mark, and must come before the next press is read.
+  if (m_EscInput) return 0;
+  float flow = 0;
+  switch (GetMode()) {
+    case eMode::Load:
+      // The title shows until it is tapped.
+      if (m_Cnt00 == 1) {
+        const UITitle* title = m_UITitle.get();
+        flow = title && !title->IsEnd() ? kNoWake : 0;
+      }
+      break;
+    case eMode::TouchWait:
+      if (m_Cnt00 != 2 || m_TouchFlag || m_MoveExecFlag || TouchWaitCode(true) != 0) break;
+      // A press held on a group shows its sum after a while.
+      flow = m_ClickStart && !m_ClickCancel ? std::max(0.0f, kClickSumTime - m_ClickTime) : kNoWake;
+      break;
+    case eMode::Result:
+      if (m_Cnt00 == 0) flow = WhileWindowOpen(m_ResultWindows);
+      break;
+    case eMode::PlayerDead:
+      if (m_Cnt00 == 0) flow = std::max(0.0f, m_Wait00);
+      else if (m_Cnt00 == 1) flow = WhileWindowOpen(m_ResultWindows);
+      break;
+    case eMode::EscapeBossResult:
+      if (m_Cnt00 == 5) flow = WhileWindowOpen(m_ResultWindows);
+      break;
+    case eMode::EscapeSatan:
+      if (m_Cnt00 == 6) flow = WhileWindowOpen(m_ResultWindows);
+      break;
+    default:
+      break;
+  }
+  // The header's hit-point bar drains on its own time after a blow.
+  const float header = m_UIGameHeader ? m_UIGameHeader->WakeAfter() : kNoWake;
+  return std::min(flow, header);
+}
