@@ -115,7 +115,9 @@ void SdlAudioBackend::SetMasterVolume(float a_volume) {
   MatchDevice();
 }
 
-bool SdlAudioBackend::DevicePaused() const { return m_Paused; }
+bool SdlAudioBackend::DevicePaused() const {
+  return m_Device != 0 && SDL_GetAudioDeviceStatus(m_Device) == SDL_AUDIO_PAUSED;
+}
 
 void SdlAudioBackend::MatchDevice() {
   const bool sounds = m_Music.Sounds() ||

@@ -95,7 +95,7 @@ std::string GreedyBot::Run() {
   int64_t progressFrame = 0;
   std::string failure;
 
-  while (m_Report.moves < m_Target) {
+  for (;;) {
     if (MapMgr* map = m_Host.mapMgr()) {
       const MapMgr::eMode mode = map->GetMode();
       if (mode == MapMgr::eMode::PaneAct) m_MoveUnderWay = true;
@@ -107,14 +107,19 @@ std::string GreedyBot::Run() {
           failure = "after settled move " + std::to_string(m_Report.moves) + ": " + failure;
           break;
         }
-        if (m_Report.moves >= m_Target) break;
       }
+      // The player's turn: the wait goes on, nothing is left to happen first.
+      // A tap made as the flow leaves (the enemy has just fallen) would wait
+      // for the next fight and land on whatever board is there then.
+      const bool playersTurn = mode == MapMgr::eMode::TouchWait && map->m_TouchActive && !map->m_TouchFlag &&
+                               !m_MoveUnderWay && map->TouchWaitCode(true) == 0;
+      // The run ends on the player's turn after its last move, whatever pace
+      // the game runs at: the same state from the same seed.
+      if (playersTurn && m_Report.moves >= m_Target) break;
       m_Report.stageReached = std::max(m_Report.stageReached, SaveData::Instance().m_NowStageLevel);
       AnswerWindows(*map);
       m_Progression.AnswerWindows(*map);
-      if (mode == MapMgr::eMode::TouchWait && map->m_TouchActive && !map->m_TouchFlag && !m_MoveUnderWay &&
-          !m_Progression.OnTouchWait(*map))
-        TapAMove(*map);
+      if (playersTurn && !m_Progression.OnTouchWait(*map)) TapAMove(*map);
     }
     if (const int64_t now = Progress(); now != lastProgress) {
       lastProgress = now;

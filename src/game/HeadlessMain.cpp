@@ -110,6 +110,7 @@ int Run(const HeadlessOptions& a_options, std::istream& a_script, std::ostream& 
 
   GameHost host;
   if (a_options.seed) engine::Random::InitState(*a_options.seed);
+  if (a_options.fast) host.SetSpeed(GameHost::kFastSpeed);
   try {
     host.Start();
   } catch (const engine::TemplateError& e) {

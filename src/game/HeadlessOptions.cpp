@@ -18,7 +18,7 @@ bool Whole(std::string_view a_text, T a_min, T a_max, T& a_out) {
 }  // namespace
 
 const char* HeadlessUsageText() {
-  return "usage: pelorix --headless --data-dir DIR [--seed N] [--lang ja|en] [--dump FILE]\n"
+  return "usage: pelorix --headless --data-dir DIR [--seed N] [--lang ja|en] [--dump FILE] [--fast]\n"
          "                [--script FILE | --bot greedy --moves N [--reborn-at N] [--redo]]\n"
          "  --data-dir DIR     folder of the save file (created if missing)\n"
          "  --seed N           seed of every random source (default: the clock)\n"
@@ -29,6 +29,7 @@ const char* HeadlessUsageText() {
          "  --moves N          settled moves the bot plays, 1 to 100000000\n"
          "  --reborn-at N      the bot reincarnates once the stage level reaches N (default: never)\n"
          "  --redo             the bot pays for every redo a reincarnation offers\n"
+         "  --fast             the fast pace: two game steps a frame (the same game in half the frames)\n"
          "exit status: 0 done, 1 a command failed or the bot found a broken rule, 2 bad options or files,\n"
          "             3 done but a save failed during the run\n";
 }
@@ -52,6 +53,10 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
     }
     if (arg == "--redo") {
       options.redo = true;
+      continue;
+    }
+    if (arg == "--fast") {
+      options.fast = true;
       continue;
     }
     if (arg != "--data-dir" && arg != "--seed" && arg != "--lang" && arg != "--script" && arg != "--dump" &&

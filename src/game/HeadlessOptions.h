@@ -16,6 +16,7 @@ struct HeadlessOptions {
   int64_t moves = 0;                  // settled moves the bot plays
   int32_t rebornAt = 0;               // the bot reincarnates from this stage level on; 0 never
   bool redo = false;                  // the bot pays for every redo offered
+  bool fast = false;                  // two game steps a frame, as the window's fast pace
 };
 
 // a_args are the arguments after the program name, "--headless" among them.

@@ -212,3 +212,47 @@ TEST(HeadlessMain, TheSameSeedPlaysTheSameGame) {
   SystemLanguage::Reset();
   TextMgr::Reset();
 }
+
+namespace {
+
+struct BotRun {
+  std::string state;
+  long long frames = 0;
+};
+
+BotRun PlayGreedy(bool a_fast, int64_t a_moves, uint64_t a_seed) {
+  testsupport::FreshGame fresh;
+  HeadlessOptions o;
+  o.dataDir = fresh.dataDir().str();
+  o.dump = (fresh.dataDir().path() / "state.json").string();
+  o.seed = a_seed;
+  o.bot = "greedy";
+  o.moves = a_moves;
+  o.fast = a_fast;
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(HeadlessMain::Run(o, in, out, err), HeadlessMain::kExitOk) << err.str();
+  BotRun run;
+  std::ifstream file(o.dump);
+  run.state = nlohmann::json::parse(file).dump();
+  // The report's "frames N" are the driver's frames.
+  const std::string report = out.str();
+  const size_t at = report.find("frames ");
+  if (at != std::string::npos) run.frames = std::stoll(report.substr(at + 7));
+  SystemLanguage::Reset();
+  TextMgr::Reset();
+  return run;
+}
+
+TEST(HeadlessMain, TheFastPacePlaysTheSameMovesToTheSameStateInFewerFrames) {
+  for (uint64_t seed : {uint64_t{2}, uint64_t{7}}) {
+    const BotRun normal = PlayGreedy(false, 120, seed);
+    const BotRun fast = PlayGreedy(true, 120, seed);
+    EXPECT_EQ(fast.state, normal.state) << "seed " << seed;
+    // Two game steps a frame: about half the frames.
+    EXPECT_GT(fast.frames, normal.frames * 4 / 10) << "seed " << seed;
+    EXPECT_LT(fast.frames, normal.frames * 6 / 10) << "seed " << seed;
+  }
+}
+
+}  // namespace
