@@ -15,6 +15,9 @@ constexpr float kPressedShade = 0.8f;
 constexpr float kPressedScale = 0.95f;
 constexpr float kLitGlow = 0.2f;
 constexpr float kLitScale = 1.04f;
+// The keyboard's ring: thick enough to see on every panel colour and button.
+constexpr float kRingWidth = 6;
+const engine::Color kRingColor{1.0f, 0.88f, 0.2f, 1.0f};
 
 struct Placement {
   engine::Vec2 position;
@@ -89,9 +92,29 @@ class Builder {
       }
       Walk(c, p, joined);
     }
+    if (&a_element == m_Looks.marked) Ring(a_element, a_place);
   }
 
  private:
+  // Four bars just inside the element's rectangle.
+  void Ring(const engine::Element& a_element, const Placement& a_place) {
+    const float w = std::fabs(a_element.size.x * a_place.scale.x), h = std::fabs(a_element.size.y * a_place.scale.y);
+    const float left = a_place.position.x - a_element.pivot.x * w, bottom = a_place.position.y - a_element.pivot.y * h;
+    const float t = std::min({kRingWidth, w / 2, h / 2});
+    auto bar = [&](float a_x, float a_y, float a_w, float a_h) {
+      DrawItem item;
+      item.origin = {a_x, a_y};
+      item.size = {a_w, a_h};
+      item.pivot = {0, 0};
+      item.color = kRingColor;
+      Push(std::move(item));
+    };
+    bar(left, bottom, w, t);
+    bar(left, bottom + h - t, w, t);
+    bar(left, bottom + t, t, h - 2 * t);
+    bar(left + w - t, bottom + t, t, h - 2 * t);
+  }
+
   DrawItem Base(const engine::Element& a_element, const Placement& a_place) const {
     DrawItem item;
     item.origin = a_place.position;

@@ -56,6 +56,9 @@ struct ButtonLooks {
   // Held, with the pointer still on it: pushed in, darker, on its pressed
   // picture where the art has one ("ui/button" → "ui/button_pressed").
   const engine::Element* pressed = nullptr;
+  // What the keyboard has chosen (the cursor's panel, a button Tab reached):
+  // a bright ring along its edge, over everything on it.
+  const engine::Element* marked = nullptr;
 };
 
 // The looks the pointer gives: the held button while the pointer stays on it,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/MapMgr.h"
+#include "boardview/BlockObject.h"
 #include "engine/Scene.h"
 #include "engine/UtilSearch.h"
 #include "game/GameHost.h"
@@ -111,7 +112,8 @@ std::vector<engine::Element*> KeyboardPlay::ReachableButtons() {
   std::vector<engine::Element*> whole;
   auto visit = [&](auto&& a_self, engine::Element& a_element) -> void {
     if (!a_element.activeSelf() || &a_element == board || &a_element == upcoming) return;
-    if (engine::Button* b = a_element.button(); b && b->interactable && scene.HitTest(Centre(a_element)) == &a_element)
+    if (engine::Button* b = a_element.button(); b && b->interactable && (b->onClick || b->onPress || b->onRelease) &&
+                                                scene.HitTest(Centre(a_element)) == &a_element)
       (CoversCanvas(a_element) ? whole : all).push_back(&a_element);
     for (size_t i = 0; i < a_element.childCount(); ++i) a_self(a_self, *a_element.child(i));
   };

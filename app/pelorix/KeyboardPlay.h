@@ -35,8 +35,8 @@ class KeyboardPlay {
   int row() const { return m_Row; }
 
  private:
-  // Buttons a finger could press now, in reading order: top row first, left
-  // to right. A button covering the whole screen (a window's background, the
+  // Buttons a finger could press now and that do something, in reading order:
+  // top row first, left to right. A button covering the whole screen (a window's background, the
   // title) counts only when there is nothing else to press.
   std::vector<engine::Element*> ReachableButtons();
   // The panel under the cursor, when a finger could reach it.

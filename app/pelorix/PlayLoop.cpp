@@ -24,10 +24,10 @@ int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a
   a_host.SetConfirmQuit(true);
   a_host.SetSpeed(a_settings.values().fast ? GameHost::kFastSpeed : 1);
   a_audio.SetVolume(static_cast<float>(a_settings.values().volume) / Settings::kMaxVolume);
-  // The keyboard's choice lights up as the mouse's button does.
+  // The keyboard's choice lights up as the mouse's button does, and is ringed.
   auto looks = [&] {
     ButtonLooks l = PointerLooks(a_host.scene(), input.mouse());
-    if (const engine::Element* marked = input.keyboard().Marked()) l.lit = marked;
+    if (const engine::Element* marked = input.keyboard().Marked()) l.lit = l.marked = marked;
     return l;
   };
   a_host.Frame(0, 0);

@@ -8,6 +8,7 @@
 
 #include "battle/MapMgr.h"
 #include "ui/ResultWindows.h"
+#include "ui/UIGameHeader.h"
 #include "ui/UITitle.h"
 
 namespace {

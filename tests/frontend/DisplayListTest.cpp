@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -233,6 +234,38 @@ TEST_F(DisplayListFixture, HeldFingerBalloonDrawsItsSumAsOneLine) {
     balloon->UpdateDisp();
     EXPECT_EQ(Texts(Build()), drawn) << sum;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DisplayListFixture, TheKeyboardsMarkIsARingInsideItsElementOverWhatIsOnIt) {
+  engine::Element* button = Add(&scene.root(), "button", {10, 20});  // 100 x 50 around (10, 20)
+  Add(button, "label");
+  Add(&scene.root(), "after");
+  ButtonLooks looks;
+  looks.marked = button;
+  DisplayList list;
+  BuildDisplayList(scene, list, looks);
+  // The button, its label, the four bars of the ring, then what follows.
+  ASSERT_EQ(list.size(), 7u);
+  EXPECT_EQ(list[1].id, "sprite/label");
+  EXPECT_EQ(list[6].id, "sprite/after");
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  for (size_t i = 2; i < 6; ++i) {
+    EXPECT_EQ(list[i].kind, DrawItem::eKind::Rect);
+    left = std::min(left, list[i].origin.x);
+    bottom = std::min(bottom, list[i].origin.y);
+    right = std::max(right, list[i].origin.x + list[i].size.x);
+    top = std::max(top, list[i].origin.y + list[i].size.y);
+  }
+  EXPECT_FLOAT_EQ(left, -40);
+  EXPECT_FLOAT_EQ(right, 60);
+  EXPECT_FLOAT_EQ(bottom, -5);
+  EXPECT_FLOAT_EQ(top, 45);
+  // Without a mark the picture is the plain one.
+  EXPECT_EQ(Build().size(), 3u);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(Idle, AGameThatSaysItOnlyWaitsChangesNothingWhileFramesRunAnyway) {
     } else if (engine::Element* ok = WaitingButton(host)) {
       ASSERT_EQ(HeadlessInput::Click(*ok), "");
     } else if (map->GetMode() == MapMgr::eMode::TouchWait) {
-      const auto tap = GreedyChoice::Choose(GreedyChoice::BoardOf(*map), BlockObject::GetNumMax());
+      const auto tap = GreedyChoice::Choose(map->board(), BlockObject::GetNumMax());
       ASSERT_TRUE(tap) << "a board without a move is struck by itself, not waited on";
       ASSERT_EQ(HeadlessInput::Click(*map->Block(tap->column, tap->row).element()), "");
       ++moves;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FreshGame.h"
 #include "InputRouter.h"
@@ -106,7 +107,7 @@ TEST_F(KeyboardGame, AWholeStageIsPlayedWithTheKeyboardAlone) {
       ASSERT_LT(m_Driver.now(), end) << "never at rest in " << MapMgr::ModeName(Mode()) << " after " << moves
                                      << " moves";
     if (Mode() == eMode::TouchWait) {
-      const auto tap = GreedyChoice::Choose(GreedyChoice::BoardOf(Map()), BlockObject::GetNumMax());
+      const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
       ASSERT_TRUE(tap) << "a board without a move strikes by itself";
       TapCell(tap->column, tap->row);
       ++moves;
@@ -127,7 +128,7 @@ TEST_F(KeyboardGame, HoldingEnterOnAGroupShowsItsSumAndMakesNoMove) {
   Tap(SDLK_RETURN);
   ASSERT_TRUE(WaitFor(eMode::TouchWait));
   Wait(2);
-  const auto tap = GreedyChoice::Choose(GreedyChoice::BoardOf(Map()), BlockObject::GetNumMax());
+  const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
   ASSERT_TRUE(tap);
   Tap(SDLK_LEFT);
   KeyboardPlay& keys = m_Input->keyboard();
@@ -179,15 +180,19 @@ TEST_F(KeyboardGame, TabGoesRoundTheFooterAndTheMouseHidesTheMarks) {
   Wait(2);
   KeyboardPlay& keys = m_Input->keyboard();
   EXPECT_EQ(keys.Marked(), nullptr) << "nothing is marked before a key is used";
-  std::string order;
-  for (int i = 0; i < 6; ++i) {
+  // Every footer button a finger could use now, left to right, and round again.
+  std::vector<const engine::Element*> usable;
+  for (const engine::ElementPtr& child : Util::FindChild(Map().m_goRoot, "footer")->children())
+    if (child->activeInHierarchy() && child->button() && child->button()->interactable &&
+        child->name().rfind("btn_", 0) == 0)
+      usable.push_back(child.get());
+  ASSERT_GE(usable.size(), 3u);
+  for (size_t i = 0; i <= usable.size(); ++i) {
     Tap(SDLK_TAB);
-    ASSERT_NE(keys.Marked(), nullptr);
-    order += keys.Marked()->name() + " ";
+    EXPECT_EQ(keys.Marked(), usable[i % usable.size()]) << "press " << i + 1;
   }
-  EXPECT_EQ(order, "btn_coin btn_reborn btn_menu btn_record btn_box btn_coin ");
   Tap(SDLK_TAB, KMOD_LSHIFT);
-  EXPECT_EQ(keys.Marked()->name(), "btn_box");
+  EXPECT_EQ(keys.Marked(), usable.back()) << "Shift+Tab goes back";
 
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
