@@ -20,9 +20,6 @@ class BlockObject : public engine::Behaviour {
   // The saved form and the on-screen value are one record.
   using Param = BlockParam;
 
-  // A panel changes only when the board tells it to; its looks are animations.
-  float WakeAfter() const override { return kNoWake; }
-
   enum class eAnim : int32_t { Stay = 0, Small, Inn, Fix, Delete, Group, Ten, Tenfinish, Num };
   static const std::array<std::string, static_cast<size_t>(eAnim::Num)> kSetAnimName;
 

@@ -49,8 +49,6 @@ class ResMgr : public engine::SceneSingleton<ResMgr> {
   // Fills the arrays with the game's content and registers as the catalogue.
   ResMgr();
   ~ResMgr() override;
-  // A catalogue: nothing to do from frame to frame.
-  float WakeAfter() const override { return kNoWake; }
 
   // Each lookup returns the array element at its index; callers pass the ids
   // the tables hold, so there is no range check beyond the array's own.

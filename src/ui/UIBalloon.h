@@ -19,8 +19,6 @@ class UIBalloon : public engine::Behaviour {
   void UpdateDisp();
 
   void Start() override;
-  // Built on its first frame; what follows is its animation and its removal.
-  float WakeAfter() const override { return kNoWake; }
 
   engine::ElementRef m_TextLow;
   engine::ElementRef m_TextHigh;

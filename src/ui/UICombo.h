@@ -17,8 +17,6 @@ class UICombo : public engine::Behaviour {
   static std::shared_ptr<UICombo> Create(engine::Element* a_parent, int32_t a_val);
 
   void Start() override;
-  // Built on its first frame; what follows is its animation and its removal.
-  float WakeAfter() const override { return kNoWake; }
 
   std::string m_goUIComboPrefab;
   engine::ElementRef m_goUICombo;

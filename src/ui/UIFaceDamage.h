@@ -20,8 +20,6 @@ class UIFaceDamage : public engine::Behaviour {
                                               engine::Vec2 a_worldPos);
 
   void Start() override;
-  // Built on its first frame; what follows is its animation and its removal.
-  float WakeAfter() const override { return kNoWake; }
 
   std::string m_goUIFaceDamagePrafab;
   engine::ElementRef m_goUIFaceDamage;
