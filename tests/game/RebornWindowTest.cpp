@@ -222,3 +222,25 @@ TEST_F(RebornWindow, TheBackKeyClosesTheWindowBeforeTheRollAndNotAfter) {
   EXPECT_FALSE(Map().m_QuitRequest);
   ASSERT_EQ(Play("tap RebornResult/btn_ok\nuntil StageIn 60"), "");
 }
+
+TEST_F(RebornWindow, TheStatusPageShowsWhatARollNowWouldAddAndSatansNameDuringItsFight) {
+  Json record = Fight(33, 2);
+  record["m_Reborn"] = {87, 86, 0, 90};
+  StartEncoded(record);
+  ASSERT_EQ(ParamCalc::CalcRebornLvUpNum(33), 3);
+  ASSERT_EQ(Play("until TouchWait\nframes 3\ntap footer/btn_reborn\nuntil RebornMenu 5\nframes 10"), "");
+  engine::Element* window = Window().m_goUIReborn.get();
+  EXPECT_EQ(Text(window, "list/0/text_plus"), "Lv.MAX") << "87 and 3 would pass 90";
+  EXPECT_EQ(Text(window, "list/1/text_plus"), "+ Lv.3");
+  EXPECT_EQ(Text(window, "list/3/text_plus"), "Lv.MAX");
+  EXPECT_FALSE(engine::SearchChild(window, "text_cost")->activeSelf()) << "no unlock notice once open";
+  EXPECT_EQ(Window().Session().m_RebornTypeList, (std::vector<R>{R::PaneCount, R::Coin, R::Damage}))
+      << "a bonus at 90 is no candidate";
+
+  Json satan = Fight(21, 1);
+  satan["m_EnemySatan"] = true;
+  satan["m_EnmeyHp"] = satan["m_EnemySatanHp"] = 5000;
+  StartEncoded(satan);
+  ASSERT_EQ(Play("until TouchWait\nframes 3\ntap footer/btn_reborn\nuntil RebornMenu 5\nframes 10"), "");
+  EXPECT_EQ(Text(Window().m_goUIReborn.get(), "text_stagenum"), "Satan");
+}

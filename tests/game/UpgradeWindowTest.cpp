@@ -144,3 +144,28 @@ TEST_F(UpgradeWindow, TouchingTheCoinCounterAgainReplacesTheWindow) {
   EXPECT_EQ(windows().size(), 1u) << "the replaced window is gone";
   ASSERT_EQ(Play("back\nuntil TouchWait 30"), "") << "the back key closes it";
 }
+
+TEST_F(UpgradeWindow, ARowAtItsHighestLevelStillShowsThePriceOfTheLevelItCannotBuy) {
+  Json record = Fight(1, 2);
+  record["m_CoinNum"] = 999999999;
+  record["m_UpgradeUnlock"] = Unlocked();
+  record["m_Upgrade"] = {989, 988, 0, 100, 0, 0, 0};
+  StartEncoded(record);
+  ASSERT_EQ(Play(kOpen), "");
+  struct Case {
+    U m_Type;
+    bool m_Buyable;
+    const char* m_Price;
+    const char* m_Value;
+  };
+  for (const Case c : {Case{U::PaneRed, false, "990000", "9990%"}, Case{U::PaneBlue, true, "989000", "9980%"},
+                       Case{U::SkillRed, false, "505000", "100"}}) {
+    UIUpgradeList& row = Row(c.m_Type);
+    EXPECT_EQ(row.IsBuyable(), c.m_Buyable) << static_cast<int>(c.m_Type);
+    EXPECT_EQ(Text(row.element(), "text_coin"), c.m_Price) << static_cast<int>(c.m_Type);
+    EXPECT_EQ(Text(row.element(), "text_num"), c.m_Value) << static_cast<int>(c.m_Type);
+  }
+  ASSERT_EQ(Play("tap Upgrade/list/0/btn\nframes 1"), "");
+  EXPECT_EQ(Save().GetUpgradeCount(U::PaneRed), 989) << "no level past the highest";
+  EXPECT_EQ(Save().m_CoinNum, 999999999);
+}
