@@ -101,14 +101,6 @@ class MapMgr {
   // The next row's panels are drawn smaller, on their shelf, so they read as
   // waiting rather than as a row that can be tapped.
   static constexpr float kNextRowScale = 0.72f;
-  // Seconds a finger must rest on a group before its sum is shown.
-  static constexpr float kClickSumTime = 0.3f;
-  // A stuck board is shuffled at most this many times per blow of the enemy.
-  static constexpr int32_t kShuffleMax = 10;
-  // The fall covers its whole way in a third of a second.
-  static constexpr float kFallSpeed = 3;
-  // Positions of the tips table whose conditions the board and the flow raise.
-  static constexpr int32_t kTipsNum = ParamTipsData::kCount;
 
   // a_goRoot is the game screen; it holds the board's elements and must outlive
   // the manager. Throws engine::ElementNotFound when it lacks "mask/top" or
@@ -219,7 +211,8 @@ class MapMgr {
   std::vector<std::shared_ptr<BlockObject>> m_BlockObjectNext;
   BoardGrid<std::shared_ptr<BlockObject>> m_BlockObjectSide;  // width 2: 0 left, 1 right
 
-  // ---- group flags
+  // ---- group flags; the tips' conditions read m_StateTenGroup and the three
+  // encounters when the tips are announced.
   bool m_StateTenGroup = false;
   bool m_StateTenNumMax = false;
   bool m_StateTenErase = false;
@@ -234,6 +227,8 @@ class MapMgr {
   bool m_ClickCancel = false;
   int32_t m_ClickX = 0;
   int32_t m_ClickY = 0;
+  // Where a press began, and whether it began with the slider selected: the
+  // slider's drag in the skill mode reads both.
   std::array<float, 3> m_ClickMousePoint{};
   bool m_ClickStartSkillBlue = false;
   bool m_TouchActive = false;
@@ -250,13 +245,14 @@ class MapMgr {
   float m_MoveWait = 0;
   bool m_UseSkill = false;
   int32_t m_NewBlankPane = -1;
-  std::array<bool, kTipsNum> m_TipsOpenCheck{};
+  // By position of the tips table: the tips whose conditions the board and
+  // the flow have raised.
+  std::array<bool, ParamTipsData::kCount> m_TipsOpenCheck{};
 
   // ---- the fight the board plays against (chosen by Load and the flow)
   ParamStage* m_ParamStage = nullptr;
   ParamEnemy* m_ParamEnemy = nullptr;
   bool m_IsInit = false;
-  bool m_IsGameOver = false;
   bool m_IsNotPaneErase = false;
   bool m_RebornClick = false;
   bool m_BossRetry = false;
@@ -347,7 +343,6 @@ class MapMgr {
   void BossRetry();
   void GameOver();
   void NewGame();
-  void ClearGameOver() { m_IsGameOver = false; }
   int32_t GetStageLv() const;
   int32_t GetNextStageLv() const;
   int32_t GetEnemyDeadCoinInfo(const ParamEnemy& a_enemy, int32_t& a_overkill, int32_t& a_nodamege,
@@ -367,6 +362,8 @@ class MapMgr {
   bool m_SkillGaugeUseSeRed = false;
   bool m_SkillGaugeUseSeBlue = false;
   bool m_SkillGaugeUseSeGreen = false;
+  // Set by the advert chest button (OnPointerClickDelegateAds) once the chest
+  // offer is built; the wait then leads into AdsDisp.
   bool m_AdsCkeck = false;
   bool m_AdsEscapeLook = false;
   bool m_ShareExec = false;

@@ -154,7 +154,6 @@ void MapMgr::Reset() {
   SetBoard(deal.board);
   TouchCheckState(false);
   if (deal.offersTen) Log::Write("MapMgr.Reset: kept a board that offers a ten-erase");
-  m_IsGameOver = false;
   m_IsNotPaneErase = false;
   m_ClickStart = false;
   m_ClickTime = 0;

@@ -30,6 +30,9 @@ int32_t Interval(int32_t a_stage, int32_t a_monster) {
 
 int32_t CountDown(int32_t a_interval, int32_t a_moves) { return a_interval == -1 ? -1 : a_moves % a_interval; }
 
+// The fall covers its whole way in a third of a second.
+constexpr float kFallSpeed = 3;
+
 }  // namespace
 
 board::PanelDraw MapMgr::NewPanelDraw() {
@@ -149,7 +152,7 @@ void MapMgr::ShufflePane() {
 }
 
 void MapMgr::ShufflePaneWithMateme() {
-  m_Board = board::ShuffleForAMove(m_Board, kShuffleMax, ShuffleDraw);
+  m_Board = board::ShuffleForAMove(m_Board, board::kShufflesPerBlow, ShuffleDraw);
   ShowBoard();
 }
 

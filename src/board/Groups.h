@@ -43,5 +43,7 @@ bool HasMove(const Board& a_board);
 
 // The sum shown under a finger resting on a_cell: 0 for a blank or lone panel.
 int32_t HeldSum(const Board& a_board, Cell a_cell);
+// Seconds a finger must rest on a group before its sum is shown.
+inline constexpr float kHeldSumSeconds = 0.3f;
 
 }  // namespace board

@@ -14,6 +14,9 @@ namespace board {
 // always mixed a stuck board. Kinds and numbers are only rearranged.
 Board Shuffle(const Board& a_board, const Draw& a_draw);
 
+// A stuck board is shuffled at most this many times per blow of the enemy.
+inline constexpr int32_t kShufflesPerBlow = 10;
+
 // Shuffles, and again while no move is left, a_maxShuffles times at most;
 // after the last one it gives up, so a board that cannot be freed draws
 // another blow of the enemy instead of a loop without end. Every shuffle

@@ -111,11 +111,11 @@ TEST_F(BuildTest, AFreshBoardIsFullAtRestAndOffersNoTenErase) {
 TEST_F(BuildTest, AResetClearsTheBoardsFlags) {
   BoardHarness board;
   MapMgr& map = board.map();
-  map.m_IsGameOver = map.m_IsNotPaneErase = map.m_ClickStart = map.m_ClickCancel = map.m_RebornClick = true;
+  map.m_IsNotPaneErase = map.m_ClickStart = map.m_ClickCancel = map.m_RebornClick = true;
   map.m_SkillId = MapMgr::eSkill::Green;
   map.m_ClickTime = 2;
   map.Reset();
-  EXPECT_FALSE(map.m_IsGameOver || map.m_IsNotPaneErase || map.m_ClickStart || map.m_ClickCancel ||
+  EXPECT_FALSE(map.m_IsNotPaneErase || map.m_ClickStart || map.m_ClickCancel ||
                map.m_RebornClick);
   EXPECT_EQ(map.m_SkillId, MapMgr::eSkill::None);
   EXPECT_EQ(map.m_ClickTime, 0);
