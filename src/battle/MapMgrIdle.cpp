@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "battle/MapMgr.h"
+#include "board/Groups.h"
 #include "ui/ResultWindows.h"
 #include "ui/UIGameHeader.h"
 #include "ui/UITitle.h"
@@ -38,7 +39,7 @@ float MapMgr::WakeAfter() const {
     case eMode::TouchWait:
       if (m_Cnt00 != 2 || m_TouchFlag || m_MoveExecFlag || TouchWaitCode(true) != 0) break;
       // A press held on a group shows its sum after a while.
-      flow = m_ClickStart && !m_ClickCancel ? std::max(0.0f, kClickSumTime - m_ClickTime) : kNoWake;
+      flow = m_ClickStart && !m_ClickCancel ? std::max(0.0f, board::kHeldSumSeconds - m_ClickTime) : kNoWake;
       break;
     case eMode::Result:
       if (m_Cnt00 == 0) flow = WhileWindowOpen(m_ResultWindows);

@@ -16,6 +16,7 @@
 #include "SleepingDriver.h"
 #include "Window.h"
 #include "battle/MapMgr.h"
+#include "board/Groups.h"
 #include "boardview/BlockObject.h"
 #include "engine/UtilSearch.h"
 #include "game/GameHost.h"
@@ -137,7 +138,7 @@ TEST_F(KeyboardGame, HoldingEnterOnAGroupShowsItsSumAndMakesNoMove) {
   const int32_t hp = SaveData::Instance().m_EnmeyHp;
 
   Down(SDLK_RETURN);
-  Wait(MapMgr::kClickSumTime + 0.2);
+  Wait(board::kHeldSumSeconds + 0.2);
   engine::Element* balloon = Util::FindChild(m_Host.uiCanvas(), "Balloon");
   ASSERT_NE(balloon, nullptr);
   EXPECT_TRUE(balloon->activeInHierarchy()) << "the held group's sum is on show";
