@@ -214,6 +214,53 @@ void Spark(Canvas& a_c) {
   a_c.Restore();
 }
 
+// A band of light: the ring between two rounded rectangles, glowing outward.
+void GlowRing(Canvas& a_c, float a_m, float a_r, float a_ink, float a_glow) {
+  const Size z = SizeOf(a_c);
+  Path ring = RoundRect(a_m, a_m, z.w - 2 * a_m, z.h - 2 * a_m, a_r);
+  ring.AddRoundRect(a_m + a_ink, a_m + a_ink, z.w - 2 * (a_m + a_ink), z.h - 2 * (a_m + a_ink),
+                    std::max(0.0f, a_r - a_ink));
+  a_c.Shadow(ring, Color{1, 1, 1, 0.75f}, a_glow, {}, eFillRule::EvenOdd);
+  a_c.Fill(ring, Color{1, 1, 1, 1}, eFillRule::EvenOdd);
+}
+
+// Around a full skill gauge: a pill of light that says "ready", white for
+// the rim's colour to tint.
+void GaugeGlow(Canvas& a_c) {
+  const Size z = SizeOf(a_c);
+  // The ring hugs the gauge's frame from outside; the light spreads outward
+  // from under it.
+  const float ink = z.s * 0.06f, glow = z.s * 0.12f, m = glow;
+  const Path pill = RoundRect(m, m, z.w - 2 * m, z.h - 2 * m, (z.h - 2 * m) / 2);
+  a_c.Shadow(pill, Color{1, 1, 1, 1}, glow);
+  GlowRing(a_c, m, (z.h - 2 * m) / 2, ink, glow * 0.5f);
+}
+
+// Around the board while a skill waits for its target: a glowing outline with
+// bold corners, drawn white so the skill's colour can tint it.
+void SkillFrame(Canvas& a_c) {
+  const Size z = SizeOf(a_c);
+  const float ink = z.s * 0.014f, glow = ink * 2.5f, m = glow + ink;
+  GlowRing(a_c, m, z.s * 0.04f, ink, glow);
+  const float arm = z.s * 0.12f, bold = ink * 2.2f;
+  for (const Vec corner : {Vec{m, m}, Vec{z.w - m, m}, Vec{m, z.h - m}, Vec{z.w - m, z.h - m}}) {
+    const float dx = corner.x < z.w / 2 ? 1.0f : -1.0f, dy = corner.y < z.h / 2 ? 1.0f : -1.0f;
+    const Path bracket = Path().MoveTo({corner.x, corner.y + dy * arm}).LineTo(corner).LineTo({corner.x + dx * arm, corner.y});
+    a_c.Stroke(bracket, bold, Color{1, 1, 1, 1});
+  }
+}
+
+// Over the row a slider drags: a glowing band with a chevron at each end, the
+// two ways the row can go; white, for the slider's colour to tint.
+void SkillRow(Canvas& a_c) {
+  const Size z = SizeOf(a_c);
+  const float ink = z.h * 0.05f, glow = ink * 2, m = glow + ink;
+  GlowRing(a_c, m, z.h * 0.2f, ink, glow);
+  const float h = z.h * 0.22f, w = h * 0.8f, mid = z.h / 2, in = m + ink * 3;
+  a_c.Fill(Poly({{in, mid}, {in + w, mid - h}, {in + w, mid + h}}), Color{1, 1, 1, 1});
+  a_c.Fill(Poly({{z.w - in, mid}, {z.w - in - w, mid - h}, {z.w - in - w, mid + h}}), Color{1, 1, 1, 1});
+}
+
 }  // namespace
 
 void AddUiArt(SpriteTable& a_table) {
@@ -239,6 +286,9 @@ void AddUiArt(SpriteTable& a_table) {
   a_table.Add("ui/upcoming_slot", [](Canvas& c) { Cell(c, 1); });
   a_table.Add("ui/next_shelf", NextShelf);
   a_table.Add("ui/next_arrow", NextArrow);
+  a_table.Add("ui/gauge_glow", GaugeGlow);
+  a_table.Add("ui/skill_frame", SkillFrame);
+  a_table.Add("ui/skill_row", SkillRow);
   a_table.Add("fx/trail", Trail);
   a_table.Add("fx/shock_rim", ShockRim);
   a_table.Add("fx/spark", Spark);

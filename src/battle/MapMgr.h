@@ -7,7 +7,7 @@
 //   MapMgrFall.cpp       falling, refilling, intervals, shuffling, side slots
 //   MapMgrSave.cpp       copying the board to the save record and back
 //   MapMgrEffects.cpp    the flying copies, trails and shock rims of a move
-//   MapMgrHooks.cpp      calls into work that is not here yet (effects, skills ...)
+//   MapMgrHooks.cpp      calls into work that is not here yet (tips, menus, chests)
 //   MapMgrFlow.cpp       the frame step, dispatch, Init, Load, TouchWait
 //   MapMgrModes.cpp      the modes between two waits for a touch
 //   MapMgrSuccession.cpp the next enemy, bosses, Satan, game over
@@ -15,6 +15,8 @@
 //   MapMgrReborn.cpp     the reincarnation button, window and wipe
 //   MapMgrMenus.cpp      the options menu and the records window
 //   MapMgrShare.cpp      sharing from the battle screen
+//   MapMgrSkill.cpp      the skill buttons, the skill mode, the slider's drag
+//   MapMgrTreasure.cpp   what chests hold and paying it, with its notice
 // The board's rules are the values and functions of board/; MapMgr keeps the
 // board's values, asks those functions what a tap or a refill does, and shows
 // the outcome on the panels.
@@ -35,6 +37,7 @@
 #include "engine/Element.h"
 #include "save/BlockParam.h"
 #include "tables/ParamTips.h"
+#include "tables/TreasureFlow.h"
 
 class BlockObject;
 class ParamEnemy;
@@ -175,6 +178,43 @@ class MapMgr {
   void ShufflePaneWithMateme();
   void PaneSideUpdate();
 
+  // ---- skills (MapMgrSkill.cpp): the eraser, the slider and the palette.
+  // A skill is not a move: the move counters, the combo and a boss's steps
+  // stay as they were.
+  void OnPointerClickDelegateSkill(eSkill a_skill);
+  void ActExec_Skill(ActModeBase::eActID a_act);
+  // "Red", "Blue", "Green" or "None".
+  static const char* SkillName(eSkill a_skill);
+  void UpdateSkillBlue();
+  // Every panel of kind a_type takes one new colour.
+  void TouchPalette(int32_t a_type);
+  // Pays for the skill just used and ends its selection.
+  void UsedSkill();
+  bool m_SkillUse = false;
+  int32_t m_BlueSkillCount = 0;
+  // Over the board while a skill waits for its target; over the dragged row.
+  engine::ElementRef m_goUISkillAll;
+  engine::ElementRef m_goUISkillLine;
+
+  // ---- treasure (MapMgrTreasure.cpp). The chests' draw as the player's
+  // situation decides it (TreasureFlow knows no record), the amounts, and the
+  // payments with their sound and notice. a_pane is a panel sum S and the
+  // combo a multiplier M; bronze and silver chests pay with S = 10, M = 1.
+  static TreasureFlow::eSeed CalcSeedId(TreasureFlow::eColor a_color, bool a_isten);
+  static TreasureFlow::eType CalcType(TreasureFlow::eColor a_color, bool a_isten);
+  static int32_t CalcCoinNum(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo);
+  static int32_t CalcLifeNum(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num);
+  static int32_t CalcTreasureSkillNum(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num,
+                                      eSkill a_skill_type);
+  void AddCoin(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo);
+  void AddLife(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num);
+  // The potion goes to the lowest gauge at this moment; a_skill_type, when
+  // not None, only names the potion on the notice.
+  void AddTreasureSkill(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num, eSkill a_skill_type);
+  void AddCombo(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num);
+  // A ten-erase of gold chest panels of sum a_sum with multiplier a_multiplier.
+  void OpenTreasureGold(int32_t a_sum, int32_t a_multiplier);
+
   // ---- saving (MapMgrSave.cpp)
   void Save();
   bool Load();
@@ -189,12 +229,8 @@ class MapMgr {
   void CreateBlockObjectDead(int32_t a_xx, int32_t a_yy, int32_t a_tgt_xx, int32_t a_tgt_yy);
   // The pending blow of the effects: set at the start of every move.
   void SetEffectDeadPending();
-  void OpenTreasureGold(int32_t a_sum, int32_t a_multiplier);
-  void TouchPalette(int32_t a_type);
-  void UsedSkill();
   // True when the tips notice is open and takes the tap instead of the board.
   bool TapTipsNotice();
-  void OnPointerClickDelegateSkill(eSkill a_skill);
   void OnPointerClickDelegateAds();
   // The rest of building that belongs to the flow: balloon, mode machine, skill
   // overlays, title screen.
@@ -417,6 +453,15 @@ class MapMgr {
   // Every panel of the board shows its value again.
   void ShowBoard();
   void ShowCell(int32_t a_xx, int32_t a_yy);
+  // An information window on the tips layer, its holder named a_holder;
+  // nothing on a bare board.
+  std::shared_ptr<UIInfoWindow> OpenInfoWindow(const char* a_holder);
+  // The overlays of a skill waiting for its target, hidden, on the UI layer.
+  void CreateSkillOverlays();
+  // The skill's information window closes, and is forgotten.
+  void CloseSkillWindow();
+  // The slider's drag ends: the row goes back to its place.
+  void EndSkillBlueDrag();
 
   board::Board m_Board;
   std::vector<BlockParam> m_NextRow;

@@ -124,6 +124,10 @@ void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, in
   wire(footer, "gauge0", [this] { OnPointerClickDelegateSkill(eSkill::Red); });
   wire(footer, "gauge1", [this] { OnPointerClickDelegateSkill(eSkill::Blue); });
   wire(footer, "gauge2", [this] { OnPointerClickDelegateSkill(eSkill::Green); });
+  // A gauge that is not full, or not the armed one, still answers: "not yet"
+  // or "cancelled".
+  for (const char* gauge : {"gauge0", "gauge1", "gauge2"})
+    if (engine::Element* e = Util::FindChild(footer, gauge)) ButtonOf(*e).clickWhenOff = true;
   wire(footer, "btn_coin", [this] { OnPointerClickDelegateCoin(); });
   wire(footer, "btn_reborn", [this] { OnPointerClickDelegateReborn(); });
   wire(footer, "btn_menu", [this] { OnPointerClickDelegateConfig(); });

@@ -80,9 +80,8 @@ void MapMgr::NewBlock() {
   m_NewBlankPane = -1;
   const int32_t empty = m_Emptied.Count();
   const board::Draw draw = RandomDraw();
-  // A due gold chest: none after a skill.
   int32_t chest = -1;
-  if (!m_UseSkill && GetBoxCountDown() == 0 && empty > 0) chest = board::ChestSlot(empty, m_WidthNum, draw);
+  if (board::ChestDue(GetBoxCountDown(), m_UseSkill) && empty > 0) chest = board::ChestSlot(empty, m_WidthNum, draw);
 
   const board::PanelDraw with = NewPanelDraw();
   const board::Refill refill = board::FillFromNext(m_Board, m_Emptied, m_NextRow, chest, [&](bool a_chest) {
@@ -106,7 +105,7 @@ void MapMgr::NewBlock() {
   m_Emptied = board::CellSet(m_WidthNum, m_HeightNum);
   for (int32_t c = 0; c < m_WidthNum; ++c) SetNext(c, refill.next[static_cast<size_t>(c)]);
 
-  if (SaveData::Instance().m_EnmeyHp > 0 && !m_UseSkill && GetBlankCountDown() == 0)
+  if (board::BlankDue(GetBlankCountDown(), m_UseSkill, SaveData::Instance().m_EnmeyHp > 0))
     m_NewBlankPane = draw(0, m_WidthNum);
 }
 

@@ -161,10 +161,8 @@ bool MapMgr::DeleteSubMenu() {
     if (!reborn->IsReborn()) OnPointerClickDelegateRebornClose();
     return true;
   }
-  if (UIInfoWindow* skill = m_UIInfoWindowSkill.get()) {
-    skill->m_Close = true;
-    skill->m_DeadTime = 0;
-    m_UIInfoWindowSkill.reset();
+  if (m_UIInfoWindowSkill) {
+    CloseSkillWindow();
     m_SkillId = eSkill::None;
     SoundMgr::PlaySE(SE::ZAM_SE_SKILLCANCEL);
     return true;
@@ -188,6 +186,7 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::TouchWait: ActExec_TouchWait(a_act); break;
     case eMode::PaneAct: ActExec_PaneAct(a_act); break;
     case eMode::Result: ActExec_Result(a_act); break;
+    case eMode::Skill: ActExec_Skill(a_act); break;
     case eMode::EnemyAttack: ActExec_EnemyAttack(a_act); break;
     case eMode::EnemyPaneBlank: ActExec_EnemyPaneBlank(a_act); break;
     case eMode::PlayerDead: ActExec_PlayerDead(a_act); break;
@@ -440,6 +439,7 @@ void MapMgr::OnBoardBuilt() {
         ResultWindows::Hooks{[this] { AdvanceToNextEnemy(); }, [this] { GameOver(); }, [this] { Save(); }});
   }
   m_ActMode.Init(eMode::Init);
+  CreateSkillOverlays();
   if (m_goTitle) {
     m_UITitle = m_goTitle->GetBehaviour<UITitle>();
     m_goTitle->SetActive(false);

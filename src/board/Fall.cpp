@@ -30,6 +30,12 @@ Drop Fall(const Board& a_board, const CellSet& a_emptied) {
   return drop;
 }
 
+bool ChestDue(int32_t a_countDown, bool a_afterSkill) { return !a_afterSkill && a_countDown == 0; }
+
+bool BlankDue(int32_t a_countDown, bool a_afterSkill, bool a_enemyStanding) {
+  return a_enemyStanding && !a_afterSkill && a_countDown == 0;
+}
+
 int32_t ChestSlot(int32_t a_empty, int32_t a_width, const Draw& a_draw) {
   const int32_t slot = a_draw(0, a_empty);
   return slot >= a_width ? slot % a_width : slot;

@@ -27,6 +27,12 @@ struct Drop {
 // The fall into the emptied cells of a_board, column by column.
 Drop Fall(const Board& a_board, const CellSet& a_emptied);
 
+// A gold chest is due on a refill when its countdown has come round to 0, and
+// a blank panel likewise while the enemy still stands. A skill is not a move:
+// the refill after one (a_afterSkill) brings neither, however due.
+bool ChestDue(int32_t a_countDown, bool a_afterSkill);
+bool BlankDue(int32_t a_countDown, bool a_afterSkill, bool a_enemyStanding);
+
 // The gold chest's place among the a_empty refills when one is due: drawn
 // from all of them, then kept within the first row of refills.
 int32_t ChestSlot(int32_t a_empty, int32_t a_width, const Draw& a_draw);

@@ -91,6 +91,9 @@ struct Button {
   using Handler = std::function<void(const PointerEvent&)>;
 
   bool interactable = true;
+  // Still takes its click while not interactable: a button that looks off
+  // but answers, as a skill gauge that is not full yet says so.
+  bool clickWhenOff = false;
   Handler onPress;
   Handler onRelease;
   Handler onClick;

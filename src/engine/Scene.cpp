@@ -82,6 +82,8 @@ void Scene::Update() {
     if (shown) a->Advance(*e, dt);
   }
   DestroyQueue::Process(dt);
+  m_WentDown = false;
+  m_WentUp = false;
   m_InFrame = false;
   if (!m_PendingScene.empty()) {
     std::string next;
@@ -164,6 +166,7 @@ Element* Scene::HitTest(Vec2 a_pos) {
 
 void Scene::PointerDown(Vec2 a_pos) {
   m_PointerDown = true;
+  m_WentDown = true;
   m_PointerPos = m_PressPos = a_pos;
   Element* target = HitTest(a_pos);
   m_Hovered = target;
@@ -186,6 +189,7 @@ void Scene::PointerMove(Vec2 a_pos) {
 void Scene::PointerUp(Vec2 a_pos) {
   m_PointerPos = a_pos;
   m_PointerDown = false;
+  m_WentUp = true;
   Element* pressed = m_Pressed.get();
   m_Pressed.reset();
   Element* now = HitTest(a_pos);
@@ -194,7 +198,7 @@ void Scene::PointerUp(Vec2 a_pos) {
     auto keep = pressed->shared_from_this();
     Button* b = pressed->button();
     if (b->interactable && b->onRelease) b->onRelease({a_pos, m_PressPos});
-    if (now == pressed && b->interactable && b->onClick) b->onClick({a_pos, m_PressPos});
+    if (now == pressed && (b->interactable || b->clickWhenOff) && b->onClick) b->onClick({a_pos, m_PressPos});
   }
   // A finger that lifts has left whatever it was over: release, click, exit.
   if (Element* hovered = m_Hovered.get()) {

@@ -54,6 +54,10 @@ class Scene {
   void PointerUp(Vec2 a_pos);
   bool IsPointerDown() const { return m_PointerDown; }
   Vec2 PointerPosition() const { return m_PointerPos; }
+  // The pointer went down, went up, since the previous frame: read during
+  // Update, cleared at its end.
+  bool PointerWentDown() const { return m_WentDown; }
+  bool PointerWentUp() const { return m_WentUp; }
   // The element with a button under a_pos, or nothing.
   Element* HitTest(Vec2 a_pos);
   // The button element held down now (for the pressed look), or nothing.
@@ -83,6 +87,8 @@ class Scene {
   uint64_t m_ActorsVersion = ~uint64_t{0};
 
   bool m_PointerDown = false;
+  bool m_WentDown = false;
+  bool m_WentUp = false;
   Vec2 m_PointerPos;
   Vec2 m_PressPos;
   ElementRef m_Pressed;

@@ -5,6 +5,7 @@
 
 #include "engine/Element.h"
 #include "engine/ElementSearch.h"
+#include "engine/Scene.h"
 #include "engine/UtilSearch.h"
 #include "game/HeadlessScript.h"
 
@@ -33,7 +34,7 @@ engine::Element* Target(engine::Element& a_element, std::string& a_error) {
     a_error = "\"" + path + "\" has no button";
     return nullptr;
   }
-  if (!holder->button()->interactable) {
+  if (!holder->button()->interactable && !holder->button()->clickWhenOff) {
     a_error = "the button of \"" + engine::PathOf(holder) + "\" is not interactable";
     return nullptr;
   }
@@ -46,7 +47,9 @@ void Run(engine::Element& a_holder, Handler engine::Button::*a_handler) {
   auto keep = a_holder.shared_from_this();
   const engine::Vec2 at = a_holder.WorldPosition();
   engine::Button* button = a_holder.button();
-  if (button && button->interactable && button->*a_handler) (button->*a_handler)({at, at});
+  if (!button || !(button->*a_handler)) return;
+  const bool clickOff = a_handler == &engine::Button::onClick && button->clickWhenOff;
+  if (button->interactable || clickOff) (button->*a_handler)({at, at});
 }
 
 }  // namespace
@@ -103,6 +106,19 @@ std::string Release(engine::Element& a_element) {
   if (a_element.activeInHierarchy()) Run(*holder, &engine::Button::onClick);
   Run(*holder, &engine::Button::onExit);
   return {};
+}
+
+void Drag(engine::Scene& a_scene, engine::Vec2 a_from, float a_dx, const std::function<void()>& a_frame) {
+  a_scene.PointerDown(a_from);
+  a_frame();
+  engine::Vec2 at = a_from;
+  for (int step = 1; step <= kDragSteps; ++step) {
+    at.x = a_from.x + a_dx * static_cast<float>(step) / kDragSteps;
+    a_scene.PointerMove(at);
+    a_frame();
+  }
+  a_scene.PointerUp(at);
+  a_frame();
 }
 
 }  // namespace HeadlessInput

@@ -43,6 +43,16 @@ std::string HeadlessRunner::Execute(const Command& a_command) {
     case Command::eKind::Back:
       m_Host.BackKey();
       return {};
+    case Command::eKind::Drag: return Drag(a_command.column, a_command.row, a_command.x);
+    case Command::eKind::Press:
+      m_Host.scene().PointerDown({static_cast<float>(a_command.x), static_cast<float>(a_command.y)});
+      return {};
+    case Command::eKind::Move:
+      m_Host.scene().PointerMove({static_cast<float>(a_command.x), static_cast<float>(a_command.y)});
+      return {};
+    case Command::eKind::Release:
+      m_Host.scene().PointerUp({static_cast<float>(a_command.x), static_cast<float>(a_command.y)});
+      return {};
     case Command::eKind::Dump: {
       std::string error;
       HeadlessDump::Write(m_Host, a_command.text, error);
@@ -75,13 +85,32 @@ std::string HeadlessRunner::Tap(const std::string& a_path) {
   return target ? HeadlessInput::Click(*target) : error;
 }
 
-std::string HeadlessRunner::Cell(int a_column, int a_row, double a_holdSeconds, bool a_hold) {
+engine::Element* HeadlessRunner::BoardCell(int a_column, int a_row, std::string& a_error) {
   MapMgr* map = m_Host.mapMgr();
-  if (!map) return "no board before the game's first frame";
-  if (a_column >= map->GetWidth() || a_row >= map->GetHeight())
-    return "cell " + std::to_string(a_column) + " " + std::to_string(a_row) + " is off the " +
-           std::to_string(map->GetWidth()) + " x " + std::to_string(map->GetHeight()) + " board";
-  engine::Element* cell = map->Block(a_column, a_row).element();
+  if (!map) {
+    a_error = "no board before the game's first frame";
+    return nullptr;
+  }
+  if (a_column >= map->GetWidth() || a_row >= map->GetHeight()) {
+    a_error = "cell " + std::to_string(a_column) + " " + std::to_string(a_row) + " is off the " +
+              std::to_string(map->GetWidth()) + " x " + std::to_string(map->GetHeight()) + " board";
+    return nullptr;
+  }
+  return map->Block(a_column, a_row).element();
+}
+
+std::string HeadlessRunner::Drag(int a_column, int a_row, double a_dx) {
+  std::string error;
+  engine::Element* cell = BoardCell(a_column, a_row, error);
+  if (!cell) return error;
+  HeadlessInput::Drag(m_Host.scene(), cell->WorldPosition(), static_cast<float>(a_dx), [this] { m_Clock.Step(); });
+  return {};
+}
+
+std::string HeadlessRunner::Cell(int a_column, int a_row, double a_holdSeconds, bool a_hold) {
+  std::string error;
+  engine::Element* cell = BoardCell(a_column, a_row, error);
+  if (!cell) return error;
   if (!a_hold) return HeadlessInput::Click(*cell);
   if (std::string why = HeadlessInput::Press(*cell); !why.empty()) return why;
   // The finger rests for a_holdSeconds of frame time, however the pace changes.

@@ -10,6 +10,9 @@
 #include "game/HeadlessScript.h"
 
 class GameHost;
+namespace engine {
+class Element;
+}
 
 class HeadlessRunner {
  public:
@@ -28,6 +31,9 @@ class HeadlessRunner {
   std::string Until(const std::string& a_mode, int a_limit);
   std::string Tap(const std::string& a_path);
   std::string Cell(int a_column, int a_row, double a_holdSeconds, bool a_hold);
+  std::string Drag(int a_column, int a_row, double a_dx);
+  // The board cell a command names, or nothing with a_error saying why.
+  engine::Element* BoardCell(int a_column, int a_row, std::string& a_error);
   // The current mode's name; empty before the battle flow exists.
   std::string ModeName() const;
 

@@ -31,6 +31,15 @@ std::optional<double> Seconds(const std::string& a_word) {
   return v;
 }
 
+// A finite number within the canvas's reach; nothing otherwise.
+std::optional<double> CanvasUnits(const std::string& a_word) {
+  double v = 0;
+  auto [end, ec] = std::from_chars(a_word.data(), a_word.data() + a_word.size(), v);
+  if (ec != std::errc() || end != a_word.data() + a_word.size() || !std::isfinite(v) || std::fabs(v) > kMaxCanvasUnits)
+    return std::nullopt;
+  return v;
+}
+
 const std::string kTooManyFrames = "more than " + std::to_string(kMaxFrames) + " frames";
 const std::string kTooLongAHold =
     "a hold of more than " + std::to_string(static_cast<int>(kMaxHoldSeconds)) + " seconds";
@@ -83,6 +92,25 @@ Parsed Parse(std::string_view a_text) {
       if (!c || !r || !s) return fail("usage: hold C R SECONDS");
       if (*s > kMaxHoldSeconds) return fail(kTooLongAHold);
       out.lines.push_back({number, {Command::eKind::Hold, 0, *c, *r, *s, {}}});
+    } else if (verb == "drag") {
+      auto c = args == 3 ? Count(w[1]) : std::nullopt;
+      auto r = args == 3 ? Count(w[2]) : std::nullopt;
+      auto dx = args == 3 ? CanvasUnits(w[3]) : std::nullopt;
+      if (!c || !r || !dx) return fail("usage: drag C R DX");
+      Command drag{Command::eKind::Drag, 0, *c, *r, 0, {}};
+      drag.x = *dx;
+      out.lines.push_back({number, drag});
+    } else if (verb == "press" || verb == "move" || verb == "release") {
+      auto x = args == 2 ? CanvasUnits(w[1]) : std::nullopt;
+      auto y = args == 2 ? CanvasUnits(w[2]) : std::nullopt;
+      if (!x || !y) return fail("usage: " + verb + " X Y");
+      const Command::eKind kind = verb == "press"  ? Command::eKind::Press
+                                  : verb == "move" ? Command::eKind::Move
+                                                   : Command::eKind::Release;
+      Command pointer{kind, 0, 0, 0, 0, {}};
+      pointer.x = *x;
+      pointer.y = *y;
+      out.lines.push_back({number, pointer});
     } else if (verb == "back") {
       if (args != 0) return fail("usage: back");
       out.lines.push_back({number, {Command::eKind::Back, 0, 0, 0, 0, {}}});

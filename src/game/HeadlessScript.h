@@ -11,6 +11,13 @@
 //   cell C R              click board cell (column C, row R)
 //   hold C R SECONDS      press cell C R, keep it pressed SECONDS (up to 86 400,
 //                         a day), release
+//   drag C R DX           press cell C R, move the pointer DX canvas units
+//                         sideways (a cell is 80; negative is left) over a few
+//                         frames, release, and run one frame more
+//   press X Y, move X Y, release X Y
+//                         the pointer at canvas point X Y (the canvas's centre
+//                         is 0 0, y grows upwards), as a finger or the mouse
+//                         does it: the element under the point takes it
 //   back                  the device's back key
 //   dump FILE             write the state as JSON
 
@@ -22,13 +29,15 @@
 namespace HeadlessScript {
 
 struct Command {
-  enum class eKind { Frames, Until, Tap, Cell, Hold, Back, Dump };
+  enum class eKind { Frames, Until, Tap, Cell, Hold, Back, Dump, Drag, Press, Move, Release };
   eKind kind = eKind::Frames;
   int count = 0;      // frames N; the frame limit of until
-  int column = 0;     // cell, hold
-  int row = 0;        // cell, hold
+  int column = 0;     // cell, hold, drag
+  int row = 0;        // cell, hold, drag
   double seconds = 0;  // hold
   std::string text;   // the mode of until, the path of tap, the file of dump
+  double x = 0;        // press, move, release; the DX of drag
+  double y = 0;        // press, move, release
 };
 
 struct Line {
@@ -45,6 +54,8 @@ constexpr int kDefaultUntilLimit = 3600;
 // Larger counts are refused: they are typos, and a run that long is no test.
 constexpr int kMaxFrames = 10'000'000;
 constexpr double kMaxHoldSeconds = 86'400;
+// Pointer coordinates beyond this are typos: the canvas is 640 x 1136.
+constexpr double kMaxCanvasUnits = 100'000;
 // Words of a script quoted back in a message are cut to this many characters.
 constexpr size_t kEchoMax = 80;
 

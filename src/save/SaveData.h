@@ -13,6 +13,7 @@
 #include "save/SavableSingleton.h"
 #include "tables/BonusKinds.h"
 #include "tables/ParamTips.h"
+#include "tables/TreasureFlow.h"
 
 class SaveData : public SavableSingleton<SaveData> {
  public:
@@ -223,6 +224,14 @@ class SaveData : public SavableSingleton<SaveData> {
   bool IsSkillUsedAll() const;
   // Pays the skill's cost; false and nothing paid when the gauge is short.
   bool UsedSkill(int32_t a_skill);
+  // The gauge a potion charges (red 0, blue 1, green 2): the lowest charge,
+  // costs aside; a tie is settled by one draw over the tied gauges.
+  int32_t TreasureSkillSelect(const TreasureFlow::Draw& a_draw) const;
+  // A potion of a_skill charge before the reincarnation bonus goes into the
+  // gauge TreasureSkillSelect picks, with no ceiling: a potion may carry a
+  // gauge past 999, and the next charge from panels brings it back.
+  // a_val is the charge given; the answer is the gauge charged.
+  int32_t TreasureAddSkill(int32_t a_skill, int32_t& a_val, const TreasureFlow::Draw& a_draw);
 
   // ---- Coins and hearts (SaveDataCoins.cpp) ----
   // The balance stays within 0 ... ParamCalc::kCoinMax; the lifetime record takes

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kBlockKindMax = 4;  // ParamDefine::Block::Blank
-constexpr int32_t kGaugeMax = 999;
 constexpr int32_t kAdsBoxTypeMax = 2;
 constexpr int32_t kAdsItemMax = 5;  // ResMgr::eAdsItem::SkillG
 constexpr int32_t kSeedMax = 8;     // TreasureFlow::eSeed::H
@@ -26,6 +25,8 @@ struct Bound {
   Int m_Max;
 };
 
+// Gauges have no ceiling here: a potion may carry one past the 999 that
+// charging from panels keeps to, and a saved gauge must load as it was saved.
 // The stage level is left alone: the game start mends a level below 1 itself and
 // gives the enemy full hit points with it. Hit points may legitimately be
 // negative after the killing blow.
@@ -37,11 +38,11 @@ const Bound<int32_t> kIntBounds[] = {
     {"m_EnemySatanDeadCnt", &SaveData::m_EnemySatanDeadCnt, 0, kIntMax},
     {"m_EnemySatanEscapeCnt", &SaveData::m_EnemySatanEscapeCnt, 0, kIntMax},
     {"m_PlayerLife", &SaveData::m_PlayerLife, 0, SaveData::kPlayerLifeMax},
-    {"m_BlockRed", &SaveData::m_BlockRed, 0, kGaugeMax},
+    {"m_BlockRed", &SaveData::m_BlockRed, 0, kIntMax},
     {"m_BlockSkillRedUsed", &SaveData::m_BlockSkillRedUsed, 0, kIntMax},
-    {"m_BlockBlue", &SaveData::m_BlockBlue, 0, kGaugeMax},
+    {"m_BlockBlue", &SaveData::m_BlockBlue, 0, kIntMax},
     {"m_BlockSkillBlueUsed", &SaveData::m_BlockSkillBlueUsed, 0, kIntMax},
-    {"m_BlockGreen", &SaveData::m_BlockGreen, 0, kGaugeMax},
+    {"m_BlockGreen", &SaveData::m_BlockGreen, 0, kIntMax},
     {"m_BlockSkillGreenUsed", &SaveData::m_BlockSkillGreenUsed, 0, kIntMax},
     {"m_BlockTenComboCnt", &SaveData::m_BlockTenComboCnt, 0, kIntMax},
     {"m_BlockComboBoostCnt", &SaveData::m_BlockComboBoostCnt, 0, kIntMax},

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "core/Saturate.h"
 #include "save/ParamCalc.h"
@@ -69,4 +70,22 @@ bool SaveData::UsedSkill(int32_t a_skill) {
   *gauge.m_Charge = SatSub(*gauge.m_Charge, gauge.m_Cost);
   *gauge.m_Used = SatAdd(*gauge.m_Used, 1);
   return true;
+}
+
+int32_t SaveData::TreasureSkillSelect(const TreasureFlow::Draw& a_draw) const {
+  const int32_t charge[3] = {m_BlockRed, m_BlockBlue, m_BlockGreen};
+  const int32_t lowest = *std::min_element(std::begin(charge), std::end(charge));
+  int32_t tied[3] = {};
+  int32_t count = 0;
+  for (int32_t skill = 0; skill < 3; ++skill)
+    if (charge[skill] == lowest) tied[count++] = skill;
+  return count == 1 ? tied[0] : tied[a_draw(0, count)];
+}
+
+int32_t SaveData::TreasureAddSkill(int32_t a_skill, int32_t& a_val, const TreasureFlow::Draw& a_draw) {
+  const int32_t skill = TreasureSkillSelect(a_draw);
+  a_val = ParamCalc::CalcRebornVal(RebornType::SkillHealUp, a_skill);
+  int32_t& charge = *GaugeOf(*this, skill).m_Charge;
+  charge = SatAdd(charge, a_val);
+  return skill;
 }

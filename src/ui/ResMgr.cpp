@@ -32,7 +32,7 @@ ResMgr::ResMgr() {
                   "Combo",   "Tips",    "ConfigTips", "Game",    "Info",        "Upgrade",      "Ads",
                   "Result",  "StageIn", "EnemyDead", "Balloon", "BlockSword",  "Reborn",       "RebornEffect",
                   "RebornSlot", "RebornResult", "Credit"};
-  m_goSkillPrefab = {"SkillEraser", "SkillSlider"};
+  m_goSkillPrefab = {"SkillBoard", "SkillRow"};
   m_goEffectPrefab = {"Trail", "TrailEnemy", "ShockRim"};
   m_goAdsBoxIcon = {"", "AdsBoxSilver", "AdsBoxBronze"};  // 0 is "no chest"
   m_goAdsItemIcon = Numbered("icon/item/", 6);

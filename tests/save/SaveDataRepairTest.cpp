@@ -31,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Repair{R"({"m_NowStageEnemy":6})", FIELD(m_NowStageEnemy), 5},
                       Repair{R"({"m_PlayerLife":-1})", FIELD(m_PlayerLife), 0},
                       Repair{R"({"m_PlayerLife":6})", FIELD(m_PlayerLife), 5},
-                      Repair{R"({"m_BlockRed":1000})", FIELD(m_BlockRed), 999},
+                      Repair{R"({"m_BlockRed":-1})", FIELD(m_BlockRed), 0},
                       Repair{R"({"m_BlockBlue":-5})", FIELD(m_BlockBlue), 0},
-                      Repair{R"({"m_BlockGreen":2000000})", FIELD(m_BlockGreen), 999},
+                      Repair{R"({"m_BlockGreen":-2000000})", FIELD(m_BlockGreen), 0},
                       Repair{R"({"m_CoinNum":1000000000})", FIELD(m_CoinNum), 999999999},
                       Repair{R"({"m_CoinNum":-1})", FIELD(m_CoinNum), 0},
                       Repair{R"({"m_RecodeTotalDamage":100000000000})", FIELD(m_RecodeTotalDamage), 99999999999},
@@ -66,17 +66,21 @@ TEST(SaveDataRepairTest, PanelOfUnknownKindIsDroppedSoItsCellStaysAsBuilt) {
 
 TEST(SaveDataRepairTest, LegitimateValuesAreLeftAlone) {
   // A killing blow leaves hit points below 0; a stage level below 1 is mended by
-  // the game start together with the enemy's hit points.
+  // the game start together with the enemy's hit points; potions carry gauges
+  // past 999, as far as they go.
   std::vector<std::string> repairs;
   const auto record = SaveData::FromJsonText(
       R"({"m_EnmeyHp":-120,"m_NowStageLevel":0,"m_PlayerLife":0,"m_CoinNum":999999999,"m_Reborn":[90,90,90,90],)"
-      R"("m_RecodeCoinTotal":99999999999,"m_AdsBoxInterval":-3,"m_BlockInfo":[{"m_Num":999,"m_BlockId":3}]})",
+      R"("m_RecodeCoinTotal":99999999999,"m_AdsBoxInterval":-3,"m_BlockInfo":[{"m_Num":999,"m_BlockId":3}],)"
+      R"("m_BlockRed":1000,"m_BlockGreen":2147483647})",
       nullptr, &repairs);
   ASSERT_TRUE(record);
   EXPECT_TRUE(repairs.empty()) << repairs.front();
   EXPECT_EQ(record->m_EnmeyHp, -120);
   EXPECT_EQ(record->m_NowStageLevel, 0);
   EXPECT_EQ(record->m_AdsBoxInterval, -3);
+  EXPECT_EQ(record->m_BlockRed, 1000);
+  EXPECT_EQ(record->m_BlockGreen, 2147483647);
 }
 
 }  // namespace

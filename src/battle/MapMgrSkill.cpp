@@ -1,0 +1,241 @@
+// The three skills, paid for with a full gauge: the eraser takes any one panel,
+// the slider turns one row by one cell, the palette gives every panel of the
+// tapped kind one new colour. A gauge button selects its skill and any of them
+// cancels it; the skill mode waits for the target, and the board then settles
+// as after a move, but with no gold chest and no blank panel coming in. A
+// skill is not a move: the move counters, the combo and a boss's steps stay.
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/MapMgr.h"
+#include "board/Skills.h"
+#include "boardview/BlockObject.h"
+#include "engine/Animation.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
+#include "engine/UtilSearch.h"
+#include "save/SaveData.h"
+#include "sound/SoundMgr.h"
+#include "text/TextObj.h"
+#include "ui/ResMgr.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIInfoWindow.h"
+
+using eActID = ActModeBase::eActID;
+using ID = TextData::eID;
+using SE = SoundID::SE;
+
+namespace {
+
+constexpr size_t kTipsSkillUsed = 8;
+// A drag moves its row at most one cell; one of at least half a cell turns it.
+constexpr float kDragMax = MapMgr::kBlockSize;
+constexpr float kDragTurns = MapMgr::kBlockSize / 2;
+
+struct SkillTexts {
+  ID name;
+  ID instruction;
+};
+constexpr SkillTexts kSkillTexts[] = {
+    {ID::ZAM_NOTIFY_SKILLNAME_000, ID::ZAM_NOTIFY_SKILL_000},
+    {ID::ZAM_NOTIFY_SKILLNAME_001, ID::ZAM_NOTIFY_SKILL_001},
+    {ID::ZAM_NOTIFY_SKILLNAME_002, ID::ZAM_NOTIFY_SKILL_002},
+};
+
+// An overlay coming into view plays its entry again.
+void SetShown(const engine::ElementRef& a_element, bool a_sw) {
+  engine::Element* e = a_element.get();
+  if (!e || e->activeSelf() == a_sw) return;
+  e->SetActive(a_sw);
+  if (a_sw && e->animator()) e->animator()->Play("in");
+}
+
+}  // namespace
+
+const char* MapMgr::SkillName(eSkill a_skill) {
+  switch (a_skill) {
+    case eSkill::Red: return "Red";
+    case eSkill::Blue: return "Blue";
+    case eSkill::Green: return "Green";
+    case eSkill::None: break;
+  }
+  return "None";
+}
+
+void MapMgr::CloseSkillWindow() {
+  if (UIInfoWindow* window = m_UIInfoWindowSkill.get()) {
+    window->m_Close = true;
+    window->m_DeadTime = 0;
+  }
+  m_UIInfoWindowSkill.reset();
+}
+
+void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
+  if (!m_TouchActive) return;
+  CloseSkillWindow();
+  if (m_SkillId != eSkill::None) {
+    m_SkillId = eSkill::None;
+    SoundMgr::PlaySE(SE::ZAM_SE_SKILLCANCEL);
+    return;
+  }
+  if (!SaveData::Instance().IsSkillUsed(static_cast<int32_t>(a_skill))) {
+    m_SkillId = eSkill::None;
+    SoundMgr::PlaySE(SE::ZAM_SE_NG);
+    return;
+  }
+  m_SkillId = a_skill;
+  auto window = OpenInfoWindow("InfoSkill");
+  m_UIInfoWindowSkill = window;
+  SoundMgr::PlaySE(SE::ZAM_SE_SKILLSELECT);
+  if (!window) return;
+  const SkillTexts& texts = kSkillTexts[static_cast<size_t>(a_skill)];
+  if (window->m_TitleText) window->m_TitleText->SetData(texts.name);
+  if (window->m_MainText) window->m_MainText->SetData(texts.instruction);
+  window->SetSprite(ScreenTemplate::Catalogue().GetSkillImage(static_cast<int>(a_skill)));
+}
+
+void MapMgr::CreateSkillOverlays() {
+  if (!m_goUICanvas) return;
+  const ResMgr* res = ResMgr::GetInstance();
+  if (!res) return;
+  const engine::TemplateLibrary& lib = engine::TemplateLibrary::Instance();
+  engine::Element* board = m_goPaneRoot->parent();
+  auto make = [&](int a_id) -> engine::Element* {
+    engine::Element* overlay = lib.Instantiate(res->GetSkillPrefab(a_id), m_goUICanvas).get();
+    overlay->SetActive(false);
+    // The overlays live on the UI layer; the board sits lower on the screen.
+    overlay->SetWorldPosition(board->WorldPosition());
+    return overlay;
+  };
+  m_goUISkillAll = make(0);
+  m_goUISkillLine = make(1);
+}
+
+void MapMgr::ActExec_Skill(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init:
+      if (engine::Element* all = m_goUISkillAll.get()) {
+        // The frame takes the colour of the skill waiting for its target.
+        if (engine::Element* frame = Util::FindChild(all, "frame"); frame && frame->image())
+          if (const ResMgr* res = ResMgr::GetInstance())
+            frame->image()->color = res->GetColor(static_cast<int>(m_SkillId == eSkill::None ? eSkill::Red : m_SkillId));
+      }
+      SetShown(m_goUISkillAll, true);
+      SetShown(m_goUISkillLine, false);
+      m_Cnt00 = 0;
+      m_TouchActive = true;
+      m_SkillUse = false;
+      break;
+    case eActID::Exec:
+      if (m_SkillId == eSkill::None) {
+        // A tap already on its way meets a board about to change: it is dropped.
+        m_Cnt00 = -1;
+        m_TouchFlag = false;
+        break;
+      }
+      UpdateTouch();
+      UpdateSkillBlue();
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_SkillUse ? eMode::PaneAct : eMode::TouchWait);
+      break;
+    case eActID::Exit:
+      SetShown(m_goUISkillAll, false);
+      SetShown(m_goUISkillLine, false);
+      // A drag cut short (the back key cancels the slider mid-way) leaves
+      // its row where it was taken.
+      EndSkillBlueDrag();
+      // The board settles or waits for a touch anew; taps in between would
+      // land on panels about to change.
+      m_TouchActive = false;
+      break;
+  }
+}
+
+void MapMgr::EndSkillBlueDrag() {
+  if (m_ClickStartSkillBlue) m_goLineRoot[static_cast<size_t>(m_ClickY)]->localPosition = {0, 0};
+  m_ClickStartSkillBlue = false;
+}
+
+void MapMgr::UpdateSkillBlue() {
+  if (m_SkillId != eSkill::Blue) {
+    m_BlueSkillCount = 0;
+    return;
+  }
+  const engine::Scene* scene = engine::Scene::Current();
+  const bool wentDown = scene && scene->PointerWentDown();
+  const bool wentUp = scene && scene->PointerWentUp();
+
+  if (!m_ClickStartSkillBlue) {
+    SetShown(m_goUISkillLine, false);
+    SetShown(m_goUISkillAll, true);
+    // A press and release away from the board puts the slider back.
+    if (m_BlueSkillCount == 0 && wentDown) m_BlueSkillCount = 1;
+    if (m_BlueSkillCount == 1 && wentUp) {
+      m_SkillId = eSkill::None;
+      m_ClickStartSkillBlue = false;
+      CloseSkillWindow();
+    }
+    return;
+  }
+
+  const int32_t row = m_ClickY;
+  engine::Element* line = m_goLineRoot[static_cast<size_t>(row)];
+  if (engine::Element* overlay = m_goUISkillLine.get(); overlay && !overlay->activeSelf()) {
+    SetShown(m_goUISkillLine, true);
+    SetShown(m_goUISkillAll, false);
+  }
+  const float pressX = m_ClickMousePoint[0];
+  const float nowX = scene ? scene->PointerPosition().x : pressX;
+  const float d = std::min(std::fabs(pressX - nowX), kDragMax);
+  const bool toRight = nowX >= pressX;
+  line->localPosition = {toRight ? d : -d, 0};
+  if (engine::Element* overlay = m_goUISkillLine.get()) {
+    const engine::Vec2 board = m_goPaneRoot->parent()->WorldPosition();
+    overlay->SetWorldPosition({board.x, Block(0, row).element()->WorldPosition().y});
+  }
+  if (!wentUp) return;
+
+  if (d < kDragTurns) {
+    // Too short a drag: the row goes back and the slider waits for another.
+    EndSkillBlueDrag();
+    return;
+  }
+  // One cell, however far the pointer went.
+  m_Board = board::RotateRow(m_Board, row, !toRight);
+  for (int32_t c = 0; c < m_WidthNum; ++c) {
+    ShowCell(c, row);
+    CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
+  }
+  EndSkillBlueDrag();
+  for (int32_t c = 0; c < m_WidthNum; ++c) CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
+  UsedSkill();
+}
+
+void MapMgr::TouchPalette(int32_t a_type) {
+  const int32_t colour = board::PaletteColour(a_type, RandomDraw());
+  const board::Board before = m_Board;
+  m_Board = board::Recolour(m_Board, a_type, colour);
+  for (int32_t r = 0; r < m_HeightNum; ++r) {
+    for (int32_t c = 0; c < m_WidthNum; ++c) {
+      if (before.At(c, r).m_BlockId != a_type) continue;
+      ShowCell(c, r);
+      CreateEffectShockRim(colour, c, r);
+    }
+  }
+  UsedSkill();
+}
+
+void MapMgr::UsedSkill() {
+  m_TipsOpenCheck[kTipsSkillUsed] = true;
+  m_SkillUse = true;
+  SaveData::Instance().UsedSkill(static_cast<int32_t>(m_SkillId));
+  Save();
+  m_SkillId = eSkill::None;
+  m_ClickStartSkillBlue = false;
+  m_BlueSkillCount = 0;
+  CloseSkillWindow();
+  m_UseSkill = true;
+  SoundMgr::PlaySE(SE::ZAM_SE_SKILLUSE);
+}
