@@ -93,3 +93,29 @@ TEST_F(PointerFixture, AClippingParentHidesTheButtonsOutsideIt) {
   mask->clipChildren = false;
   EXPECT_EQ(scene.HitTest({380, 50}), outside);
 }
+
+TEST_F(PointerFixture, AButtonThatLooksOffMayStillTakeItsClick) {
+  top->button()->interactable = false;
+  top->button()->clickWhenOff = true;
+  scene.PointerDown({75, 50});
+  scene.PointerUp({75, 50});
+  EXPECT_EQ(events, (Events{"top:click"})) << "the click only: no press, release or leave";
+}
+
+TEST_F(PointerFixture, TheFrameSeesThePointerGoDownAndUpOnce) {
+  scene.PointerDown({25, 50});
+  EXPECT_TRUE(scene.PointerWentDown());
+  EXPECT_FALSE(scene.PointerWentUp());
+  scene.Update();
+  EXPECT_FALSE(scene.PointerWentDown()) << "the next frame no longer sees it";
+  scene.PointerMove({30, 50});
+  EXPECT_FALSE(scene.PointerWentDown());
+  scene.PointerUp({30, 50});
+  EXPECT_TRUE(scene.PointerWentUp());
+  scene.Update();
+  EXPECT_FALSE(scene.PointerWentUp());
+  // A quick tap between two frames: both.
+  scene.PointerDown({25, 50});
+  scene.PointerUp({25, 50});
+  EXPECT_TRUE(scene.PointerWentDown() && scene.PointerWentUp());
+}

@@ -85,3 +85,29 @@ TEST(HeadlessScript, AWordQuotedBackIsCutToEightyCharacters) {
   const std::string stray = "h" + std::string(1 << 20, '\x80');
   EXPECT_LE(Echo(stray).size(), 4 * kEchoMax + 3);
 }
+
+TEST(HeadlessScript, PointerCommandsTakeSignedCanvasUnits) {
+  const Parsed p = Parse("drag 2 3 -50\npress -40.5 -110\nmove 12 -110\nrelease 80 400");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.lines.size(), 4u);
+  EXPECT_TRUE(p.lines[0].command.kind == Command::eKind::Drag);
+  EXPECT_EQ(p.lines[0].command.column, 2);
+  EXPECT_EQ(p.lines[0].command.row, 3);
+  EXPECT_EQ(p.lines[0].command.x, -50);
+  EXPECT_TRUE(p.lines[1].command.kind == Command::eKind::Press);
+  EXPECT_EQ(p.lines[1].command.x, -40.5);
+  EXPECT_EQ(p.lines[1].command.y, -110);
+  EXPECT_TRUE(p.lines[2].command.kind == Command::eKind::Move);
+  EXPECT_TRUE(p.lines[3].command.kind == Command::eKind::Release);
+  EXPECT_EQ(p.lines[3].command.y, 400);
+
+  const std::pair<const char*, const char*> kCases[] = {
+      {"drag 2 3", "line 1: usage: drag C R DX"},
+      {"drag -1 3 50", "line 1: usage: drag C R DX"},
+      {"drag 2 3 inf", "line 1: usage: drag C R DX"},
+      {"press 10", "line 1: usage: press X Y"},
+      {"move 1e9 0", "line 1: usage: move X Y"},
+      {"release 0 nan", "line 1: usage: release X Y"},
+  };
+  for (const auto& [text, error] : kCases) EXPECT_EQ(Parse(text).error, error) << text;
+}

@@ -17,6 +17,8 @@
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
 #include "save/SaveData.h"
+#include "sound/RecordingAudioBackend.h"
+#include "sound/SoundID.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
 
@@ -85,7 +87,12 @@ class ScriptedGame : public ::testing::Test {
   void Restart() {
     m_Host.reset();
     SaveData::Reset();
-    m_Host = std::make_unique<GameHost>();
+    std::unique_ptr<RecordingAudioBackend> audio;
+    if (m_KeepSounds) {
+      audio = std::make_unique<RecordingAudioBackend>([](AudioClipId) { return 0.5f; });
+      m_Audio = audio.get();
+    }
+    m_Host = std::make_unique<GameHost>(std::move(audio));
     m_Host->Start();
     m_Runner = std::make_unique<HeadlessRunner>(*m_Host);
   }
@@ -97,6 +104,21 @@ class ScriptedGame : public ::testing::Test {
     return m_Runner->Run(parsed.lines);
   }
 
+  // The games started from now on keep a list of what they play.
+  void KeepSounds() { m_KeepSounds = true; }
+  // The effects played since the last call, in order (after KeepSounds).
+  std::vector<SoundID::SE> TakeEffects() {
+    std::vector<SoundID::SE> played;
+    if (!m_Audio) return played;
+    for (const std::string& call : m_Audio->calls()) {
+      const size_t at = call.find(" clip Se");
+      if (call.rfind("se", 0) == 0 && at != std::string::npos)
+        played.push_back(static_cast<SoundID::SE>(std::stoi(call.substr(at + 8))));
+    }
+    m_Audio->ClearCalls();
+    return played;
+  }
+
   static SaveData& Save() { return SaveData::Instance(); }
   MapMgr& Map() { return *m_Host->mapMgr(); }
   GameHost& Host() { return *m_Host; }
@@ -104,6 +126,8 @@ class ScriptedGame : public ::testing::Test {
   testsupport::FreshGame m_Game;
   std::unique_ptr<GameHost> m_Host;
   std::unique_ptr<HeadlessRunner> m_Runner;
+  bool m_KeepSounds = false;
+  RecordingAudioBackend* m_Audio = nullptr;  // owned by m_Host
 };
 
 }  // namespace scriptedgame
