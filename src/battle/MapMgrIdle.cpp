@@ -41,6 +41,11 @@ float MapMgr::WakeAfter() const {
       // A press held on a group shows its sum after a while.
       flow = m_ClickStart && !m_ClickCancel ? std::max(0.0f, board::kHeldSumSeconds - m_ClickTime) : kNoWake;
       break;
+    case eMode::Skill:
+      // Waiting for the skill's target: every tap, press and move of the
+      // pointer wakes the game, and the slider's row follows it then.
+      if (m_Cnt00 == 0 && m_SkillId != eSkill::None && !m_TouchFlag) flow = kNoWake;
+      break;
     case eMode::Result:
       if (m_Cnt00 == 0) flow = WhileWindowOpen(m_ResultWindows);
       break;

@@ -149,7 +149,7 @@ TEST_F(KeyboardGame, HoldingEnterOnAGroupShowsItsSumAndMakesNoMove) {
   EXPECT_EQ(SaveData::Instance().m_EnmeyHp, hp) << "letting go after the sum showed is no move";
 }
 
-TEST_F(KeyboardGame, NumberKeysPressTheSkillGaugesThatCanBeUsed) {
+TEST_F(KeyboardGame, NumberKeysPressTheSkillGauges) {
   Tap(SDLK_RETURN);
   ASSERT_TRUE(WaitFor(eMode::TouchWait));
   engine::Element* footer = Util::FindChild(Map().m_goRoot, "footer");
@@ -162,17 +162,19 @@ TEST_F(KeyboardGame, NumberKeysPressTheSkillGaugesThatCanBeUsed) {
       if (game) game(a_event);
     };
   }
-  // Nothing charged: the gauges take no press, from a finger or a key.
+  // Nothing charged: a key presses a gauge as a finger does, and the gauge
+  // answers "not yet" without selecting its skill.
   Tap(SDLK_1);
   Tap(SDLK_2);
   Tap(SDLK_3);
-  EXPECT_EQ(clicks[0] + clicks[1] + clicks[2], 0);
+  EXPECT_EQ(clicks[0] + clicks[1] + clicks[2], 3);
+  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::None);
 
   SaveData::Instance().m_BlockBlue = SaveData::Instance().GetBlockSkillBlueUsed();
   Wait(0.5);
   Tap(SDLK_2);
-  EXPECT_EQ(clicks[1], 1);
-  EXPECT_EQ(clicks[0] + clicks[2], 0);
+  EXPECT_EQ(clicks[1], 2);
+  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::Blue);
 }
 
 TEST_F(KeyboardGame, TabGoesRoundTheFooterAndTheMouseHidesTheMarks) {

@@ -101,12 +101,13 @@ TEST_F(FlowFixture, AModeWithNoHandlerSaysSoAndGoesBackToTheWait) {
   Log::SetSink([&](Log::eLevel a_level, std::string_view a_line) {
     if (a_level == Log::eLevel::Error) errors.emplace_back(a_line);
   });
-  // A selected skill leads the wait into the skill mode, which has no handler here.
+  // An accepted silver chest leads the wait into the chest's video mode, which
+  // has no handler here.
   MapMgr& map = *host.mapMgr();
-  map.m_SkillId = MapMgr::eSkill::Red;
-  EXPECT_EQ(RunUntil(host, MapMgr::eMode::Skill, 20, false).back(), "Skill");
-  map.m_SkillId = MapMgr::eSkill::None;
+  map.m_AdsCkeck = true;
+  EXPECT_EQ(RunUntil(host, MapMgr::eMode::AdsDisp, 20, false).back(), "AdsDisp");
+  map.m_AdsCkeck = false;
   EXPECT_EQ(RunUntil(host, MapMgr::eMode::TouchWait, 20, false).back(), "TouchWait");
   Log::SetSink({});
-  EXPECT_EQ(errors, (std::vector<std::string>{"MapMgr: no handler for the mode Skill"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"MapMgr: no handler for the mode AdsDisp"}));
 }
