@@ -15,8 +15,8 @@ void MaximumStopsGrowth(Picture& a_p) {
   a_p.DrawBoard("R99^", after.At(1, 0), 66);
   // No more growing.
   const Vec up = after.At(1, 0) + Vec{62, -44};
-  a_p.Motion({up + Vec{0, 30}, up - Vec{0, 30}}, 10, Hex(0x3ccf4a));
-  a_p.Forbidden(up, 30);
+  a_p.Motion({up + Vec{0, 40}, up - Vec{0, 46}}, 10, Hex(0x3ccf4a));
+  a_p.Forbidden(up, 28);
 }
 
 void MaximumErasedAndRaised(Picture& a_p) {
@@ -35,14 +35,14 @@ void MaximumErasedAndRaised(Picture& a_p) {
 }
 
 void ChestPanelArrives(Picture& a_p) {
-  // A gold chest panel drops from the row above onto the board.
-  const Picture::Board next = a_p.DrawBoard("R B C5 G", {196, 42}, 50);
-  const Picture::Board board = a_p.DrawBoard("B G _ R / R B C4 G / G R B B", {196, 170}, 56);
-  a_p.Motion({next.At(2, 0) + Vec{0, 22}, board.At(2, 0) + Vec{0, 8}}, 8, Hex(0xffd24a));
-  a_p.Glow(board.At(2, 1), 46, Color{1, 0.85f, 0.3f, 0.7f});
-  a_p.DrawBoard("C4", board.At(2, 1), 56);
-  a_p.Sprite("fx/spark", board.At(2, 1) + Vec{26, -26}, 34);
-  a_p.Sprite("fx/spark", board.At(2, 1) + Vec{-28, 20}, 24);
+  // A gold chest panel has dropped from the row above onto the board.
+  const Picture::Board next = a_p.DrawBoard("R B G G", {196, 42}, 50);
+  const Picture::Board board = a_p.DrawBoard("B G C4 R / R B G G / G R B B", {196, 170}, 56);
+  a_p.Motion({next.At(2, 0) + Vec{0, 20}, board.At(2, 0) - Vec{0, 26}}, 8, Hex(0xffd24a));
+  a_p.Glow(board.At(2, 0), 46, Color{1, 0.85f, 0.3f, 0.7f});
+  a_p.DrawBoard("C4", board.At(2, 0), 56);
+  a_p.Sprite("fx/spark", board.At(2, 0) + Vec{28, -22}, 34);
+  a_p.Sprite("fx/spark", board.At(2, 0) + Vec{-28, 22}, 24);
   // The header's left gauge has run down: this is the chest it was counting to.
   a_p.Sprite("icon/gold_chest", {372, 96}, 56);
   a_p.Gauge({420, 96}, 70, 0.02f);
