@@ -1,7 +1,8 @@
 // The options menu as a player meets it: from saved fights, through the
 // footer's menu button, its switches and its buttons.
 
-#include <functional>
+#include <algorithm>
+#include <iterator>
 
 #include "MenuGame.h"
 #include "boardview/BlockObject.h"
@@ -143,31 +144,34 @@ TEST_F(OptionsMenu, TheDataButtonsAreShownForWhatTheyAreAndTakeNoTap) {
   EXPECT_EQ(Windows(), std::vector<std::string>{"Config"});
 }
 
-TEST_F(OptionsMenu, EveryButtonItShowsDoesSomethingAndTheWindowHoldsThemAll) {
+TEST_F(OptionsMenu, EveryButtonItShowsDoesSomethingAndThePanelEndsBelowTheLastOne) {
+  // The close button and the switches; the buttons that open windows today,
+  // and those waiting for theirs.
+  const std::string kFixed[] = {"btn_close", "btn1", "btn2", "btn3"};
+  const std::vector<std::string> opening = {"btn9", "btn10"};
+  const std::vector<std::string> waiting = {"btn8", "btn11"};
   StartEncoded(Fight(1, 2));
   ASSERT_EQ(Play(kOpenMenu), "");
   engine::Element* window = At("Config/window");
   ASSERT_NE(window, nullptr);
+  std::vector<std::string> working;
+  float lowest = 1e9f;
+  for (const auto& child : window->children()) {
+    const engine::Button* button = child->button();
+    if (!button || !child->activeSelf()) continue;
+    lowest = std::min(lowest, child->localPosition.y - child->size.y / 2);
+    if (!button->interactable) continue;
+    EXPECT_TRUE(static_cast<bool>(button->onClick)) << engine::PathOf(child.get()) << " is shown and does nothing";
+    if (std::find(std::begin(kFixed), std::end(kFixed), child->name()) == std::end(kFixed))
+      working.push_back(child->name());
+  }
+  EXPECT_EQ(working, opening);
+  for (const std::string& name : waiting)
+    EXPECT_FALSE(At(("Config/" + name).c_str())->activeSelf()) << name << " has nothing to open yet";
   const engine::Element* panel = engine::SearchChild(window, "panel");
   const float bottom = panel->localPosition.y - panel->size.y / 2;
-  int shown = 0;
-  std::function<void(engine::Element&)> visit = [&](engine::Element& a_element) {
-    for (const auto& child : a_element.children()) {
-      if (!child->activeSelf()) continue;
-      if (const engine::Button* button = child->button(); button && button->interactable) {
-        ++shown;
-        EXPECT_TRUE(static_cast<bool>(button->onClick)) << engine::PathOf(child.get()) << " is shown and does nothing";
-      }
-      visit(*child);
-    }
-  };
-  visit(*window);
-  EXPECT_EQ(shown, 6) << "close, three switches, credits, records";
-  for (const char* tips : {"Config/btn8", "Config/btn11"})
-    EXPECT_EQ(Play((std::string("tap ") + tips).c_str()), "line 1: \"" + engine::PathOf(At(tips)) + "\" is hidden");
-  const engine::Element* records = At("Config/btn10");
-  EXPECT_GT(records->localPosition.y - records->size.y / 2, bottom) << "the panel ends below its last button";
-  EXPECT_LT(records->localPosition.y - records->size.y / 2 - bottom, 60) << "and no band of hidden ones follows";
+  EXPECT_GT(lowest, bottom) << "the panel holds its last button";
+  EXPECT_LT(lowest - bottom, 60) << "and no band of hidden ones follows it";
 }
 
 TEST_F(OptionsMenu, OpensOnlyWhileTheBoardTakesATap) {
