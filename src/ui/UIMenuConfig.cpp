@@ -39,9 +39,7 @@ engine::Image* SwitchImage(engine::Element* a_parent, const char* a_button) {
   return button ? Util::SearchChild<engine::Image>(button, "slider") : nullptr;
 }
 
-// Every button of a_root that does something when tapped, that is, every
-// interactable one with a handler; the data buttons are shown but not
-// interactable.
+// Every button under a_root, at any depth.
 template <class F>
 void ForEachButton(engine::Element* a_root, const F& a_visit) {
   for (const auto& child : a_root->children()) {
@@ -50,9 +48,10 @@ void ForEachButton(engine::Element* a_root, const F& a_visit) {
   }
 }
 
-// A button with nothing to do is not shown, and the panel ends where the
-// template's margin below the last shown button puts it, so a row of hidden
-// buttons leaves no empty band.
+// A button with nothing to do is not shown (the data buttons, which cannot be
+// pressed, say what they are), and the panel ends where the template's margin
+// below the last shown button puts it, so a row of hidden buttons leaves no
+// empty band.
 void HideIdleButtons(engine::Element* a_window) {
   engine::Element* panel = Util::FindChild(a_window, "panel");
   if (!panel) return;
@@ -67,9 +66,10 @@ void HideIdleButtons(engine::Element* a_window) {
   ForEachButton(a_window, [](engine::Element& a_element, engine::Button& a_button) {
     if (a_button.interactable && !a_button.onClick) a_element.SetActive(false);
   });
+  // Hiding only raises the lowest button, so the panel only ever shrinks.
   const float top = panel->localPosition.y + panel->size.y / 2;
-  const float bottom = std::min(top, lowest() - margin);
-  const float shrink = (top - bottom) < panel->size.y ? panel->size.y - (top - bottom) : 0;
+  const float bottom = lowest() - margin;
+  const float shrink = panel->size.y - (top - bottom);
   panel->size.y = top - bottom;
   panel->localPosition.y = (top + bottom) / 2;
   // The smaller panel stays where the whole one was centred.
