@@ -51,7 +51,9 @@ TEST_F(RecordsWindow, EachOfTheElevenRowsShowsItsRecordInFull) {
     engine::Element* row = list->child(i);
     EXPECT_EQ(engine::SearchChild(row, "text_0")->text()->text, TextMgr::GetText(label)) << field;
     EXPECT_EQ(engine::SearchChild(row, "text_1")->text()->text, std::to_string(disk[field].get<int64_t>())) << field;
-    if (i > 0) EXPECT_LT(row->localPosition.y, list->child(i - 1)->localPosition.y) << "top to bottom";
+    if (i > 0) {
+      EXPECT_LT(row->localPosition.y, list->child(i - 1)->localPosition.y) << "top to bottom";
+    }
   }
 }
 
