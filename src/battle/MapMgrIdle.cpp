@@ -49,6 +49,17 @@ float MapMgr::WakeAfter() const {
     case eMode::Result:
       if (m_Cnt00 == 0) flow = WhileWindowOpen(m_ResultWindows);
       break;
+    // The options menu and a records window wait for the player.
+    case eMode::ConfigMenu:
+      if (m_Cnt00 == 0 && m_goUIConfig) flow = kNoWake;
+      break;
+    case eMode::RecodeMenu:
+      if (m_Cnt00 == 0 && m_goUIRecode) flow = kNoWake;
+      break;
+    // The picture is given half a second before the share.
+    case eMode::Share:
+      if (m_Cnt00 == 0) flow = std::max(0.0f, m_Wait00);
+      break;
     case eMode::PlayerDead:
       if (m_Cnt00 == 0) flow = std::max(0.0f, m_Wait00);
       else if (m_Cnt00 == 1) flow = WhileWindowOpen(m_ResultWindows);

@@ -140,7 +140,7 @@ void UIMenuConfig::OnPointerClickDelegateClose() {
 }
 
 void UIMenuConfig::OnPointerClickDelegateSwitch(int32_t a_id) {
-  if (HasSubWindow()) return;
+  if (Covered()) return;
   SaveData& save = SaveData::Instance();
   bool& value = a_id == 0 ? save.m_BgmOn : a_id == 1 ? save.m_SeOn : save.m_IsOnePaneDisp;
   value = !value;
@@ -152,7 +152,7 @@ void UIMenuConfig::OnPointerClickDelegateSwitch(int32_t a_id) {
 }
 
 void UIMenuConfig::Open(const std::function<SubWindow(engine::Element* a_menu)>& a_make) {
-  if (HasSubWindow()) return;
+  if (Covered()) return;
   m_SubWindows.push_back(a_make(element()));
 }
 
@@ -168,8 +168,13 @@ void UIMenuConfig::OnPointerClickDelegateRecode() {
   });
 }
 
+bool UIMenuConfig::Covered() {
+  ReleaseEnded();
+  return !m_SubWindows.empty();
+}
+
 bool UIMenuConfig::CloseSubWindow() {
-  if (m_SubWindows.empty()) return false;
+  if (!Covered()) return false;
   if (m_SubWindows.back().close) m_SubWindows.back().close();
   return true;
 }

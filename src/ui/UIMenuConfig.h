@@ -60,13 +60,18 @@ class UIMenuConfig : public engine::Behaviour {
   // Opens a window made by a_make under the menu. One at a time: it covers the
   // menu, whose buttons wait until it has gone.
   void Open(const std::function<SubWindow(engine::Element* a_menu)>& a_make);
-  bool HasSubWindow() const { return !m_SubWindows.empty(); }
+  // True while a window open in the menu covers it; one that has ended is
+  // dropped first, so a tap never waits for the frame that would drop it.
+  bool Covered();
   // The back key: closes the window open in the menu as its own close button
   // would; false when none is open.
   bool CloseSubWindow();
 
   void Start() override;
   void Update() override;
+  // The menu acts on taps alone: the frame a tap brings removes a dismissed
+  // window, and one that removed itself is dropped at the next tap.
+  float WakeAfter() const override { return kNoWake; }
 
   // The version shown: the program's own.
   int32_t m_VersonMajor = 1;

@@ -2,11 +2,14 @@
 // footer's menu button, its switches and its buttons.
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "MenuGame.h"
+#include "SleepingDriver.h"
 #include "boardview/BlockObject.h"
 #include "core/Version.h"
+#include "platform/RecordingShare.h"
 #include "engine/ElementSearch.h"
 #include "sound/RecordingAudioBackend.h"
 #include "sound/SoundMgr.h"
@@ -200,6 +203,39 @@ TEST_F(OptionsMenu, TheCreditsOpenInsideTheMenuAndCloseBackToIt) {
     EXPECT_EQ(Windows(), std::vector<std::string>{"Config"}) << close;
     EXPECT_EQ(Map().GetMode(), MapMgr::eMode::ConfigMenu) << close;
   }
+}
+
+// The window program stops stepping a game that only waits: the menu and its
+// windows must say when they wait, and must still do what a tap asks then.
+TEST_F(OptionsMenu, RestsWhileItsWindowsWaitForThePlayerAndWakesForWhatEachTapAsks) {
+  StartEncoded(Fight(1, 2));
+  testsupport::SleepingDriver window(Host());
+  double now = 3;
+  auto tap = [&](const char* a_path) {
+    engine::Element* e = At(a_path);
+    ASSERT_NE(e, nullptr) << a_path;
+    ASSERT_EQ(HeadlessInput::Click(*e), "") << a_path;
+    window.Frame();
+    window.RunUntil(now += 2);
+    EXPECT_TRUE(std::isinf(Host().SecondsUntilDue())) << "resting after " << a_path;
+  };
+  window.RunUntil(now);
+  ASSERT_EQ(Map().GetMode(), MapMgr::eMode::TouchWait);
+  tap("footer/btn_menu");
+  EXPECT_EQ(Windows(), std::vector<std::string>{"Config"});
+  tap("Config/btn9");
+  EXPECT_EQ(Windows(), (std::vector<std::string>{"Config", "Credit"}));
+  tap("Credit/btn_close");
+  EXPECT_EQ(Windows(), std::vector<std::string>{"Config"}) << "the credits played out while nothing else moved";
+  tap("Config/btn10");
+  tap("Recode/btn_close");
+  EXPECT_EQ(Windows(), std::vector<std::string>{"Config"});
+  tap("Config/btn1");
+  EXPECT_FALSE(OnDisk()["m_BgmOn"]) << "the menu answers as soon as its windows have gone";
+  tap("Config/btn_close");
+  EXPECT_EQ(Map().GetMode(), MapMgr::eMode::TouchWait);
+  tap("footer/btn_record");
+  EXPECT_EQ(Host().recordedShares()->count(), 1) << "the share's half second is slept through";
 }
 
 }  // namespace
