@@ -4,6 +4,7 @@
 // would sound, loops repeat), so the game plays the same without sound. The
 // game owns the output; this keeps what the frame loop has to look after.
 
+#include <limits>
 #include <memory>
 
 #include "ClipBank.h"
@@ -25,6 +26,10 @@ class AudioOutput {
   // A clip the game asked for is still being rendered: the frame loop must
   // not sleep, or it would start late.
   bool NeedsPump() const { return m_Mixer && m_Mixer->Waiting(); }
+  // Real seconds until Pump has the quiet device to close; infinity for none.
+  double SecondsUntilDue() const {
+    return m_Mixer ? m_Mixer->SecondsUntilDue() : std::numeric_limits<double>::infinity();
+  }
   // The player's volume setting, 0 to 1.
   void SetVolume(float a_volume) {
     if (m_Mixer) m_Mixer->SetMasterVolume(a_volume);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "AudioOutput.h"
 #include "DisplayList.h"
 #include "DesktopSettings.h"
@@ -34,7 +36,7 @@ int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a
   a_frontend.DrawIfChanged(a_host, true, capture, looks());
   while (!a_host.WantsQuit()) {
     // A clip still rendering must start as soon as it is ready.
-    const double idle = a_audio.NeedsPump() ? 0 : a_host.SecondsUntilDue();
+    const double idle = a_audio.NeedsPump() ? 0 : std::min(a_host.SecondsUntilDue(), a_audio.SecondsUntilDue());
     const float dt = pacer.WaitForNextFrame(onEvent, idle);
     if (input.quit()) break;
     if (input.TakeFullscreenToggle()) {

@@ -13,9 +13,13 @@
 
 namespace {
 
-// Pictures kept beyond what the current frame uses. A full-screen backdrop on
-// a large window is about 8 MiB; this keeps a few of them.
-constexpr size_t kBudgetBytes = 24u << 20;
+// Pictures kept beyond what the current frame uses: enough for the pictures
+// of the screen before, so a window that closes does not redraw the board,
+// without keeping every screen the game has shown. A full-screen backdrop on
+// a large window is about 8 MiB.
+constexpr size_t kBudgetBytes = 8u << 20;
+// The side a picture is tried at to see whether it is one colour all over.
+constexpr int kFlatProbe = 8;
 
 }  // namespace
 
@@ -31,9 +35,23 @@ int SpriteCache::Quantise(float a_pixels) {
   return std::min((n + step - 1) / step * step, art::kMaxSpriteSide);
 }
 
+bool SpriteCache::IsFlat(const std::string& a_id) {
+  if (auto it = m_Flat.find(a_id); it != m_Flat.end()) return it->second;
+  bool flat = false;
+  if (const std::optional<art::Image> probe = art::RenderSprite(a_id, kFlatProbe, kFlatProbe)) {
+    flat = true;
+    for (size_t i = 4; i < probe->pixels.size() && flat; i += 4)
+      flat = std::equal(probe->pixels.begin() + static_cast<std::ptrdiff_t>(i),
+                        probe->pixels.begin() + static_cast<std::ptrdiff_t>(i + 4), probe->pixels.begin());
+  }
+  m_Flat.emplace(a_id, flat);
+  return flat;
+}
+
 SDL_Texture* SpriteCache::Get(const std::string& a_id, float a_width, float a_height) {
-  const int w = Quantise(a_width), h = Quantise(a_height);
+  int w = Quantise(a_width), h = Quantise(a_height);
   if (w <= 0 || h <= 0 || m_Unknown.count(a_id)) return nullptr;
+  if (IsFlat(a_id)) w = h = 1;
   Key key{a_id, {w, h}};
   if (auto it = m_Entries.find(key); it != m_Entries.end()) {
     it->second.lastUse = m_Frame;

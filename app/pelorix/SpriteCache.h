@@ -38,8 +38,13 @@ class SpriteCache {
   using Key = std::pair<std::string, std::pair<int, int>>;
 
   SDL_Renderer* m_Renderer;
+  // One colour all over (the screen cover, the dim behind a window): drawn
+  // once at one pixel, which the renderer stretches to any size.
+  bool IsFlat(const std::string& a_id);
+
   std::map<Key, Entry> m_Entries;
   std::set<std::string> m_Unknown;
+  std::map<std::string, bool> m_Flat;
   size_t m_Bytes = 0;
   uint64_t m_Frame = 0;
   bool m_Drew = false;  // the art drew something this frame
