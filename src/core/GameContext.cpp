@@ -14,7 +14,10 @@ std::vector<GameContext*>& Living() {
 
 }  // namespace
 
-GameContext::GameContext() { Living().push_back(this); }
+GameContext::GameContext() {
+  Living().push_back(this);
+  s_Current = this;
+}
 
 GameContext::~GameContext() {
   // Parts go one by one while this context is still reachable, so a part that
@@ -31,11 +34,10 @@ GameContext::~GameContext() {
   }
   std::vector<GameContext*>& living = Living();
   living.erase(std::remove(living.begin(), living.end(), this), living.end());
+  s_Current = living.empty() ? nullptr : living.back();
 }
 
-GameContext& GameContext::Current() {
-  std::vector<GameContext*>& living = Living();
-  if (!living.empty()) return *living.back();
+GameContext& GameContext::Process() {
   // Never destroyed: whatever asks for it while the program ends finds it.
   static GameContext* const s_Process = new GameContext;
   return *s_Process;

@@ -10,8 +10,8 @@
 // process keeps for itself (the save tool, a test that needs no game).
 //
 // What a program sets before any game exists is not here: the data folder,
-// the system language, the running platform, the log switch and the outside
-// services (analytics, screen capture).
+// the system language, the running platform, the log switch, the seed it
+// chose, and the outside services (analytics, sharing, screen capture).
 
 #include <cstddef>
 #include <memory>
@@ -25,7 +25,8 @@ class GameContext {
   GameContext(const GameContext&) = delete;
   GameContext& operator=(const GameContext&) = delete;
 
-  static GameContext& Current();
+  // Read on every class-wide access, so it is one pointer.
+  static GameContext& Current() { return s_Current ? *s_Current : Process(); }
 
   // This context's T, made as T{} on first use.
   template <class T>
@@ -43,6 +44,8 @@ class GameContext {
     return slot;
   }
   static size_t NextSlot();
+  static GameContext& Process();
 
+  static inline GameContext* s_Current = nullptr;
   std::vector<std::shared_ptr<void>> m_Parts;
 };

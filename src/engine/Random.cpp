@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 
 #include <chrono>
+#include <optional>
 
 #include "core/GameContext.h"
 
@@ -27,8 +28,14 @@ uint64_t ClockNow() {
 
 // Each game draws from a stream of its own, seeded from the clock until the
 // driver gives it a seed.
+// The seed the driver gave, for the games it makes after.
+std::optional<uint64_t>& DriverSeed() {
+  static std::optional<uint64_t> s_seed;
+  return s_seed;
+}
+
 struct GameStream {
-  Stream stream{ClockNow(), false};
+  Stream stream = DriverSeed() ? Stream{*DriverSeed(), true} : Stream{ClockNow(), false};
 };
 
 Stream& Main() { return GameContext::Current().Get<GameStream>().stream; }
@@ -48,7 +55,10 @@ int32_t Random::Range(int32_t a_min, int32_t a_max) {
 
 float Random::Value() { return static_cast<float>(Main().Next() >> 40) / static_cast<float>(1 << 24); }
 
-void Random::InitState(uint64_t a_seed) { Main() = Stream{a_seed, true}; }
+void Random::InitState(uint64_t a_seed) {
+  DriverSeed() = a_seed;
+  Main() = Stream{a_seed, true};
+}
 
 int32_t Random::ClockSeed() {
   if (Main().seeded) return static_cast<int32_t>(Main().Next() & 0x7FFFFFFF);
@@ -59,6 +69,9 @@ int32_t Random::ClockSeed() {
   return static_cast<int32_t>(static_cast<uint32_t>(ms));
 }
 
-void Random::Reset() { Main() = Stream{ClockNow(), false}; }
+void Random::Reset() {
+  DriverSeed().reset();
+  Main() = Stream{ClockNow(), false};
+}
 
 }  // namespace engine

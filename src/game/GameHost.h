@@ -27,8 +27,8 @@ class GameHost {
   static constexpr float kCanvasHeight = 1136;
 
   // The host runs its game in a GameContext of its own, current from here to
-  // its end: the save record, the clock, the random stream (seed it after
-  // making the host) and the managers' slots all belong to this game.
+  // its end: the save record, the clock, the random stream and the managers'
+  // slots all belong to this game.
   // a_audio plays the game's sound; nothing (tests, headless runs) gives a
   // silent output that keeps time like a real one.
   // a_videoAds shows rewarded videos; nothing gives a service that never has
