@@ -8,6 +8,8 @@
 #include "boardview/BlockObject.h"
 #include "engine/UtilSearch.h"
 #include "game/GameHost.h"
+#include "board/Groups.h"
+#include "board/ParamDefine.h"
 #include "game/GreedyChoice.h"
 #include "game/HeadlessInput.h"
 #include "game/SettledInvariants.h"
@@ -32,26 +34,33 @@ bool IsOpen(const engine::Element& a_holder) {
 }  // namespace
 
 GreedyBot::GreedyBot(GameHost& a_host, int64_t a_moves, BotProgression::Settings a_progression)
-    : m_Host(a_host), m_Clock(a_host), m_Target(a_moves), m_Progression(a_host.scene().root(), a_progression) {}
+    : m_Host(a_host),
+      m_Clock(a_host),
+      m_Target(a_moves),
+      m_Progression(a_host.scene().root(), a_progression),
+      m_Skills(a_host, m_Clock) {}
 
 std::string GreedyBot::Report::Text() const {
-  char line[768];
+  char line[1024];
   std::snprintf(line, sizeof line,
                 "moves %lld, frames %lld, stage reached %d, enemies finished %lld, Satans finished %lld, "
                 "game overs %lld, upgrades bought %lld, reincarnations %lld, redos %lld, bonus levels %d/%d/%d/%d, "
+                "skills used %lld/%lld/%lld (eraser/slider/palette), gold chests opened %lld, "
                 "wall time %.3f s, %.0f settled moves per second, resident memory %.1f MiB (peak %.1f MiB)\n",
                 static_cast<long long>(moves), static_cast<long long>(frames), stageReached,
                 static_cast<long long>(enemiesFinished), static_cast<long long>(satansFinished),
                 static_cast<long long>(gameOvers), static_cast<long long>(upgradesBought),
                 static_cast<long long>(reincarnations), static_cast<long long>(redos), bonusLevels[0], bonusLevels[1],
-                bonusLevels[2], bonusLevels[3], wallSeconds, MovesPerSecond(), static_cast<double>(residentKiB) / 1024,
-                static_cast<double>(peakResidentKiB) / 1024);
+                bonusLevels[2], bonusLevels[3], static_cast<long long>(skillsUsed[0]),
+                static_cast<long long>(skillsUsed[1]), static_cast<long long>(skillsUsed[2]),
+                static_cast<long long>(goldChestsOpened), wallSeconds, MovesPerSecond(),
+                static_cast<double>(residentKiB) / 1024, static_cast<double>(peakResidentKiB) / 1024);
   return line;
 }
 
 int64_t GreedyBot::Progress() const {
   const SaveData& save = SaveData::Instance();
-  return m_Report.moves + save.m_EnmeyDeadCnt + save.m_EnemySatanDeadCnt + save.m_EnemySatanEscapeCnt +
+  return m_Report.moves + m_Skills.usedTotal() + save.m_EnmeyDeadCnt + save.m_EnemySatanDeadCnt + save.m_EnemySatanEscapeCnt +
          save.m_RecodePlayerDeadCount;
 }
 
@@ -81,7 +90,10 @@ void GreedyBot::AnswerWindows(const MapMgr& a_map) {
 void GreedyBot::TapAMove(MapMgr& a_map) {
   const auto tap = GreedyChoice::Choose(a_map.board(), BlockObject::GetNumMax());
   // A board with no move is the enemy's turn; the flow sees it by itself.
-  if (tap) HeadlessInput::Click(*a_map.Block(tap->column, tap->row).element());
+  if (!tap) return;
+  const std::optional<board::Group> group = board::GroupAt(a_map.board(), *tap);
+  if (group && group->IsTen() && group->kind == ParamDefine::ToInt(ParamDefine::Block::Box)) ++m_Report.goldChestsOpened;
+  HeadlessInput::Click(*a_map.Block(tap->column, tap->row).element());
 }
 
 std::string GreedyBot::Run() {
@@ -98,7 +110,14 @@ std::string GreedyBot::Run() {
   for (;;) {
     if (MapMgr* map = m_Host.mapMgr()) {
       const MapMgr::eMode mode = map->GetMode();
-      if (mode == MapMgr::eMode::PaneAct) m_MoveUnderWay = true;
+      bool skillSettled = false;
+      failure = m_Skills.Step(*map, skillSettled);
+      if (failure.empty() && skillSettled) failure = SettledInvariants::Check(*map);
+      if (!failure.empty()) {
+        failure = "after skill " + std::to_string(m_Skills.usedTotal() + (skillSettled ? 0 : 1)) + ": " + failure;
+        break;
+      }
+      if (mode == MapMgr::eMode::PaneAct && !m_Skills.Busy()) m_MoveUnderWay = true;
       if (mode == MapMgr::eMode::TouchWait && m_MoveUnderWay) {
         m_MoveUnderWay = false;
         ++m_Report.moves;
@@ -112,14 +131,14 @@ std::string GreedyBot::Run() {
       // A tap made as the flow leaves (the enemy has just fallen) would wait
       // for the next fight and land on whatever board is there then.
       const bool playersTurn = mode == MapMgr::eMode::TouchWait && map->m_TouchActive && !map->m_TouchFlag &&
-                               !m_MoveUnderWay && map->TouchWaitCode(true) == 0;
+                               !m_MoveUnderWay && !m_Skills.Busy() && map->TouchWaitCode(true) == 0;
       // The run ends on the player's turn after its last move, whatever pace
       // the game runs at: the same state from the same seed.
       if (playersTurn && m_Report.moves >= m_Target) break;
       m_Report.stageReached = std::max(m_Report.stageReached, SaveData::Instance().m_NowStageLevel);
       AnswerWindows(*map);
       m_Progression.AnswerWindows(*map);
-      if (playersTurn && !m_Progression.OnTouchWait(*map)) TapAMove(*map);
+      if (playersTurn && !m_Progression.OnTouchWait(*map) && !m_Skills.OnTouchWait(*map)) TapAMove(*map);
     }
     if (const int64_t now = Progress(); now != lastProgress) {
       lastProgress = now;
@@ -141,6 +160,7 @@ std::string GreedyBot::Run() {
   m_Report.reincarnations = save.m_RebornCount - rebornsBefore;
   m_Report.redos = m_Progression.redos();
   m_Report.bonusLevels = save.m_Reborn;
+  m_Report.skillsUsed = m_Skills.used();
   m_Report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const ResidentMemory::Reading memory = ResidentMemory::Read();
   m_Report.residentKiB = memory.m_NowKiB;

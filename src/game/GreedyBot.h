@@ -1,8 +1,9 @@
 #pragma once
 // A player that plays by itself, for soak runs: it taps the move GreedyChoice
-// picks whenever the game takes a touch, spends its coins and reincarnates as
-// BotProgression decides, answers every other window with its main button,
-// and checks SettledInvariants after every settled move. It stops at the
+// picks whenever the game takes a touch, unless a skill helps more (BotSkills),
+// spends its coins and reincarnates as BotProgression decides, answers every
+// other window with its main button, and checks SettledInvariants after every
+// settled move and every skill. It stops at the
 // first broken rule, or when the game makes no progress for a long time.
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "game/BotProgression.h"
+#include "game/BotSkills.h"
 #include "game/HeadlessClock.h"
 
 class GameHost;
@@ -32,6 +34,8 @@ class GreedyBot {
     int64_t reincarnations = 0;
     int64_t redos = 0;
     std::array<int32_t, kRebornTypeNum> bonusLevels{};  // at the end of the run
+    std::array<int64_t, 3> skillsUsed{};                // the eraser, the slider, the palette
+    int64_t goldChestsOpened = 0;
     double wallSeconds = 0;
     int64_t residentKiB = 0;      // at the end of the run
     int64_t peakResidentKiB = 0;  // the most at any time in the process
@@ -59,5 +63,6 @@ class GreedyBot {
   int64_t m_Target;
   Report m_Report;
   BotProgression m_Progression;
+  BotSkills m_Skills;
   bool m_MoveUnderWay = false;
 };

@@ -16,7 +16,8 @@ constexpr int32_t kUnknown = -1;
 
 bool IsTen(const board::Group& a_group) { return a_group.IsTen(); }
 
-// The board after the move a_move and the fall, the refilled cells unknown.
+}  // namespace
+
 board::Board AfterMoveAndFall(const board::Board& a_board, const board::Move& a_move) {
   board::Drop drop = board::Fall(board::AfterMove(a_board, a_move), a_move.emptied);
   for (int32_t c = 0; c < a_board.width(); ++c)
@@ -25,7 +26,12 @@ board::Board AfterMoveAndFall(const board::Board& a_board, const board::Move& a_
   return drop.board;
 }
 
-}  // namespace
+std::optional<int32_t> LargestTen(const board::Board& a_board) {
+  std::optional<int32_t> largest;
+  for (const board::Group& g : board::AllGroups(a_board))
+    if (g.IsTen() && (!largest || g.sum > *largest)) largest = g.sum;
+  return largest;
+}
 
 std::optional<board::Cell> Choose(const board::Board& a_board, int32_t a_numMax) {
   const std::vector<board::Group> groups = board::AllGroups(a_board);

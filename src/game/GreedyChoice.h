@@ -11,10 +11,18 @@
 #include <optional>
 
 #include "board/Board.h"
+#include "board/Move.h"
 
 namespace GreedyChoice {
 
 // a_numMax is the panel maximum, which caps a summed panel.
 std::optional<board::Cell> Choose(const board::Board& a_board, int32_t a_numMax);
+
+// The board after a_move and the fall, the refilled cells of no kind: what is
+// sure to be on the board whatever the refill brings.
+board::Board AfterMoveAndFall(const board::Board& a_board, const board::Move& a_move);
+
+// The sum of the largest ten-erase on a_board; nothing when it offers none.
+std::optional<int32_t> LargestTen(const board::Board& a_board);
 
 }  // namespace GreedyChoice

@@ -25,7 +25,7 @@ const char* HeadlessUsageText() {
          "  --lang ja|en       language of the texts (default en)\n"
          "  --script FILE      the script to play (default: standard input)\n"
          "  --dump FILE        write the state as JSON at exit\n"
-         "  --bot greedy       play by itself instead of a script, checking the game after every move\n"
+         "  --bot greedy       play by itself instead of a script, checking the game after every move and skill\n"
          "  --moves N          settled moves the bot plays, 1 to 100000000\n"
          "  --reborn-at N      the bot reincarnates once the stage level reaches N (default: never)\n"
          "  --redo             the bot pays for every redo a reincarnation offers\n"

@@ -82,6 +82,21 @@ std::string CheckProgress() {
   return {};
 }
 
+// With no skill selected, nothing on screen says one is.
+std::string CheckSkills(const MapMgr& a_map) {
+  const SaveData& save = SaveData::Instance();
+  const char* const names[3] = {"red", "blue", "green"};
+  const int32_t gauges[3] = {save.m_BlockRed, save.m_BlockBlue, save.m_BlockGreen};
+  for (int i = 0; i < 3; ++i)
+    if (gauges[i] < 0) return std::string("the ") + names[i] + " gauge at " + std::to_string(gauges[i]);
+  if (a_map.m_SkillId != MapMgr::eSkill::None) return {};
+  for (const engine::ElementRef* overlay : {&a_map.m_goUISkillAll, &a_map.m_goUISkillLine})
+    if (const engine::Element* e = overlay->get(); e && e->activeSelf())
+      return "the skill overlay " + e->name() + " shows with no skill selected";
+  if (a_map.m_UIInfoWindowSkill) return "the skill window is open with no skill selected";
+  return {};
+}
+
 }  // namespace
 
 std::string Check(const MapMgr& a_map) {
@@ -92,6 +107,7 @@ std::string Check(const MapMgr& a_map) {
     for (int32_t c = 0; c < a_map.GetWidth(); ++c)
       if (std::string why = CheckCell(a_map, c, r); !why.empty()) return why;
   }
+  if (std::string why = CheckSkills(a_map); !why.empty()) return why;
   if (std::string why = CheckPosition(a_map); !why.empty()) return why;
   return CheckProgress();
 }

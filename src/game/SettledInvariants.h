@@ -1,7 +1,8 @@
 #pragma once
-// What must hold whenever a move has settled and the game waits for a touch:
-// every cell holds a panel at rest in its place, the values are in range and the
-// position in the succession agrees with the enemy being fought.
+// What must hold whenever a move or a skill has settled and the game waits for
+// a touch: every cell holds a panel at rest in its place, the values are in
+// range, no skill looks selected when none is, and the position in the
+// succession agrees with the enemy being fought.
 
 #include <string>
 

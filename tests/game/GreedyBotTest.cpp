@@ -27,6 +27,9 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
        }},
       {"cell 0 1 shows 100 of kind 1 but holds 1 of kind 1",
        [](MapMgr& m, SaveData&) { m.Block(0, 1).m_Param.m_Num = 100; }},
+      {"the blue gauge at -1", [](MapMgr&, SaveData& s) { s.m_BlockBlue = -1; }},
+      {"the skill overlay SkillBoard shows with no skill selected",
+       [](MapMgr& m, SaveData&) { m.m_goUISkillAll->SetActive(true); }},
       {"hearts at 6", [](MapMgr&, SaveData& s) { s.m_PlayerLife = 6; }},
       {"stage level 0", [](MapMgr&, SaveData& s) { s.m_NowStageLevel = 0; }},
       {"enemy number 6", [](MapMgr&, SaveData& s) { s.m_NowStageEnemy = 6; }},
@@ -54,4 +57,8 @@ TEST_F(ScriptedGame, TheGreedyBotPlaysAFreshGameWithoutBreakingARule) {
   EXPECT_GE(report.stageReached, 2);
   EXPECT_EQ(report.enemiesFinished, Save().m_EnmeyDeadCnt);
   EXPECT_GT(report.frames, report.moves);
+  // Each skill is played at least once, and every one settles as the rules say.
+  for (int i = 0; i < 3; ++i) EXPECT_GT(report.skillsUsed[static_cast<size_t>(i)], 0) << report.Text();
+  EXPECT_EQ(report.skillsUsed[0], Save().m_BlockSkillRedUsed);
+  EXPECT_EQ(report.skillsUsed[2], Save().m_BlockSkillGreenUsed);
 }

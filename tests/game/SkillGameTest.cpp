@@ -6,6 +6,7 @@
 
 #include "EncodedGame.h"
 #include "engine/ElementSearch.h"
+#include "game/HeadlessDump.h"
 #include "ui/UIInfoWindow.h"
 
 using scriptedgame::EncodedGame;
@@ -124,10 +125,12 @@ TEST_F(SkillGame, AnyGaugeButtonCancelsTheSelection) {
   StartEncoded(record);
   ASSERT_EQ(Play(std::string(kWait) + "tap footer/gauge0\nuntil Skill 5\n"), "");
   EXPECT_FALSE(engine::SearchPath(Map().m_goRoot, "footer/gauge1/rim")->activeSelf()) << "the others go dark";
+  EXPECT_EQ(Json::parse(HeadlessDump::Text(Host()))["skill"], "Red");
   TakeEffects();
   ASSERT_EQ(Play("tap footer/gauge1\nuntil TouchWait 5\nframes 2"), "");
   EXPECT_TRUE(Played(TakeEffects(), SE::ZAM_SE_SKILLCANCEL));
   EXPECT_EQ(Map().m_SkillId, Skill::None) << "the slider is not selected instead";
+  EXPECT_EQ(Json::parse(HeadlessDump::Text(Host()))["skill"], "None");
   EXPECT_EQ(Save().m_BlockRed, 230);
   EXPECT_EQ(Save().m_BlockBlue, 260);
   EXPECT_FALSE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf());
