@@ -35,14 +35,19 @@ bool BotSkills::OnTouchWait(MapMgr& a_map) {
   return true;
 }
 
-void BotSkills::PlayTarget(MapMgr& a_map) {
+bool BotSkills::PlayTarget(MapMgr& a_map) {
   engine::Element* cell = a_map.Block(m_Plan.cell.column, m_Plan.cell.row).element();
   if (m_Plan.skill != static_cast<int32_t>(MapMgr::eSkill::Blue)) {
     HeadlessInput::Click(*cell);
-    return;
+    return true;
   }
-  HeadlessInput::Drag(m_Host.scene(), cell->WorldPosition(), m_Plan.toLeft ? -kSlideBy : kSlideBy,
-                      [this] { m_Clock.Step(); });
+  // The drag goes through the pointer as a finger's would: while a window on
+  // its way out still covers the board, a press there would land on the
+  // window, and the slider takes such a press for one away from the board.
+  const engine::Vec2 at = cell->WorldPosition();
+  if (m_Host.scene().HitTest(at) != cell) return false;
+  HeadlessInput::Drag(m_Host.scene(), at, m_Plan.toLeft ? -kSlideBy : kSlideBy, [this] { m_Clock.Step(); });
+  return true;
 }
 
 std::string BotSkills::Step(MapMgr& a_map, bool& a_settled) {
@@ -54,8 +59,7 @@ std::string BotSkills::Step(MapMgr& a_map, bool& a_settled) {
       break;
     case eStage::Chosen:
       if (mode == MapMgr::eMode::Skill) {
-        PlayTarget(a_map);
-        m_Stage = eStage::Settling;
+        if (PlayTarget(a_map)) m_Stage = eStage::Settling;
       } else if (a_map.m_SkillId == MapMgr::eSkill::None) {
         m_Stage = eStage::Idle;
         return "the " + name + " skill was chosen but not selected";

@@ -36,7 +36,8 @@ class BotSkills {
  private:
   enum class eStage { Idle, Chosen, Settling };
 
-  void PlayTarget(MapMgr& a_map);
+  // Taps or drags the chosen target; false while the pointer cannot reach it yet.
+  bool PlayTarget(MapMgr& a_map);
 
   GameHost& m_Host;
   HeadlessClock& m_Clock;
