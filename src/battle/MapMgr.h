@@ -17,6 +17,7 @@
 //   MapMgrShare.cpp      sharing from the battle screen
 //   MapMgrSkill.cpp      the skill buttons, the skill mode, the slider's drag
 //   MapMgrTreasure.cpp   what chests hold and paying it, with its notice
+//   MapMgrTips.cpp       the tips: their conditions, announcements and window
 // The board's rules are the values and functions of board/; MapMgr keeps the
 // board's values, asks those functions what a tap or a refill does, and shows
 // the outcome on the panels.
@@ -56,6 +57,7 @@ class UIPCGauge;
 class UIReborn;
 class UIRebornEffect;
 class UIStageIn;
+class UITips;
 class UITitle;
 class UIUpgrade;
 
@@ -229,8 +231,6 @@ class MapMgr {
   void CreateBlockObjectDead(int32_t a_xx, int32_t a_yy, int32_t a_tgt_xx, int32_t a_tgt_yy);
   // The pending blow of the effects: set at the start of every move.
   void SetEffectDeadPending();
-  // True when the tips notice is open and takes the tap instead of the board.
-  bool TapTipsNotice();
   void OnPointerClickDelegateAds();
   // The rest of building that belongs to the flow: balloon, mode machine, skill
   // overlays, title screen.
@@ -370,6 +370,23 @@ class MapMgr {
   // The text about the fight in progress.
   std::string BattleShareText() const;
 
+  // Tips (MapMgrTips.cpp): the flow raises a tip's condition when it arises,
+  // and each wait for a touch announces the first pending tip not yet seen,
+  // with the tips window at once or with a notification that opens it.
+  void RaiseTip(ParamTipsData::eTips a_tip) { m_TipsOpenCheck[static_cast<size_t>(a_tip)] = true; }
+  // The conditions tested on every entry into waiting for a touch.
+  void RaiseWaitTips();
+  void TipsExec();
+  void CreateTipsNotify(int32_t a_position);
+  void CreateTipsUI(int32_t a_position);
+  void OnPointerClickDelegateTipsOpen(int32_t a_position);
+  // a_end: the close button or the background, rather than the page button.
+  void OnPointerClickDelegateTipsClose(bool a_end);
+  void ActExec_Tips(eActID a_act);
+  // True when the tips notification is up: a tap on the board goes to it
+  // instead (ignored for its first second of countdown, then it closes it).
+  bool TapTipsNotice();
+
   // Succession (MapMgrSuccession.cpp).
   // Pays the finished enemy and advances; the windows that pay themselves call
   // AdvanceToNextEnemy.
@@ -418,6 +435,8 @@ class MapMgr {
   engine::ElementRef m_goUIConfig;
   engine::ElementRef m_goUIRecode;
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
+  engine::BehaviourRef<UITips> m_UITips;
+  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
   std::unique_ptr<ResultWindows> m_ResultWindows;
 
   // The announcement elements of the modes.

@@ -154,6 +154,10 @@ bool MapMgr::DeleteSubMenu() {
     return true;
   }
   if (DeleteMenus()) return true;
+  if (m_UITips) {
+    OnPointerClickDelegateTipsClose(true);
+    return true;
+  }
   // Once a roll has taken place the reincarnation stands and only its own
   // buttons finish the window. The key is then taken without effect: leaving
   // the game there would throw away the coins kept for a redo.
@@ -201,6 +205,7 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::ConfigMenu: ActExec_ConfigMenu(a_act); break;
     case eMode::RecodeMenu: ActExec_RecodeMenu(a_act); break;
     case eMode::Share: ActExec_Share(a_act); break;
+    case eMode::Tips: ActExec_Tips(a_act); break;
     default:
       // A mode with no handler would hold the game for ever: it says so and
       // goes back to waiting for a touch.
@@ -297,17 +302,24 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       }
       TouchCheckState(true);
       m_UseSkill = false;
+      RaiseWaitTips();
       break;
     }
     case eActID::Exec:
       if (m_Cnt00 == 0) {
         if (!decide(false)) m_Cnt00 = 1;
       } else if (m_Cnt00 == 1) {
+        TipsExec();
         m_Cnt00 = 2;
       } else if (m_Cnt00 == 2) {
         UpdateLRGauge(0);
         TouchWaitSub();
-        decide(true);
+        if (m_UITips) {
+          m_Cnt00 = -1;
+          m_Cnt01 = kToTips;
+        } else {
+          decide(true);
+        }
       }
       if (engine::Element* rim = m_goUpgRim.get()) rim->SetActive(CheckUpgrade());
       DispEnemyInfo();

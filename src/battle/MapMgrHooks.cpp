@@ -1,9 +1,8 @@
-// Where the board hands over to work that lives elsewhere: the tips notice
-// and the advert chests. Each body here is empty on purpose until that work
+// Where the board hands over to work that lives elsewhere: the advert
+// chests. Each body here is empty on purpose until that work
 // lands; whoever brings one moves its body into their own file and
 // deletes it from this one. The board's rules never wait on any of them.
 
 #include "battle/MapMgr.h"
 
-bool MapMgr::TapTipsNotice() { return false; }
 void MapMgr::OnPointerClickDelegateAds() {}

@@ -28,6 +28,7 @@
 using eActID = ActModeBase::eActID;
 using BGM = SoundID::BGM;
 using SE = SoundID::SE;
+using Tip = ParamTipsData::eTips;
 
 namespace {
 
@@ -84,6 +85,7 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
       }
       m_UIStageIn = stage;
       if (save.m_EnemySatan) {
+        RaiseTip(Tip::ID22);
         SoundMgr::PlayBgm(BGM::ZAM_BOSSJINGLE, BGM::ZAM_BOSS);
       } else {
         SoundMgr::StopBgm();
@@ -116,6 +118,7 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init: {
+      if (save.m_NowStageEnemy == 4) RaiseTip(Tip::ID26);
       if (m_UIGameHeader) m_UIGameHeader->SetCrown(save.m_EnemySatanDeadCnt);
       DispEnemyInfo();
       m_EnemyEscape = false;
@@ -123,6 +126,7 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
         m_UIGameHeader->VisibleEnemyHp(false);
         m_UIGameHeader->SetEnemyVisible(false);
       }
+      if (m_ParamEnemy->m_MonsterId == ParamEnemy::eMonster::Goblin) RaiseTip(Tip::ID2);
       engine::Element* holder = NewHolder(m_goUICanvas, "EnemyIn");
       m_goUIEnemyIn = holder;
       auto enemy = UIEnemyIn::Create(holder);
@@ -170,7 +174,8 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
       m_Cnt00 = 0;
       m_Cnt01 = 0;
       FrameRate::SetTargetFrameRate(FrameRate::kPanelsMoving);
-      if (m_EnemyDamageVal == 0) m_Cnt01 = 1;  // no damage to show
+      if (m_EnemyDamageVal != 0) RaiseTip(Tip::ID1);
+      else m_Cnt01 = 1;  // no damage to show
       m_NewBlankPane = -1;
       if (!m_StateTenErase)
         SoundMgr::PlaySE(m_StateTenNumMax ? SE::ZAM_SE_PANEL_MATOMEMAX : SE::ZAM_SE_PANEL_MATOME);
@@ -381,7 +386,10 @@ void MapMgr::ActExec_Result(eActID a_act) {
   switch (a_act) {
     case eActID::Init:
       m_Cnt00 = 0;
-      if (save.m_EnemySatan) save.m_EnemySatanHp = 0;
+      if (save.m_EnemySatan) {
+        save.m_EnemySatanHp = 0;
+        RaiseTip(Tip::ID18);
+      }
       if (save.m_EnemySatan)
         SoundMgr::PlayBgm(BGM::ZAM_JINGLE_SATANKILL, BGM::COUNT);
       else if (m_ParamEnemy->IsBoss())

@@ -302,6 +302,7 @@ void MapMgr::ActExec_EscapeSatan(eActID a_act) {
         case 5:
           if (EscapeScreenDone()) {
             m_ResultWindows->CreateEscapeSatan(*m_ParamEnemy);
+            RaiseTip(ParamTipsData::eTips::ID16);
             m_Cnt00 = 6;
           }
           break;

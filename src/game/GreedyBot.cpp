@@ -17,11 +17,12 @@
 #include "save/SaveData.h"
 #include "ui/UIAds.h"
 #include "ui/UIResult.h"
+#include "ui/UITips.h"
 
 namespace {
 
 // Every window waits for this button: the victory, escape and game-over
-// windows, and the offers.
+// windows, the offers and the tips.
 constexpr const char* kMainButton = "btn_ok";
 constexpr const char* kTitlePath = "UITitleLayer/Title";
 
@@ -29,6 +30,19 @@ template <class W>
 bool IsOpen(const engine::Element& a_holder) {
   auto window = a_holder.GetBehaviour<W>();
   return window && !window->IsClosing();
+}
+
+// Taps the main button of every window on a_layer that a_open says is open.
+template <class Open>
+void PressMainButtons(engine::Element* a_layer, const Open& a_open) {
+  if (!a_layer) return;
+  // A copy: a button may close its window and change the layer.
+  const std::vector<engine::ElementPtr> holders = a_layer->children();
+  for (const engine::ElementPtr& holder : holders) {
+    if (!holder->activeInHierarchy() || holder->IsDestroyPending() || !a_open(*holder)) continue;
+    if (engine::Element* button = Util::FindChild(holder.get(), kMainButton); button && button->activeInHierarchy())
+      HeadlessInput::Click(*button);
+  }
 }
 
 }  // namespace
@@ -73,18 +87,13 @@ void GreedyBot::AnswerWindows(const MapMgr& a_map) {
     engine::Element* title = HeadlessInput::Find(m_Host.scene().root(), kTitlePath, missing);
     if (title && title->activeInHierarchy()) HeadlessInput::Click(*title);
   }
-  engine::Element* canvas = m_Host.uiCanvas();
-  if (!canvas) return;
-  // A copy: a button may close its window and change the layer.
-  const std::vector<engine::ElementPtr> holders = canvas->children();
-  for (const engine::ElementPtr& holder : holders) {
-    if (!holder->activeInHierarchy() || holder->IsDestroyPending()) continue;
-    const bool open = (holder->name() == "Result" && IsOpen<UIResult>(*holder)) ||
-                      (holder->name() == "Ads" && IsOpen<UIAds>(*holder));
-    if (!open) continue;
-    if (engine::Element* button = Util::FindChild(holder.get(), kMainButton); button && button->activeInHierarchy())
-      HeadlessInput::Click(*button);
-  }
+  PressMainButtons(m_Host.uiCanvas(), [](const engine::Element& a_holder) {
+    return (a_holder.name() == "Result" && IsOpen<UIResult>(a_holder)) ||
+           (a_holder.name() == "Ads" && IsOpen<UIAds>(a_holder));
+  });
+  // A tip is read page by page to its OK.
+  PressMainButtons(m_Host.uiCanvasTips(),
+                   [](const engine::Element& a_holder) { return a_holder.name() == "Tips" && IsOpen<UITips>(a_holder); });
 }
 
 void GreedyBot::TapAMove(MapMgr& a_map) {

@@ -9,8 +9,10 @@
 #include "text/TextObj.h"
 #include "ui/SaveNotice.h"
 #include "ui/ScreenTemplate.h"
+#include "ui/UIConfigTips.h"
 #include "ui/UICredit.h"
 #include "ui/UIMenuRecode.h"
+#include "ui/UITipsList.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ struct Link {
 constexpr Link kLinks[] = {
     {"btn9", ID::ZAM_MENU_CREDIT_000, &UIMenuConfig::OnPointerClickDelegateCredit},
     {"btn10", ID::ZAM_MENU_RECORD_000, &UIMenuConfig::OnPointerClickDelegateRecode},
+    {"btn8", ID::ZAM_MENU_HOWTOPLAY_000, &UIMenuConfig::OnPointerClickDelegateTips},
+    {"btn11", ID::ZAM_TIPS_WINDOW_001, &UIMenuConfig::OnPointerClickDelegateTipsList},
 };
 
 void Label(engine::Element* a_parent, const char* a_button, ID a_id) {
@@ -171,6 +175,24 @@ void UIMenuConfig::OnPointerClickDelegateRecode() {
 bool UIMenuConfig::Covered() {
   ReleaseEnded();
   return !m_SubWindows.empty();
+}
+
+void UIMenuConfig::OnPointerClickDelegateTips() {
+  Open([](engine::Element* a_menu) {
+    return Watch(UIConfigTips::Create(ScreenTemplate::NewWindowHolder(a_menu, ResMgr::eUIPrefab::ConfigTips)));
+  });
+}
+
+void UIMenuConfig::OnPointerClickDelegateTipsList() {
+  Open([](engine::Element* a_menu) {
+    auto window = UITipsList::Create(ScreenTemplate::NewWindowHolder(a_menu, UITipsList::kTemplate));
+    SubWindow list = Watch(window);
+    // The back key takes a tip open over the list before the list.
+    list.close = [ref = engine::BehaviourRef<UITipsList>(window)] {
+      if (UITipsList* shown = ref.get()) shown->Back();
+    };
+    return list;
+  });
 }
 
 bool UIMenuConfig::CloseSubWindow() {

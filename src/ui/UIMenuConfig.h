@@ -41,6 +41,9 @@ class UIMenuConfig : public engine::Behaviour {
   void OnPointerClickDelegateSwitch(int32_t a_id);
   void OnPointerClickDelegateCredit();
   void OnPointerClickDelegateRecode();
+  // The tips viewer (every listed tip in turn) and the list of tips told.
+  void OnPointerClickDelegateTips();
+  void OnPointerClickDelegateTipsList();
 
   // A window that ends once IsEnd() says so and closes by its own
   // OnPointerClickDelegateClose(), as the credits and the records do.

@@ -36,6 +36,18 @@ struct FlowFixture : ::testing::Test {
     return seen;
   }
 
+  // A new player is told the first tips before the fight takes a tap: each
+  // tips window is closed as it opens, until the fight waits with none.
+  static void CloseTheFirstTips(GameHost& a_host) {
+    MapMgr& map = *a_host.mapMgr();
+    for (int f = 0; f < 200; ++f) {
+      a_host.Frame(1.0f / static_cast<float>(FrameRate::targetFrameRate()), 0);
+      if (map.m_UITips) map.OnPointerClickDelegateTipsClose(true);
+      else if (map.GetMode() == MapMgr::eMode::TouchWait && map.m_Cnt00 == 2) return;
+    }
+    FAIL() << "the fight never waited without a tip";
+  }
+
   // The first group of two or more panels of one colour.
   static bool TapAGroup(MapMgr& a_map) {
     for (const board::Group& group : board::AllGroups(a_map.board())) {
@@ -80,7 +92,7 @@ TEST_F(FlowFixture, AMoveSettlesAtSixtyFramesAndComesBackToTheWait) {
   RunUntil(host, MapMgr::eMode::TouchWait, 2000, true);
   MapMgr& map = *host.mapMgr();
   const int hp = SaveData::Instance().m_EnmeyHp;
-  for (int f = 0; f < 3; ++f) host.Frame(1.0f / 12, 0);  // the hub's third frame takes taps
+  CloseTheFirstTips(host);  // and the hub's third frame takes taps
   ASSERT_TRUE(TapAGroup(map));
   Modes seen = RunUntil(host, MapMgr::eMode::PaneAct, 10, false);
   ASSERT_EQ(seen.back(), "PaneAct");

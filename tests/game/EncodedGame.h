@@ -21,15 +21,18 @@ class EncodedGame : public ScriptedGame {
   using Json = nlohmann::json;
 
   // A saved fight at stage a_stage, enemy a_enemy, with a_board on the board
-  // and the enemy at full strength.
+  // and the enemy at full strength, by a player who has been told every tip
+  // (a test of the tips sets m_TipsLook itself).
   static Json Fight(int32_t a_stage, int32_t a_enemy, const Rows& a_board = kSumThenTen) {
     Json board = Json::array();
     for (const auto& cell : BoardInfo(a_board)) board.push_back({{"m_Num", cell->m_Num}, {"m_BlockId", cell->m_BlockId}});
     return {{"m_NowStageLevel", a_stage},
             {"m_NowStageEnemy", a_enemy},
             {"m_EnmeyHp", ParamStage::Get(a_stage, a_enemy).GetMonster().GetHpMax()},
-            {"m_BlockInfo", board}};
+            {"m_BlockInfo", board},
+            {"m_TipsLook", AllTips(true)}};
   }
+  static Json AllTips(bool a_seen) { return Json(std::vector<bool>(SaveData::kTipsNum, a_seen)); }
   // Every upgrade open, as after the first victory of a game.
   static Json Unlocked() { return Json::array({true, true, true, true, true, true, true}); }
 

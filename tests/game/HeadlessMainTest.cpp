@@ -152,7 +152,9 @@ TEST_F(HeadlessMainFixture, ARunWhoseSavesFailEndsTheScriptThenExitsThree) {
   Log::SetSink([&errors](Log::eLevel a_level, std::string_view a_line) {
     if (a_level == Log::eLevel::Error) errors.emplace_back(a_line);
   });
-  const int exit = Run(o, "frames 20\ntap Title\nuntil TouchWait\ncell 0 0\nuntil PaneAct\nuntil TouchWait");
+  // A new player closes the first tip before the first move.
+  const int exit = Run(o, "frames 20\ntap Title\nuntil Tips\ntap Tips/btn_close\nuntil TouchWait\nframes 3\ncell 0 0\n"
+                          "until PaneAct\nuntil TouchWait");
   Log::SetSink({});
   EXPECT_EQ(exit, HeadlessMain::kExitSaveFailed) << err.str();
   EXPECT_NE(err.str().find(" saves failed during the run (the last: cannot create "), std::string::npos) << err.str();

@@ -148,11 +148,11 @@ TEST_F(OptionsMenu, TheDataButtonsAreShownForWhatTheyAreAndTakeNoTap) {
 }
 
 TEST_F(OptionsMenu, EveryButtonItShowsDoesSomethingAndThePanelEndsBelowTheLastOne) {
-  // The close button and the switches; the buttons that open windows today,
-  // and those waiting for theirs.
+  // The close button and the switches; the buttons that open windows: the
+  // credits, the records, the tips viewer and the list of tips.
   const std::string kFixed[] = {"btn_close", "btn1", "btn2", "btn3"};
-  const std::vector<std::string> opening = {"btn9", "btn10"};
-  const std::vector<std::string> waiting = {"btn8", "btn11"};
+  const std::vector<std::string> opening = {"btn9", "btn10", "btn8", "btn11"};
+  const std::vector<std::string> waiting = {};
   StartEncoded(Fight(1, 2));
   ASSERT_EQ(Play(kOpenMenu), "");
   engine::Element* window = At("Config/window");

@@ -148,6 +148,7 @@ const scriptedgame::Rows kThreeMoves = {
 TEST_F(SaveNoticeTest, AFailingSaveIsShownOnceAndTheGameKeepsTrying) {
   SaveData fight;
   fight.m_EnmeyHp = 100000;  // lasts the three moves
+  fight.m_TipsLook.fill(true);
   fight.m_BlockInfo = scriptedgame::BoardInfo(kThreeMoves);
   StartWith(Encoded(fight.ToJsonText()));
   ASSERT_EQ(Play("until TouchWait"), "");

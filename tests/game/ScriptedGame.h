@@ -67,10 +67,13 @@ inline SaveData::BlockInfo BoardInfo(const Rows& a_rows) {
 class ScriptedGame : public ::testing::Test {
  protected:
   // The saved fight on a new record: stage level, enemy number and board; the
-  // enemy at full hit points unless the test changes it before Start.
+  // enemy at full hit points unless the test changes it before Start. The
+  // player has been told every tip, so none holds the fight up; a test of the
+  // tips clears m_TipsLook.
   SaveData& Arrange(int32_t a_stage, int32_t a_enemy, const Rows& a_board) {
     SaveData& save = SaveData::Instance();
     save = SaveData();
+    save.m_TipsLook.fill(true);
     save.m_NowStageLevel = a_stage;
     save.m_NowStageEnemy = a_enemy;
     save.m_EnmeyHp = ParamStage::Get(a_stage, a_enemy).GetMonster().GetHpMax();

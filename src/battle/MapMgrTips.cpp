@@ -1,0 +1,153 @@
+// The game teaches itself: the flow raises a tip's condition when it arises,
+// and each time the battle starts waiting for a touch the first pending tip
+// the player has not seen is announced, either with the tips window at once
+// (the battle waits in Tips until it is closed) or with a notification that
+// opens the window when tapped within five seconds.
+
+#include "battle/MapMgr.h"
+#include "engine/UtilSearch.h"
+#include "save/ParamCalc.h"
+#include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
+#include "text/TextObj.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIInfoWindow.h"
+#include "ui/UITips.h"
+
+using eActID = ActModeBase::eActID;
+using Tip = ParamTipsData::eTips;
+
+static_assert(MapMgr::kTipsNum == SaveData::kTipsNum, "every tip has its seen flag in the save");
+
+namespace {
+
+// How long a tips notification waits for its tap.
+constexpr float kNotifyTime = 5;
+
+// The notification's holder takes the notification's own place and size, so
+// that the button on it answers a tap anywhere on the notification and
+// nowhere else on the screen.
+void FitHolderTo(engine::Element& a_holder, engine::Element& a_content) {
+  a_holder.size = a_content.size;
+  a_holder.localPosition = a_content.localPosition;
+  a_content.localPosition = {0, 0};
+}
+
+}  // namespace
+
+void MapMgr::RaiseWaitTips() {
+  const SaveData& save = SaveData::Instance();
+  RaiseTip(Tip::ID0);
+  if (m_StateTenGroup) RaiseTip(Tip::ID3);
+  if (save.m_BlockRed >= save.GetBlockSkillRedUsed()) RaiseTip(Tip::ID5);
+  if (save.m_BlockBlue >= save.GetBlockSkillBlueUsed()) RaiseTip(Tip::ID6);
+  if (save.m_BlockGreen >= save.GetBlockSkillGreenUsed()) RaiseTip(Tip::ID7);
+  if (m_StateTenNumMax) RaiseTip(Tip::ID9);
+  if (m_StateBoxPaneEncount) RaiseTip(Tip::ID10);
+  if (m_StateBlankPaneEncount) RaiseTip(Tip::ID11);
+  if (m_StatePlayerFastDamage) RaiseTip(Tip::ID13);
+  if (m_ParamEnemy && m_ParamEnemy->IsBoss()) RaiseTip(Tip::ID23);
+  if (save.m_PlayerLife == 1) RaiseTip(Tip::ID25);
+  if (save.m_NowStageLevel == 3) RaiseTip(Tip::ID14);
+  if (save.m_NowStageLevel == 2) RaiseTip(Tip::ID19);
+  if (save.m_NowStageLevel == 6) RaiseTip(Tip::ID15);
+  if (ParamCalc::IsRebornOpen()) RaiseTip(Tip::ID21);
+}
+
+void MapMgr::TipsExec() {
+  if (m_UITips) return;
+  SaveData& save = SaveData::Instance();
+  for (int32_t position = 0; position < ParamTips::GetTipsNum(); ++position) {
+    if (save.IsTipsLook(position) || !m_TipsOpenCheck[static_cast<size_t>(position)]) continue;
+    // A tip counts as seen once announced, read or not.
+    if (!ParamTips::Get(position).m_CoerceDisp) {
+      CreateTipsNotify(position);
+      save.SetTipsLook(position, true);
+      return;
+    }
+    if (GetMode() == eMode::TouchWait) {
+      CreateTipsUI(position);
+      save.SetTipsLook(position, true);
+      return;
+    }
+  }
+}
+
+void MapMgr::CreateTipsNotify(int32_t a_position) {
+  if (!m_goUICanvasTips) return;
+  // An earlier notification still up is left to close by its own timer.
+  m_UIInfoWindowTips.reset();
+  engine::Element* holder = ScreenTemplate::NewWindowHolder(m_goUICanvasTips, ResMgr::eUIPrefab::Info);
+  auto notice = UIInfoWindow::Create(holder);
+  if (notice->m_TitleText) notice->m_TitleText->SetData(TextData::eID::ZAM_NOTIFY_TIPS_000);
+  if (notice->m_MainText) notice->m_MainText->SetData(ParamTips::Get(a_position).m_TitleId);
+  notice->SetSprite(ScreenTemplate::Catalogue().GetTipsNotifyIcon());
+  if (engine::Element* content = notice->m_goUIInfo.get()) FitHolderTo(*holder, *content);
+  engine::BehaviourRef<UIInfoWindow> ref = notice;
+  holder->AddButton().onClick = [this, ref, a_position](const engine::PointerEvent&) {
+    // Only the notification on screen opens its tip; one on its way out does not.
+    UIInfoWindow* open = ref.get();
+    if (open && open == m_UIInfoWindowTips.get() && open->m_Act00 < UIInfoWindow::Closing)
+      OnPointerClickDelegateTipsOpen(a_position);
+  };
+  notice->Close(kNotifyTime);
+  m_UIInfoWindowTips = notice;
+}
+
+void MapMgr::OnPointerClickDelegateTipsOpen(int32_t a_position) {
+  if (UIInfoWindow* notice = m_UIInfoWindowTips.get()) notice->Close(0);
+  m_UIInfoWindowTips.reset();
+  CreateTipsUI(a_position);
+}
+
+void MapMgr::CreateTipsUI(int32_t a_position) {
+  if (!m_goUICanvasTips) return;
+  // One battle tips window at a time: a tapped notification can open one over
+  // a window that opened at once, which then gives way.
+  if (UITips* open = m_UITips.get()) open->Close(0);
+  auto window = UITips::Create(ScreenTemplate::NewWindowHolder(m_goUICanvasTips, ResMgr::eUIPrefab::Tips));
+  window->SetTips(a_position);
+  engine::BehaviourRef<UITips> ref = window;
+  for (auto [name, end] : {std::pair{"btn_close", true}, std::pair{"bg", true}, std::pair{"btn_ok", false}}) {
+    if (engine::Button* button = Util::SearchChild<engine::Button>(window->m_UIInfo.get(), name)) {
+      button->onClick = [this, ref, end = end](const engine::PointerEvent&) {
+        if (ref.get() && ref.get() == m_UITips.get()) OnPointerClickDelegateTipsClose(end);
+      };
+    }
+  }
+  m_UITips = window;
+}
+
+void MapMgr::OnPointerClickDelegateTipsClose(bool a_end) {
+  UITips* window = m_UITips.get();
+  if (!window) return;
+  if (!a_end && window->Next()) return;
+  window->Close(0);
+  m_UITips.reset();
+}
+
+bool MapMgr::TapTipsNotice() {
+  UIInfoWindow* notice = m_UIInfoWindowTips.get();
+  if (!notice) return false;
+  // A close already due is left to run: taps in every frame would otherwise
+  // keep putting it off.
+  if (notice->IsCloseOk() && notice->m_DeadTime > 0) notice->Close(0);
+  return true;
+}
+
+void MapMgr::ActExec_Tips(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      m_Cnt01 = 0;
+      break;
+    case eActID::Exec:
+      // Back to waiting, which announces the next pending tip, if any.
+      if (!m_UITips) m_Cnt00 = -1;
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    case eActID::Exit: break;
+  }
+}

@@ -1,0 +1,58 @@
+#include "ui/UITips.h"
+
+#include "engine/UtilSearch.h"
+#include "sound/SoundMgr.h"
+#include "tables/ParamTips.h"
+#include "text/TextMgr.h"
+#include "text/TextObj.h"
+#include "ui/ScreenTemplate.h"
+
+using ID = TextData::eID;
+
+std::shared_ptr<UITips> UITips::Create(engine::Element* a_holder) {
+  auto self = a_holder->AddBehaviour<UITips>();
+  self->m_UIInfoPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::Tips);
+  engine::Element* content = ScreenTemplate::Instantiate(self->m_UIInfoPrefab, a_holder);
+  self->m_UIInfo = content;
+  self->m_Anim = content->animator();
+  self->m_TextMain = Util::SearchChild<engine::Text>(content, "text_main");
+  self->m_TextTitle = TextObj::CreateWithFind(content, "text_title");
+  if (self->m_TextTitle) self->m_TextTitle->SetData(ID::ZAM_TIPS_WINDOW_000);
+  self->m_TextHead = TextObj::CreateWithFind(content, "text_head1");
+  self->m_TextBtn = TextObj::CreateWithFind(content, "text_btn");
+  self->m_Image = Util::SearchChild<engine::Image>(content, "icon");
+  return self;
+}
+
+void UITips::SetTips(int32_t a_position) {
+  m_TipsId = a_position;
+  m_SubId = 0;
+  m_ParamTips = &ParamTips::Get(a_position);
+}
+
+bool UITips::Next() {
+  ++m_SubId;
+  if (!m_ParamTips || m_SubId >= static_cast<int32_t>(m_ParamTips->m_Mes.size())) return false;
+  SoundMgr::PlaySE(SoundID::SE::ZAM_SE_BUTTONTAP);
+  ShowPage();
+  return true;
+}
+
+void UITips::ShowPage() {
+  // Past the last page (closing) the window keeps showing that page.
+  if (!m_ParamTips || m_SubId < 0 || m_SubId >= static_cast<int32_t>(m_ParamTips->m_Mes.size())) return;
+  const ParamTips::Mess& page = m_ParamTips->m_Mes[static_cast<size_t>(m_SubId)];
+  // The page texts carry their own emphasis and no placeholders.
+  if (m_TextMain) m_TextMain->text = TextMgr::GetText(page.mess_id);
+  if (m_Image) m_Image->sprite = ScreenTemplate::Catalogue().GetTipsImage(page.img_id);
+  if (m_TextHead) m_TextHead->SetData(m_ParamTips->m_TitleId);
+  const bool last = m_SubId + 1 >= static_cast<int32_t>(m_ParamTips->m_Mes.size());
+  if (m_TextBtn) m_TextBtn->SetData(last ? ID::ZAM_TIPS_HINT_BUTTON_001 : ID::ZAM_TIPS_HINT_BUTTON_000);
+}
+
+void UITips::Start() {
+  ShowPage();
+  SoundMgr::PlaySE(SoundID::SE::ZAM_SE_TIPSAPPEAR);
+}
+
+void UITips::Update() { StepCycle(m_Anim); }

@@ -1,0 +1,54 @@
+#pragma once
+// The tips window: one tip of the tips table, a page at a time, each page a
+// picture above its text. The button reads NEXT until the last page and OK
+// on it; whoever opened the window decides what the button, the close button
+// and the background do (turn the page, close, go on to another tip). It pops
+// in, stays until told to close, plays "out" and removes itself.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Animation.h"
+#include "engine/Components.h"
+#include "engine/Element.h"
+#include "ui/WindowCycle.h"
+
+class ParamTips;
+class TextObj;
+
+class UITips : public WindowCycle {
+ public:
+  // Attaches the window to a_holder and builds its content under it. The
+  // window destroys a_holder when it has closed.
+  static std::shared_ptr<UITips> Create(engine::Element* a_holder);
+
+  UITips() : WindowCycle({eCountdown::OnceClosed, eOnEnd::Remove, SoundID::SE::ZAM_SE_BUTTONCLOSE}, 0) {}
+
+  // The tip at table position a_position, from its first page.
+  void SetTips(int32_t a_position);
+  // Turns to the next page and shows it; false on the last page, where the
+  // page index stays past the end.
+  bool Next();
+  bool IsOpenEnd() const { return m_Act00 == Showing; }
+  // Closing has been asked for: its buttons no longer count.
+  bool IsClosing() const { return m_Close || m_Act00 >= Closing; }
+
+  void Start() override;
+  void Update() override;
+
+  std::string m_UIInfoPrefab;
+  engine::ElementRef m_UIInfo;
+  engine::Animator* m_Anim = nullptr;
+  int32_t m_TipsId = 0;
+  int32_t m_SubId = 0;
+  std::shared_ptr<TextObj> m_TextTitle;
+  std::shared_ptr<TextObj> m_TextHead;
+  std::shared_ptr<TextObj> m_TextBtn;
+  engine::Text* m_TextMain = nullptr;
+  engine::Image* m_Image = nullptr;
+  const ParamTips* m_ParamTips = nullptr;
+
+ private:
+  void ShowPage();
+};

@@ -1,0 +1,117 @@
+#include "ui/UITipsList.h"
+
+#include "engine/Time.h"
+#include "engine/UtilSearch.h"
+#include "save/SaveData.h"
+#include "sound/SoundMgr.h"
+#include "tables/ParamTips.h"
+#include "text/TextObj.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UITips.h"
+
+using SE = SoundID::SE;
+
+namespace {
+
+// A tap on a_name under a_root calls a_handler while the list is there and
+// not closing.
+void Bind(engine::Element* a_root, const char* a_name, const engine::BehaviourRef<UITipsList>& a_list,
+          void (*a_handler)(UITipsList&)) {
+  if (engine::Button* button = Util::SearchChild<engine::Button>(a_root, a_name))
+    button->onClick = [a_list, a_handler](const engine::PointerEvent&) {
+      if (UITipsList* list = a_list.get()) a_handler(*list);
+    };
+}
+
+}  // namespace
+
+std::shared_ptr<UITipsList> UITipsList::Create(engine::Element* a_holder) {
+  auto self = a_holder->AddBehaviour<UITipsList>();
+  self->m_goUIMenuRecPrefab = kTemplate;
+  self->m_goUIMenuRecListPrefab = kRowTemplate;
+  engine::Element* window = ScreenTemplate::Instantiate(self->m_goUIMenuRecPrefab, a_holder);
+  self->m_goUIMenuRec = window;
+  self->m_goUIListRoot = Util::FindChild(window, "list");
+  if (auto title = TextObj::CreateWithFind(window, "text_title")) title->SetData(TextData::eID::ZAM_TIPS_WINDOW_001);
+  engine::BehaviourRef<UITipsList> ref = self;
+  Bind(window, "bg", ref, [](UITipsList& a_list) { a_list.OnPointerClickDelegateClose(); });
+  Bind(window, "btn_close", ref, [](UITipsList& a_list) { a_list.OnPointerClickDelegateClose(); });
+  for (int32_t position = 0; position < ParamTips::GetTipsNum(); ++position) {
+    const ParamTips& tip = ParamTips::Get(position);
+    if (tip.m_ListEntry) self->Add(tip.m_TitleId, position);
+  }
+  return self;
+}
+
+void UITipsList::Add(TextData::eID a_title, int32_t a_position) {
+  if (!SaveData::Instance().IsTipsLook(a_position)) return;
+  engine::Element* list = m_goUIListRoot.get();
+  if (!list) return;
+  engine::Element* row = ScreenTemplate::Instantiate(m_goUIMenuRecListPrefab, list);
+  // Down the left column first, then the right.
+  const int32_t column = m_RowCount / kRowsPerColumn;
+  const int32_t line = m_RowCount % kRowsPerColumn;
+  row->localPosition = {(column == 0 ? -0.5f : 0.5f) * kColumnPitch, -row->size.y / 2 - line * kRowPitch};
+  ++m_RowCount;
+  if (auto title = TextObj::CreateWithFind(row, "text_title")) title->SetData(a_title);
+  engine::BehaviourRef<UITipsList> ref = element()->GetBehaviour<UITipsList>();
+  if (engine::Button* button = Util::SearchChild<engine::Button>(row, "btn"))
+    button->onClick = [ref, a_position](const engine::PointerEvent&) {
+      UITipsList* self = ref.get();
+      if (self && !self->m_Closing && !self->m_UITips) self->OpenTips(a_position);
+    };
+}
+
+void UITipsList::OpenTips(int32_t a_position) {
+  if (engine::Element* window = m_goUIMenuRec.get()) window->SetActive(false);
+  auto tips = UITips::Create(ScreenTemplate::NewWindowHolder(element(), ResMgr::eUIPrefab::Tips));
+  tips->SetTips(a_position);
+  engine::BehaviourRef<UITipsList> ref = element()->GetBehaviour<UITipsList>();
+  engine::BehaviourRef<UITips> shown = tips;
+  for (auto [name, next] : {std::pair{"btn_close", false}, std::pair{"bg", false}, std::pair{"btn_ok", true}}) {
+    if (engine::Button* button = Util::SearchChild<engine::Button>(tips->m_UIInfo.get(), name))
+      button->onClick = [ref, shown, next = next](const engine::PointerEvent&) {
+        UITipsList* self = ref.get();
+        // Only the tip on show answers; one closing is on its way out.
+        if (!self || !shown || shown.get() != self->m_UITips.get()) return;
+        if (next) self->NextTips();
+        else self->CloseTips();
+      };
+  }
+  m_UITips = tips;
+}
+
+void UITipsList::NextTips() {
+  UITips* tips = m_UITips.get();
+  if (tips && !tips->Next()) CloseTips();
+}
+
+void UITipsList::CloseTips() {
+  if (UITips* tips = m_UITips.get()) tips->Close(0);
+  m_UITips.reset();
+  if (engine::Element* window = m_goUIMenuRec.get()) window->SetActive(true);
+}
+
+void UITipsList::OnPointerClickDelegateClose() {
+  if (m_Closing) return;
+  // A tip open over the list goes with it.
+  if (UITips* tips = m_UITips.get()) tips->Close(0);
+  m_UITips.reset();
+  SoundMgr::PlaySE(SE::ZAM_SE_BUTTONCLOSE);
+  m_Closing = true;
+}
+
+void UITipsList::Back() {
+  if (m_UITips) CloseTips();
+  else OnPointerClickDelegateClose();
+}
+
+void UITipsList::Start() { SoundMgr::PlaySE(SE::ZAM_SE_BUTTONTAP); }
+
+void UITipsList::Update() {
+  if (!m_Closing || m_IsEnd) return;
+  m_RemoveTime -= engine::Time::deltaTime();
+  if (m_RemoveTime >= 0) return;
+  m_IsEnd = true;
+  element()->Destroy();
+}
