@@ -1,5 +1,7 @@
 #include "ui/UITipsList.h"
 
+#include <string>
+
 #include "engine/Time.h"
 #include "engine/UtilSearch.h"
 #include "save/SaveData.h"
@@ -48,6 +50,8 @@ void UITipsList::Add(TextData::eID a_title, int32_t a_position) {
   engine::Element* list = m_goUIListRoot.get();
   if (!list) return;
   engine::Element* row = ScreenTemplate::Instantiate(m_goUIMenuRecListPrefab, list);
+  // Named after the tip's table position, so scripts reach "TipsList/list/13/btn".
+  row->SetName(std::to_string(a_position));
   // Down the left column first, then the right.
   const int32_t column = m_RowCount / kRowsPerColumn;
   const int32_t line = m_RowCount % kRowsPerColumn;

@@ -50,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          {"stay"}},
                       ScreenTemplateCase{"Credit", {"bg", "btn_close", "text_title", "text_main"}, "", {"stay", "out"}},
                       ScreenTemplateCase{"Recode", {"bg", "btn_close", "text_title", "list"}, "", {"stay"}},
+                      ScreenTemplateCase{"Tips",
+                                         {"bg", "btn_close", "btn_ok", "text_title", "text_head1", "text_main",
+                                          "text_btn", "icon"},
+                                         "",
+                                         {"stay", "out"}},
+                      ScreenTemplateCase{"TipsList", {"bg", "btn_close", "text_title", "list"}, "", {"stay"}},
                       ScreenTemplateCase{"ShareNotice", {"text_title", "text_main", "text_picture", "icon"}, "",
                                          {"stay", "out"}}),
     [](const auto& a_info) { return a_info.param.name; });
@@ -59,11 +65,16 @@ TEST(ScreenTemplates, TheRecordsRowHoldsItsLabelAndItsValue) {
   EXPECT_NO_THROW(engine::TemplateLibrary::Instance().Require("RecodeList", {"text_0", "text_1"}));
 }
 
+TEST(ScreenTemplates, TheTipsListRowHoldsItsTitleAndItsButton) {
+  testsupport::ScreenStage stage;
+  EXPECT_NO_THROW(engine::TemplateLibrary::Instance().Require("TipsListRow", {"btn", "text_title"}));
+}
+
 TEST(ScreenTemplates, TheCataloguesNamesAreTheTemplates) {
   testsupport::ScreenStage stage;
   const ResMgr& res = *ResMgr::GetInstance();
   for (auto id : {ResMgr::eUIPrefab::StageIn, ResMgr::eUIPrefab::EnemyIn, ResMgr::eUIPrefab::EnemyDead,
                   ResMgr::eUIPrefab::EnemyAttack, ResMgr::eUIPrefab::Info, ResMgr::eUIPrefab::Config,
-                  ResMgr::eUIPrefab::Recode, ResMgr::eUIPrefab::Credit})
+                  ResMgr::eUIPrefab::Recode, ResMgr::eUIPrefab::Credit, ResMgr::eUIPrefab::Tips})
     EXPECT_TRUE(engine::TemplateLibrary::Instance().Has(res.GetUIPrefab(id))) << res.GetUIPrefab(id);
 }
