@@ -21,8 +21,8 @@ class UITipsList : public engine::Behaviour {
   static constexpr const char* kRowTemplate = "TipsListRow";
   // Rows per column, and the distance between two rows and two columns.
   static constexpr int32_t kRowsPerColumn = 12;
-  static constexpr float kRowPitch = 62;
-  static constexpr float kColumnPitch = 280;
+  static constexpr float kRowPitch = 58;
+  static constexpr float kColumnPitch = 258;
   // Seconds between the close tap and the list's removal.
   static constexpr float kRemoveDelay = 0.5f;
 
