@@ -321,7 +321,7 @@ class MapMgr {
   bool EscapeScreenDone();
   bool DeleteSubMenu();
   // The decision list of a wait for a touch, first match wins; a_step2 adds the
-  // reincarnation button. The code of the next mode, or 0 when nothing applies.
+  // tips window, before all else, and the reincarnation button. The code of the next mode, or 0 when nothing applies.
   int32_t TouchWaitCode(bool a_step2) const;
   // Seconds of game time until the flow or the header next has work to do:
   // 0 for the next frame, engine::Behaviour::kNoWake while it waits for the

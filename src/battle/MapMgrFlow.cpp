@@ -314,12 +314,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       } else if (m_Cnt00 == 2) {
         UpdateLRGauge(0);
         TouchWaitSub();
-        if (m_UITips) {
-          m_Cnt00 = -1;
-          m_Cnt01 = kToTips;
-        } else {
-          decide(true);
-        }
+        decide(true);
       }
       if (engine::Element* rim = m_goUpgRim.get()) rim->SetActive(CheckUpgrade());
       DispEnemyInfo();
@@ -357,6 +352,8 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
 
 int32_t MapMgr::TouchWaitCode(bool a_step2) const {
   const SaveData& save = SaveData::Instance();
+  // A tips window holds the fight before anything else is decided.
+  if (a_step2 && m_UITips) return kToTips;
   if (m_MoveExec) return kToPaneAct;
   if (save.m_EnmeyHp <= 0) return kToEnemyDead;
   if (m_IsNotPaneErase) return kToEnemyAttack;

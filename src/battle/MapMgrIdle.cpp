@@ -60,6 +60,10 @@ float MapMgr::WakeAfter() const {
     case eMode::Share:
       if (m_Cnt00 == 0) flow = std::max(0.0f, m_Wait00);
       break;
+    case eMode::Tips:
+      // The tips window waits for its reader; once it is closed the wait comes back.
+      flow = m_UITips ? kNoWake : 0;
+      break;
     case eMode::PlayerDead:
       if (m_Cnt00 == 0) flow = std::max(0.0f, m_Wait00);
       else if (m_Cnt00 == 1) flow = WhileWindowOpen(m_ResultWindows);

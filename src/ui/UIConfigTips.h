@@ -26,6 +26,8 @@ class UIConfigTips : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  // Watches a closed window go; otherwise its windows keep their own time.
+  float WakeAfter() const override { return m_Closed && !m_IsEnd ? 0 : kNoWake; }
 
   engine::BehaviourRef<UITips> m_UITips;
   bool m_IsEnd = false;

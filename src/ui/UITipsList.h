@@ -5,6 +5,7 @@
 // list. The background and the close button leave the list, which plays its
 // close sound and goes half a second later.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ class UITipsList : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  // Only the half second before its removal is timed.
+  float WakeAfter() const override { return m_Closing && !m_IsEnd ? std::max(0.0f, m_RemoveTime) : kNoWake; }
 
   std::string m_goUIMenuRecPrefab;
   std::string m_goUIMenuRecListPrefab;

@@ -1,7 +1,7 @@
 // A game that says it only waits must mean it: the window stops drawing and
 // stepping it then, so frames run anyway must change nothing a player could
 // see, nor anything in the save. Checked all through a played game: on the
-// title, between moves and under the victory windows.
+// title, between moves, under the victory windows and the tips.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "text/SystemLanguage.h"
 #include "text/TextMgr.h"
 #include "ui/UIResult.h"
+#include "ui/UITips.h"
 
 namespace {
 
@@ -40,15 +41,22 @@ Picture Look(GameHost& a_host) {
   return p;
 }
 
-// A window's main button, when one waits for a press.
-engine::Element* WaitingButton(GameHost& a_host) {
-  for (const engine::ElementPtr& holder : a_host.uiCanvas()->children()) {
-    auto result = holder->GetBehaviour<UIResult>();
-    if (!result || result->IsClosing() || !holder->activeInHierarchy()) continue;
+// The main button of a window of kind W on a_layer, when one waits for a press.
+template <class W>
+engine::Element* WaitingButton(engine::Element* a_layer) {
+  for (const engine::ElementPtr& holder : a_layer->children()) {
+    auto window = holder->GetBehaviour<W>();
+    if (!window || window->IsClosing() || !holder->activeInHierarchy()) continue;
     engine::Element* ok = Util::FindChild(holder.get(), "btn_ok");
     if (ok && ok->activeInHierarchy()) return ok;
   }
   return nullptr;
+}
+
+// A result window's or a tip's main button, when one waits for a press.
+engine::Element* WaitingButton(GameHost& a_host) {
+  engine::Element* ok = WaitingButton<UIResult>(a_host.uiCanvas());
+  return ok ? ok : WaitingButton<UITips>(a_host.uiCanvasTips());
 }
 
 TEST(Idle, AGameThatSaysItOnlyWaitsChangesNothingWhileFramesRunAnyway) {
@@ -91,6 +99,7 @@ TEST(Idle, AGameThatSaysItOnlyWaitsChangesNothingWhileFramesRunAnyway) {
   EXPECT_EQ(restsChecked["Load"], 1) << "the title";
   EXPECT_GE(restsChecked["TouchWait"], 50);
   EXPECT_GE(restsChecked["Result"], 1) << "a victory window";
+  EXPECT_GE(restsChecked["Tips"], 1) << "a tip told at once";
   SystemLanguage::Reset();
   TextMgr::Reset();
 }

@@ -62,6 +62,20 @@ class KeyboardGame : public ::testing::Test {
       if (m_Driver.now() > end) return false;
     return true;
   }
+  // A new player is told the first tips as the fight begins; each is closed
+  // with its first button, as a player who knows the game already would.
+  void CloseTheFirstTips() {
+    for (int i = 0; i < 20; ++i) {
+      Wait(0.5);
+      if (Map().m_UITips) {
+        Tap(SDLK_TAB);
+        Tap(SDLK_RETURN);
+      } else if (Mode() == eMode::TouchWait && Map().m_Cnt00 == 2) {
+        return;
+      }
+    }
+    FAIL() << "the fight never waited without a tip";
+  }
   // Walks the cursor to (a_column, a_row) with the arrow keys and taps there.
   void TapCell(int a_column, int a_row) {
     KeyboardPlay& keys = m_Input->keyboard();
@@ -98,6 +112,7 @@ TEST_F(KeyboardGame, AWholeStageIsPlayedWithTheKeyboardAlone) {
   ASSERT_EQ(Mode(), eMode::Load);
   Tap(SDLK_RETURN);  // the title waits for a tap anywhere
   ASSERT_TRUE(WaitFor(eMode::TouchWait));
+  CloseTheFirstTips();
 
   const SaveData& save = SaveData::Instance();
   int moves = 0, windows = 0;
@@ -128,6 +143,7 @@ TEST_F(KeyboardGame, AWholeStageIsPlayedWithTheKeyboardAlone) {
 TEST_F(KeyboardGame, HoldingEnterOnAGroupShowsItsSumAndMakesNoMove) {
   Tap(SDLK_RETURN);
   ASSERT_TRUE(WaitFor(eMode::TouchWait));
+  CloseTheFirstTips();
   Wait(2);
   const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
   ASSERT_TRUE(tap);
@@ -152,6 +168,7 @@ TEST_F(KeyboardGame, HoldingEnterOnAGroupShowsItsSumAndMakesNoMove) {
 TEST_F(KeyboardGame, NumberKeysPressTheSkillGauges) {
   Tap(SDLK_RETURN);
   ASSERT_TRUE(WaitFor(eMode::TouchWait));
+  CloseTheFirstTips();
   engine::Element* footer = Util::FindChild(Map().m_goRoot, "footer");
   int clicks[3] = {};
   for (int i = 0; i < 3; ++i) {
@@ -170,7 +187,9 @@ TEST_F(KeyboardGame, NumberKeysPressTheSkillGauges) {
   EXPECT_EQ(clicks[0] + clicks[1] + clicks[2], 3);
   EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::None);
 
+  // A charge put in by hand wakes nothing: the footer shows it at the next frame.
   SaveData::Instance().m_BlockBlue = SaveData::Instance().GetBlockSkillBlueUsed();
+  m_Driver.Frame();
   Wait(0.5);
   Tap(SDLK_2);
   EXPECT_EQ(clicks[1], 2);
@@ -180,6 +199,7 @@ TEST_F(KeyboardGame, NumberKeysPressTheSkillGauges) {
 TEST_F(KeyboardGame, TabGoesRoundTheFooterAndTheMouseHidesTheMarks) {
   Tap(SDLK_RETURN);
   ASSERT_TRUE(WaitFor(eMode::TouchWait));
+  CloseTheFirstTips();
   Wait(2);
   KeyboardPlay& keys = m_Input->keyboard();
   EXPECT_EQ(keys.Marked(), nullptr) << "nothing is marked before a key is used";

@@ -109,6 +109,7 @@ TEST_F(FlowFixture, AModeWithNoHandlerSaysSoAndGoesBackToTheWait) {
   GameHost host;
   host.Start();
   RunUntil(host, MapMgr::eMode::TouchWait, 2000, true);
+  CloseTheFirstTips(host);
   std::vector<std::string> errors;
   Log::SetSink([&](Log::eLevel a_level, std::string_view a_line) {
     if (a_level == Log::eLevel::Error) errors.emplace_back(a_line);

@@ -9,7 +9,7 @@
 
 #include "MenuGame.h"
 #include "save/SaveData.h"
-#include "text/ParamTips.h"
+#include "tables/ParamTips.h"
 #include "text/TextMgr.h"
 
 namespace scriptedgame {
