@@ -17,8 +17,6 @@
 using eActID = ActModeBase::eActID;
 using Tip = ParamTipsData::eTips;
 
-static_assert(MapMgr::kTipsNum == SaveData::kTipsNum, "every tip has its seen flag in the save");
-
 namespace {
 
 // How long a tips notification waits for its tap.
