@@ -103,17 +103,8 @@ void MapMgr::CreateTipsUI(int32_t a_position) {
   // One battle tips window at a time: a tapped notification can open one over
   // a window that opened at once, which then gives way.
   if (UITips* open = m_UITips.get()) open->Close(0);
-  auto window = UITips::Create(ScreenTemplate::NewWindowHolder(m_goUICanvasTips, ResMgr::eUIPrefab::Tips));
-  window->SetTips(a_position);
-  engine::BehaviourRef<UITips> ref = window;
-  for (auto [name, end] : {std::pair{"btn_close", true}, std::pair{"bg", true}, std::pair{"btn_ok", false}}) {
-    if (engine::Button* button = Util::SearchChild<engine::Button>(window->m_UIInfo.get(), name)) {
-      button->onClick = [this, ref, end = end](const engine::PointerEvent&) {
-        if (ref.get() && ref.get() == m_UITips.get()) OnPointerClickDelegateTipsClose(end);
-      };
-    }
-  }
-  m_UITips = window;
+  m_UITips = UITips::Open(m_goUICanvasTips, a_position,
+                          [this](bool a_page) { OnPointerClickDelegateTipsClose(!a_page); });
 }
 
 void MapMgr::OnPointerClickDelegateTipsClose(bool a_end) {

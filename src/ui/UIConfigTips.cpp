@@ -1,8 +1,6 @@
 #include "ui/UIConfigTips.h"
 
-#include "engine/UtilSearch.h"
 #include "tables/ParamTips.h"
-#include "ui/ScreenTemplate.h"
 #include "ui/UITips.h"
 
 std::shared_ptr<UIConfigTips> UIConfigTips::Create(engine::Element* a_holder) {
@@ -15,21 +13,13 @@ void UIConfigTips::Start() {
 }
 
 void UIConfigTips::Open(int32_t a_position) {
-  auto tips = UITips::Create(ScreenTemplate::NewWindowHolder(element(), ResMgr::eUIPrefab::Tips));
-  tips->SetTips(a_position);
   engine::BehaviourRef<UIConfigTips> ref = element()->GetBehaviour<UIConfigTips>();
-  engine::BehaviourRef<UITips> shown = tips;
-  for (auto [name, next] : {std::pair{"btn_close", false}, std::pair{"bg", false}, std::pair{"btn_ok", true}}) {
-    if (engine::Button* button = Util::SearchChild<engine::Button>(tips->m_UIInfo.get(), name))
-      button->onClick = [ref, shown, next = next](const engine::PointerEvent&) {
-        UIConfigTips* self = ref.get();
-        // Only the window on show answers; one closing is on its way out.
-        if (!self || !shown || shown.get() != self->m_UITips.get()) return;
-        if (next) self->OnPointerClickDelegateNext();
-        else self->OnPointerClickDelegateClose();
-      };
-  }
-  m_UITips = tips;
+  m_UITips = UITips::Open(element(), a_position, [ref](bool a_page) {
+    UIConfigTips* self = ref.get();
+    if (!self) return;
+    if (a_page) self->OnPointerClickDelegateNext();
+    else self->OnPointerClickDelegateClose();
+  });
 }
 
 void UIConfigTips::CloseWindow() {

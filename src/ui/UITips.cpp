@@ -24,6 +24,20 @@ std::shared_ptr<UITips> UITips::Create(engine::Element* a_holder) {
   return self;
 }
 
+std::shared_ptr<UITips> UITips::Open(engine::Element* a_layer, int32_t a_position,
+                                     std::function<void(bool a_page)> a_tap) {
+  auto window = Create(ScreenTemplate::NewWindowHolder(a_layer, ResMgr::eUIPrefab::Tips));
+  window->SetTips(a_position);
+  engine::BehaviourRef<UITips> ref = window;
+  for (auto [name, page] : {std::pair{"btn_close", false}, std::pair{"bg", false}, std::pair{"btn_ok", true}}) {
+    if (engine::Button* button = Util::SearchChild<engine::Button>(window->m_UIInfo.get(), name))
+      button->onClick = [ref, a_tap, page = page](const engine::PointerEvent&) {
+        if (UITips* shown = ref.get(); shown && !shown->IsClosing()) a_tap(page);
+      };
+  }
+  return window;
+}
+
 void UITips::SetTips(int32_t a_position) {
   m_TipsId = a_position;
   m_SubId = 0;

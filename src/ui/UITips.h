@@ -6,6 +6,7 @@
 // in, stays until told to close, plays "out" and removes itself.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,11 @@ class UITips : public WindowCycle {
   // Attaches the window to a_holder and builds its content under it. The
   // window destroys a_holder when it has closed.
   static std::shared_ptr<UITips> Create(engine::Element* a_holder);
+  // A window for the tip at a_position in a new holder on a_layer, its buttons
+  // bound to a_tap: the page button ("btn_ok") with a_page true, the close
+  // button and the background with false. A window already closing takes no tap.
+  static std::shared_ptr<UITips> Open(engine::Element* a_layer, int32_t a_position,
+                                      std::function<void(bool a_page)> a_tap);
 
   UITips() : WindowCycle({eCountdown::OnceClosed, eOnEnd::Remove, SoundID::SE::ZAM_SE_BUTTONCLOSE}, 0) {}
 

@@ -68,21 +68,13 @@ void UITipsList::Add(TextData::eID a_title, int32_t a_position) {
 
 void UITipsList::OpenTips(int32_t a_position) {
   if (engine::Element* window = m_goUIMenuRec.get()) window->SetActive(false);
-  auto tips = UITips::Create(ScreenTemplate::NewWindowHolder(element(), ResMgr::eUIPrefab::Tips));
-  tips->SetTips(a_position);
   engine::BehaviourRef<UITipsList> ref = element()->GetBehaviour<UITipsList>();
-  engine::BehaviourRef<UITips> shown = tips;
-  for (auto [name, next] : {std::pair{"btn_close", false}, std::pair{"bg", false}, std::pair{"btn_ok", true}}) {
-    if (engine::Button* button = Util::SearchChild<engine::Button>(tips->m_UIInfo.get(), name))
-      button->onClick = [ref, shown, next = next](const engine::PointerEvent&) {
-        UITipsList* self = ref.get();
-        // Only the tip on show answers; one closing is on its way out.
-        if (!self || !shown || shown.get() != self->m_UITips.get()) return;
-        if (next) self->NextTips();
-        else self->CloseTips();
-      };
-  }
-  m_UITips = tips;
+  m_UITips = UITips::Open(element(), a_position, [ref](bool a_page) {
+    UITipsList* self = ref.get();
+    if (!self) return;
+    if (a_page) self->NextTips();
+    else self->CloseTips();
+  });
 }
 
 void UITipsList::NextTips() {

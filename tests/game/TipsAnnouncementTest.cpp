@@ -89,7 +89,8 @@ TEST_F(BattleTips, AFreshGameTellsTheFirstTipsInTheOrderOfTheTableEachAfterThePr
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::TouchWait) << "a notification does not hold the fight";
 }
 
-constexpr const char* kTenErase = "until TouchWait\nframes 3\ncell 5 4\nuntil PaneAct 5\nuntil TouchWait 200\nframes 2\n";
+constexpr const char* kTenErase =
+    "until TouchWait\nframes 3\ncell 5 4\nuntil PaneAct 5\nuntil TouchWait 200\nframes 2\n";
 
 TEST_F(BattleTips, ANotifiedTipOpensWhenTappedWithinFiveSeconds) {
   StartEncoded(TenEraseFight());
