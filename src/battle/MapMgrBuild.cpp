@@ -149,7 +149,9 @@ void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, in
 void MapMgr::Reset() {
   if (m_BlockObject.width() == 0) return;
   m_TouchActive = false;
+  // A fresh board forgets a selected skill, and its window with it.
   m_SkillId = eSkill::None;
+  CloseSkillWindow();
   const board::Deal deal = board::DealFresh(m_WidthNum, m_HeightNum, NewPanelDraw(), RandomDraw(), kResetDrawMax);
   for (int32_t c = 0; c < m_WidthNum; ++c) {
     SetNext(c, deal.next[static_cast<size_t>(c)]);

@@ -136,6 +136,32 @@ TEST_F(SkillGame, AnyGaugeButtonCancelsTheSelection) {
   EXPECT_FALSE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf());
 }
 
+TEST_F(SkillGame, ASelectionOutlastsTheEnemysBlowButNotAFreshBoard) {
+  for (const int32_t hearts : {3, 1}) {
+    Json record = Fight(1, 2, scriptedgame::kStuck);
+    record["m_BlockRed"] = 230;
+    record["m_PlayerLife"] = hearts;
+    StartEncoded(record);
+    // The stuck board sends the wait to the enemy's blow in its next frame;
+    // the eraser is selected just before.
+    ASSERT_EQ(Play("until TouchWait\ntap footer/gauge0\nuntil EnemyAttack 5"), "") << hearts;
+    ASSERT_EQ(Map().m_SkillId, Skill::Red);
+    if (hearts > 1) {
+      ASSERT_EQ(Play("until Skill 600"), "") << "after the blow and the shuffle, the eraser waits for its target";
+      EXPECT_EQ(Title("InfoSkill"), "ERASER");
+      continue;
+    }
+    ASSERT_EQ(Play("until PlayerDead 600\n"
+                   "frames 100     # the game-over window opens after two seconds\n"
+                   "tap Result/btn_ok\nuntil TouchWait 600"),
+              "");
+    EXPECT_EQ(Map().m_SkillId, Skill::None) << "game over deals a fresh board";
+    ASSERT_EQ(Play("frames 30"), "");
+    EXPECT_EQ(Title("InfoSkill"), "(none)") << "and the skill's window has gone with the selection";
+    EXPECT_EQ(Save().m_BlockRed, 230);
+  }
+}
+
 TEST_F(SkillGame, TheSliderTurnsTheDraggedRowByOneCellWhicheverWayAndHoweverFar) {
   struct Case {
     const char* drag;
