@@ -51,6 +51,11 @@ bool MapMgr::Load() {
           ShowCell(x, y);
         }
       }
+    }
+    // A resumed game is uncovered even when its record holds no board (one
+    // saved before the board's first save): it plays on the board dealt at
+    // start-up, which would otherwise stay behind the cover for good.
+    if (save.m_BlockInfo || fromFile) {
       if (UIFade* fade = UIFade::GetInstance()) {
         fade->SetAlpha(1);
         fade->In(kFadeInSeconds);
