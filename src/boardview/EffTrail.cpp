@@ -2,32 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <string>
 
 #include "engine/Time.h"
-#include "engine/UtilSearch.h"
 
 namespace {
-
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
-
-engine::Vec2 Direction(float a_degrees) {
-  return {std::cos(a_degrees * kDegToRad), std::sin(a_degrees * kDegToRad)};
-}
 
 float Length(engine::Vec2 a_v) { return std::hypot(a_v.x, a_v.y); }
 
 }  // namespace
-
-float EffTrail::DeltaAngle(float a_from, float a_to) {
-  float d = std::fmod(a_to - a_from, 360.0f);
-  if (d < 0) d += 360;
-  if (d > 180) d -= 360;
-  return d;
-}
-
-float EffTrail::AngleOf(engine::Vec2 a_v) { return std::atan2(a_v.y, a_v.x) / kDegToRad; }
 
 EffTrail::EffTrail() { ++m_EffectCnt; }
 
@@ -43,9 +25,7 @@ void EffTrail::Start() {
   // Down and away to its side first, so the trails of one move fan out.
   m_Angle = AngleOf(m_AngleLeft ? engine::Vec2{-1, -0.5f} : engine::Vec2{1, -0.5f});
   m_Act00 = ePhase::Curving;
-  const std::string picture = (m_IsTen ? "eff10_" : "eff_") + std::to_string(m_PaneId);
-  m_goEff = Util::FindChild(element(), picture);
-  if (m_goEff) m_goEff->SetActive(true);
+  ShowPicture();
   m_RotSpeed = 0;
   m_Speed = kSpeedStart;
   element()->rotation = m_Angle;

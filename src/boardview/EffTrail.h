@@ -5,18 +5,15 @@
 // when the first trail has hit and ends when no trail is left, so the count of
 // trails and the "a trail has hit" flag are shared.
 //
-// The trail's element comes from the "Trail" template, whose children
-// "eff_<kind>" (plain moves) and "eff10_<kind>" (ten-erases) are its pictures,
-// hidden until the trail chooses one on its first frame.
+// Its element comes from the "Trail" template.
 
 #include <cstdint>
 
+#include "boardview/EffTrailBase.h"
 #include "core/PerGame.h"
-#include "engine/Behaviour.h"
-#include "engine/Element.h"
 #include "engine/Math.h"
 
-class EffTrail : public engine::Behaviour {
+class EffTrail : public EffTrailBase {
  public:
   // Growth per second of the turn per frame (degrees) and of the speed (units/s).
   static constexpr float _rotSpeed = 30;
@@ -38,21 +35,6 @@ class EffTrail : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  // World positions.
-  void SetPosTarget(engine::Vec2 a_pos) { m_TargetPosition = a_pos; }
-  void SetPos(engine::Vec2 a_pos) { element()->SetWorldPosition(a_pos); }
-  void SetAngleLeft(bool a_sw) { m_AngleLeft = a_sw; }
-  void SetPane(int32_t a_pane, bool a_ten) {
-    m_PaneId = a_pane;
-    m_IsTen = a_ten;
-  }
-
-  // The signed smallest turn in degrees from a_from to a_to, in (-180, 180].
-  static float DeltaAngle(float a_from, float a_to);
-  // The direction of a_v in degrees, counter-clockwise from +x.
-  static float AngleOf(engine::Vec2 a_v);
-
-  engine::Element* m_goEff = nullptr;
   // Trails alive now in this game.
   static inline PerGame<struct EffTrailCount, int32_t> m_EffectCnt{0};
   // A trail has hit, or none is flying: the damage may show.
@@ -60,13 +42,8 @@ class EffTrail : public engine::Behaviour {
   float m_RotSpeed = 0;
   float m_Speed = 0;
   engine::Vec2 velocity;
-  float m_Len = 10000;
-  engine::Vec2 m_TargetPosition;
-  bool m_AngleLeft = true;
   float m_DeadWait = 0;
   ePhase m_Act00 = ePhase::Curving;
-  int32_t m_PaneId = 0;
-  bool m_IsTen = false;
 
  private:
   void Curve(float a_dt);

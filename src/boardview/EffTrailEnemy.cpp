@@ -1,12 +1,8 @@
 #include "boardview/EffTrailEnemy.h"
 
 #include <cmath>
-#include <numbers>
-#include <string>
 
-#include "boardview/EffTrail.h"
 #include "engine/Time.h"
-#include "engine/UtilSearch.h"
 
 EffTrailEnemy::EffTrailEnemy() { ++m_EffectCnt; }
 
@@ -14,11 +10,7 @@ EffTrailEnemy::~EffTrailEnemy() {
   if (m_EffectCnt > 0) --m_EffectCnt;
 }
 
-void EffTrailEnemy::Start() {
-  const std::string picture = (m_IsTen ? "eff10_" : "eff_") + std::to_string(m_PaneId);
-  m_goEff = Util::FindChild(element(), picture);
-  if (m_goEff) m_goEff->SetActive(true);
-}
+void EffTrailEnemy::Start() { ShowPicture(); }
 
 void EffTrailEnemy::Update() {
   if (m_Arrived) return;
@@ -36,10 +28,9 @@ void EffTrailEnemy::Update() {
     return;
   }
   m_Len = len;
-  const float a = EffTrail::DeltaAngle(m_Angle, EffTrail::AngleOf(v));
+  const float a = DeltaAngle(m_Angle, AngleOf(v));
   if (std::fabs(a) >= _rotSpeed) m_Angle += m_AngleLeft ? -_rotSpeed : _rotSpeed;
   if (++m_Frames == 2) e.SetAsLastSibling();
-  constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
-  m_Velocity = {std::cos(m_Angle * kDegToRad) * _speed, std::sin(m_Angle * kDegToRad) * _speed};
+  m_Velocity = Direction(m_Angle) * _speed;
   e.rotation = m_Angle;
 }
