@@ -63,33 +63,21 @@ constexpr std::string_view kDescentDrums =
 }  // namespace
 
 Score ScoreBook::MiddleBoss() {
-  Score score;
-  score.m_Tempo = 152.0f;
-  score.m_Loop = true;
-  score.m_Level = Score::eLevel::Rms;
-  score.m_LevelDb = -18.0f;
-  score.m_Tracks = {
+  return Score::LoopedMusic(152.0f, {
       {.m_Instrument = Instruments::kHollowLead, .m_Notes = kStandoffLead, .m_Gain = 0.42f,
        .m_EchoSeconds = 60.0f / 152.0f * 0.5f, .m_EchoFeedback = 0.25f, .m_EchoMix = 0.2f},
       {.m_Instrument = Instruments::kStab, .m_Notes = kStandoffStabs, .m_Gain = 0.12f},
       {.m_Instrument = Instruments::kGrowlBass, .m_Notes = kStandoffBass, .m_Gain = 0.5f},
       {.m_Instrument = Instruments::kDrums, .m_Notes = kStandoffDrums, .m_Gain = 0.45f},
-  };
-  return score;
+  });
 }
 
 Score ScoreBook::Satan() {
-  Score score;
-  score.m_Tempo = 160.0f;
-  score.m_Loop = true;
-  score.m_Level = Score::eLevel::Rms;
-  score.m_LevelDb = -18.0f;
-  score.m_Tracks = {
+  return Score::LoopedMusic(160.0f, {
       {.m_Instrument = Instruments::kDarkLead, .m_Notes = kDescentLead, .m_Gain = 0.4f,
        .m_EchoSeconds = 60.0f / 160.0f * 0.75f, .m_EchoFeedback = 0.35f, .m_EchoMix = 0.25f},
       {.m_Instrument = Instruments::kPad, .m_Notes = kDescentPad, .m_Gain = 0.1f},
       {.m_Instrument = Instruments::kGrowlBass, .m_Notes = kDescentBass, .m_Gain = 0.6f},
       {.m_Instrument = Instruments::kDrums, .m_Notes = kDescentDrums, .m_Gain = 0.5f},
-  };
-  return score;
+  });
 }

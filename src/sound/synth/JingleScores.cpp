@@ -38,17 +38,8 @@ constexpr Instrument kBrass{.m_Shape = eShape::Square, .m_Duty = 0.25f, .m_Attac
 constexpr Instrument kLongBass{.m_Shape = eShape::Triangle, .m_Attack = 0.005f, .m_Decay = 0.2f,
                                .m_Sustain = 0.8f, .m_Release = 0.3f, .m_Gate = 0.95f};
 
-Score Jingle(float a_tempo, std::vector<Track> a_tracks) {
-  Score score;
-  score.m_Tempo = a_tempo;
-  score.m_Level = Score::eLevel::Rms;
-  score.m_LevelDb = -18.0f;
-  score.m_Tracks = std::move(a_tracks);
-  return score;
-}
-
 Score StageStart() {
-  return Jingle(150.0f, {
+  return Score::Music(150.0f, {
       {.m_Instrument = kBrass, .m_Notes = "D5/16 D5 D5 D5 G5/4 D5/8 G5 B5/4 | A5/8. B5/16 C6/8 A5 B5/2 | G5/2",
        .m_Gain = 0.45f},
       {.m_Instrument = Instruments::kLead,
@@ -60,7 +51,7 @@ Score StageStart() {
 }
 
 Score BossAppears() {
-  return Jingle(140.0f, {
+  return Score::Music(140.0f, {
       {.m_Instrument = Instruments::kHollowLead, .m_Notes = "D4/8 D4 F4 D4 G#4/4 A4 | D5/2.", .m_Gain = 0.45f},
       {.m_Instrument = Instruments::kGrowlBass, .m_Notes = "[D2/16 D2 D2 D2]x4 | D2/2.", .m_Gain = 0.5f},
       {.m_Instrument = Instruments::kDrums, .m_Notes = "k/4 k k k,s | c,k/2.", .m_Gain = 0.45f},
@@ -68,7 +59,7 @@ Score BossAppears() {
 }
 
 Score BossDefeated() {
-  return Jingle(150.0f, {
+  return Score::Music(150.0f, {
       {.m_Instrument = kBrass, .m_Notes = "C5/16 E5 G5 C6 E6/4 D6/8 C6 D6 E6 | F6/8 E6 D6 B5 C6/2",
        .m_Gain = 0.4f},
       {.m_Instrument = Instruments::kLead, .m_Notes = "r/4 G5 F5 G5 | A5/4 G5 E5/2", .m_Gain = 0.22f},
@@ -78,7 +69,7 @@ Score BossDefeated() {
 }
 
 Score SatanDefeated() {
-  return Jingle(132.0f, {
+  return Score::Music(132.0f, {
       {.m_Instrument = kBrass,
        .m_Notes = "Bb4/8 Bb4 Bb4 Eb5/4. Bb4/8 Eb5 | G5/8 F5 G5 Ab5 Bb5/4 C6/8 D6 | Eb6/2", .m_Gain = 0.4f},
       {.m_Instrument = Instruments::kLead,
@@ -91,7 +82,7 @@ Score SatanDefeated() {
 }
 
 Score BossEscapes() {
-  return Jingle(100.0f, {
+  return Score::Music(100.0f, {
       {.m_Instrument = kSaggingLead, .m_Notes = "E5/4 Eb5 D5 C#5 | C5/2.", .m_Gain = 0.45f},
       {.m_Instrument = kLongBass, .m_Notes = "C3/4 B2 Bb2 A2 | Ab2/2.", .m_Gain = 0.5f},
       {.m_Instrument = Instruments::kDrums, .m_Notes = "k/4 r k r | k/2.", .m_Gain = 0.35f},
@@ -99,7 +90,7 @@ Score BossEscapes() {
 }
 
 Score SatanEscapes() {
-  return Jingle(120.0f, {
+  return Score::Music(120.0f, {
       {.m_Instrument = Instruments::kDarkLead,
        .m_Notes = "C6/16 B5 Bb5 A5 Ab5 G5 F#5 F5 E5 Eb5 D5 Db5 C5/4 | G4/8 F#4 F4/2.", .m_Gain = 0.4f},
       {.m_Instrument = Instruments::kPad, .m_Notes = "C4,Eb4,G4/2 C4,Eb4,Ab4 | Db4,F4,Ab4/4 B3,D4,G4 C4,Eb4,G4/2",
@@ -110,7 +101,7 @@ Score SatanEscapes() {
 }
 
 Score GameOver() {
-  return Jingle(90.0f, {
+  return Score::Music(90.0f, {
       {.m_Instrument = kSoftLead, .m_Notes = "E5/4 D5/8 C5 B4/4 G#4 | A4/2", .m_Gain = 0.5f},
       {.m_Instrument = Instruments::kPad, .m_Notes = "C4,E4/2 B3,E4/4 B3,D4 | A3,C4,E4/2", .m_Gain = 0.2f},
       {.m_Instrument = kLongBass, .m_Notes = "A2/2 E2 | A1/2", .m_Gain = 0.5f},
@@ -118,7 +109,7 @@ Score GameOver() {
 }
 
 Score SatanLeadIn() {
-  return Jingle(110.0f, {
+  return Score::Music(110.0f, {
       {.m_Instrument = kOrgan, .m_Notes = "C4,Eb4,G4/2 Db4,F4,Ab4 | B3,D4,G4/2 C4,Eb4,G4/4", .m_Gain = 0.25f},
       {.m_Instrument = kLongBass, .m_Notes = "C2/2 Db2 | G1/2 C2/4", .m_Gain = 0.6f},
       {.m_Instrument = Instruments::kDrums, .m_Notes = "k/2 k | k/16 k k k k k k k c,k/4", .m_Gain = 0.45f},

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sound/synth/Instrument.h"
@@ -31,4 +32,21 @@ struct Score {
   eLevel m_Level = eLevel::Peak;
   float m_LevelDb = -4.0f;
   std::vector<Track> m_Tracks;
+
+  // Music: every piece is matched to the same average loudness, so none stands
+  // out against another. The fight music loops; the jingles play once.
+  static constexpr float kMusicLevelDb = -18.0f;
+  static Score Music(float a_tempo, std::vector<Track> a_tracks) {
+    Score score;
+    score.m_Tempo = a_tempo;
+    score.m_Level = eLevel::Rms;
+    score.m_LevelDb = kMusicLevelDb;
+    score.m_Tracks = std::move(a_tracks);
+    return score;
+  }
+  static Score LoopedMusic(float a_tempo, std::vector<Track> a_tracks) {
+    Score score = Music(a_tempo, std::move(a_tracks));
+    score.m_Loop = true;
+    return score;
+  }
 };

@@ -33,17 +33,11 @@ constexpr std::string_view kDrums =
 }  // namespace
 
 Score ScoreBook::Stage() {
-  Score score;
-  score.m_Tempo = 140.0f;
-  score.m_Loop = true;
-  score.m_Level = Score::eLevel::Rms;
-  score.m_LevelDb = -18.0f;
-  score.m_Tracks = {
+  return Score::LoopedMusic(140.0f, {
       {.m_Instrument = Instruments::kLead, .m_Notes = kMelody, .m_Gain = 0.5f, .m_EchoSeconds = 0.32f,
        .m_EchoFeedback = 0.3f, .m_EchoMix = 0.25f},
       {.m_Instrument = Instruments::kArp, .m_Notes = kArp, .m_Gain = 0.16f},
       {.m_Instrument = Instruments::kBass, .m_Notes = kBass, .m_Gain = 0.55f},
       {.m_Instrument = Instruments::kDrums, .m_Notes = kDrums, .m_Gain = 0.45f},
-  };
-  return score;
+  });
 }
