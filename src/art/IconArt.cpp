@@ -1,6 +1,7 @@
 // Small pictures for menus, rewards and the header, in the house style.
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,60 +28,61 @@ void Aura(Canvas& a_c) {
   Badge(a_c, Hex(0x6a3fc0));
 }
 
-void UpgradeDamage(Canvas& a_c, int a_colour) {
+// An upgrade's icon: the badge in its colour, its symbol, and in the corner
+// what buying it does: an arrow up for more, an arrow down for less, a plus
+// for one more of a thing.
+enum class eGain { More, Less, Extra };
+
+void UpgradeIcon(Canvas& a_c, Color a_badge, eGain a_gain, const std::function<void()>& a_symbol) {
   FitSquare(a_c);
-  Badge(a_c, PanelColor(a_colour));
-  a_c.Save();
-  a_c.Translate(14, 10);
-  a_c.Scale(0.72f, 0.72f);
-  Gem(a_c, a_colour, {50, 50}, 30);
-  a_c.Restore();
-  a_c.Save();
-  a_c.Translate(24, 20);
-  a_c.Scale(0.6f, 0.6f);
-  Sword(a_c);
-  a_c.Restore();
-  Arrow(a_c, {76, 74}, 15, true);
+  Badge(a_c, a_badge);
+  a_symbol();
+  if (a_gain == eGain::Extra) Plus(a_c, {76, 74}, 14);
+  else Arrow(a_c, {76, 74}, 15, a_gain == eGain::More);
+}
+
+void UpgradeDamage(Canvas& a_c, int a_colour) {
+  UpgradeIcon(a_c, PanelColor(a_colour), eGain::More, [&] {
+    a_c.Save();
+    a_c.Translate(14, 10);
+    a_c.Scale(0.72f, 0.72f);
+    Gem(a_c, a_colour, {50, 50}, 30);
+    a_c.Restore();
+    a_c.Save();
+    a_c.Translate(24, 20);
+    a_c.Scale(0.6f, 0.6f);
+    Sword(a_c);
+    a_c.Restore();
+  });
 }
 
 void UpgradeCost(Canvas& a_c, int a_skill) {
-  FitSquare(a_c);
-  Badge(a_c, Hex(0x3c3f66));
-  a_c.Save();
-  a_c.Translate(8, 6);
-  a_c.Scale(0.74f, 0.74f);
-  SkillSymbol(a_c, a_skill);
-  a_c.Restore();
-  Arrow(a_c, {76, 74}, 15, false);
+  UpgradeIcon(a_c, Hex(0x3c3f66), eGain::Less, [&] {
+    a_c.Save();
+    a_c.Translate(8, 6);
+    a_c.Scale(0.74f, 0.74f);
+    SkillSymbol(a_c, a_skill);
+    a_c.Restore();
+  });
 }
 
 void UpgradeCoin(Canvas& a_c) {
-  FitSquare(a_c);
-  Badge(a_c, Hex(0x2f7a5a));
-  Coin(a_c, {46, 48}, 24);
-  Arrow(a_c, {76, 74}, 15, true);
+  UpgradeIcon(a_c, Hex(0x2f7a5a), eGain::More, [&] { Coin(a_c, {46, 48}, 24); });
 }
 
 void UpgradeLife(Canvas& a_c) {
-  FitSquare(a_c);
-  Badge(a_c, Hex(0x7a2f52));
-  Heart(a_c, {46, 48}, 26, true);
-  Plus(a_c, {76, 74}, 14);
+  UpgradeIcon(a_c, Hex(0x7a2f52), eGain::Extra, [&] { Heart(a_c, {46, 48}, 26, true); });
 }
 
 void UpgradeCombo(Canvas& a_c) {
-  FitSquare(a_c);
-  Badge(a_c, Hex(0x7a5a1f));
-  Bolt(a_c, {46, 48}, 30);
-  Arrow(a_c, {76, 74}, 15, true);
+  UpgradeIcon(a_c, Hex(0x7a5a1f), eGain::More, [&] { Bolt(a_c, {46, 48}, 30); });
 }
 
 void UpgradeSteps(Canvas& a_c) {
-  FitSquare(a_c);
-  Badge(a_c, Hex(0x8a2a2a));
-  Footprint(a_c, {36, 58}, 13, -0.25f);
-  Footprint(a_c, {58, 36}, 13, 0.2f);
-  Plus(a_c, {76, 74}, 14);
+  UpgradeIcon(a_c, Hex(0x8a2a2a), eGain::Extra, [&] {
+    Footprint(a_c, {36, 58}, 13, -0.25f);
+    Footprint(a_c, {58, 36}, 13, 0.2f);
+  });
 }
 
 void Locked(Canvas& a_c) {

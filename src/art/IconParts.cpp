@@ -33,17 +33,18 @@ void Gem(Canvas& a_c, int a_colour, Vec a_center, float a_r) {
   Blob(a_c, shape, c, a_r * 0.12f, true);
 }
 
-void Sword(Canvas& a_c) {
+void Sword(Canvas& a_c, float a_ink, bool a_bladeShadow) {
   a_c.Save();
   a_c.Translate(50, 50);
   a_c.Rotate(kPi / 4);
   const Path blade = Poly({{-7, -10}, {-7, -36}, {0, -46}, {7, -36}, {7, -10}});
+  if (a_bladeShadow) a_c.Shadow(blade, Color{0, 0, 0, 0.3f}, 3, {2, 2});
   a_c.Fill(blade, Paint::Linear({-7, 0}, {7, 0}, {{0, Hex(0xf4f8ff)}, {0.5f, Hex(0xc9d3e6)}, {1, Hex(0x8d99b3)}}));
   a_c.Stroke(Path().MoveTo({0, -12}).LineTo({0, -40}), 1.5f, Color{1, 1, 1, 0.8f});
-  a_c.Stroke(blade, 3.5f, kInk);
-  Blob(a_c, RoundRect(-19, -12, 38, 9, 4), Hex(0xf2b630), 3.5f);
-  Blob(a_c, RoundRect(-5, -4, 10, 26, 3), Hex(0x7a3f1e), 3.5f);
-  Blob(a_c, Circle({0, 26}, 7), Hex(0xf2b630), 3.5f, true);
+  a_c.Stroke(blade, a_ink, kInk);
+  Blob(a_c, RoundRect(-19, -12, 38, 9, 4), Hex(0xf2b630), a_ink);
+  Blob(a_c, RoundRect(-5, -4, 10, 26, 3), Hex(0x7a3f1e), a_ink);
+  Blob(a_c, Circle({0, 26}, 7), Hex(0xf2b630), a_ink, true);
   a_c.Restore();
 }
 

@@ -13,6 +13,10 @@ void Mirrored(Canvas& a_c, const std::function<void()>& a_draw) {
   a_c.Restore();
 }
 
+void EyePair(Canvas& a_c, Vec a_left, float a_r, Color a_iris, float a_slant) {
+  Mirrored(a_c, [&] { AngryEye(a_c, a_left, a_r, a_iris, a_slant); });
+}
+
 void BatWing(Canvas& a_c, Vec a_root, float a_span, Color a_skin, Color a_membrane) {
   const float s = a_span;
   Path wing;

@@ -9,6 +9,8 @@ namespace art::monster {
 
 // Runs a_draw once as it is and once mirrored about x = 50.
 void Mirrored(Canvas& a_c, const std::function<void()>& a_draw);
+// A pair of angry eyes: the left one at a_left and its mirror image.
+void EyePair(Canvas& a_c, Vec a_left, float a_r, Color a_iris, float a_slant);
 // A bat wing whose root is at a_root, spreading to the left by a_span.
 void BatWing(Canvas& a_c, Vec a_root, float a_span, Color a_skin, Color a_membrane);
 // A feathered wing spreading to the left.

@@ -7,15 +7,6 @@ namespace art::monster {
 using namespace toon;
 
 namespace {
-void EyePair(Canvas& a_c, float a_y, float a_dx, float a_r, Color a_iris, float a_slant) {
-  AngryEye(a_c, {50 - a_dx, a_y}, a_r, a_iris, a_slant);
-  a_c.Save();
-  a_c.Translate(100, 0);
-  a_c.Scale(-1, 1);
-  AngryEye(a_c, {50 - a_dx, a_y}, a_r, a_iris, a_slant);
-  a_c.Restore();
-}
-
 void GlowDot(Canvas& a_c, Vec a_p, float a_r, Color a_color) {
   a_c.Shadow(Circle(a_p, a_r * 1.3f), WithAlpha(a_color, 0.9f), a_r * 1.2f);
   a_c.Fill(Circle(a_p, a_r), Lighter(a_color, 0.5f));
@@ -25,12 +16,7 @@ void GlowDot(Canvas& a_c, Vec a_p, float a_r, Color a_color) {
 void Chimera(Canvas& a_c) {
   const Color fur = Hex(0xe89a3a), mane = Hex(0xb8541e);
   GroundShadow(a_c, {50, 92}, 36, 5);
-  BatWing(a_c, {40, 50}, 34, Hex(0x7a3a5a), Hex(0xa8507a));
-  a_c.Save();
-  a_c.Translate(100, 0);
-  a_c.Scale(-1, 1);
-  BatWing(a_c, {40, 50}, 34, Hex(0x7a3a5a), Hex(0xa8507a));
-  a_c.Restore();
+  Mirrored(a_c, [&] { BatWing(a_c, {40, 50}, 34, Hex(0x7a3a5a), Hex(0xa8507a)); });
   // Snake tail rising on the right.
   a_c.Stroke(SmoothOpen({{66, 78}, {86, 80}, {90, 62}, {82, 50}}), 9, kInk);
   a_c.Stroke(SmoothOpen({{66, 78}, {86, 80}, {90, 62}, {82, 50}}), 5, Hex(0x5aa040));
@@ -42,7 +28,7 @@ void Chimera(Canvas& a_c) {
   // Goat horns.
   Mirrored(a_c, [&] { Blob(a_c, Horn({40, 28}, 7, {26, 14}, -4), Hex(0xd9cdb0), 2.5f); });
   Blob(a_c, Circle({50, 46}, 16), fur, 3.5f);
-  EyePair(a_c, 42, 7, 5, Hex(0x3ad07a), 0.3f);
+  EyePair(a_c, {43, 42}, 5, Hex(0x3ad07a), 0.3f);
   Blob(a_c, Ellipse({50, 52}, 8, 6), Lighter(fur, 0.35f), 2);
   a_c.Fill(Poly({{47, 49}, {53, 49}, {50, 52}}), kInk);
   FangMouth(a_c, {50, 55}, 10, 3);
@@ -51,12 +37,7 @@ void Chimera(Canvas& a_c) {
 void Gargoyle(Canvas& a_c) {
   const Color stone = Hex(0x8b8fb0);
   GroundShadow(a_c, {50, 92}, 30, 5);
-  BatWing(a_c, {38, 46}, 36, Darker(stone, 0.2f), Hex(0x6a6a90));
-  a_c.Save();
-  a_c.Translate(100, 0);
-  a_c.Scale(-1, 1);
-  BatWing(a_c, {38, 46}, 36, Darker(stone, 0.2f), Hex(0x6a6a90));
-  a_c.Restore();
+  Mirrored(a_c, [&] { BatWing(a_c, {38, 46}, 36, Darker(stone, 0.2f), Hex(0x6a6a90)); });
   // Crouched on a plinth.
   Blob(a_c, RoundRect(26, 82, 48, 10, 3), Hex(0x6e6a7e), 3);
   Blob(a_c, Smooth({{34, 60}, {50, 52}, {66, 60}, {68, 82}, {50, 84}, {32, 82}}), stone, 3.5f);
@@ -67,7 +48,7 @@ void Gargoyle(Canvas& a_c) {
   Mirrored(a_c, [&] { Blob(a_c, Horn({40, 26}, 6, {30, 8}, 3), Hex(0x5a5a78), 2.5f); });
   Mirrored(a_c, [&] { Blob(a_c, Poly({{34, 36}, {24, 30}, {34, 44}}), stone, 2.5f); });
   Blob(a_c, Smooth({{50, 22}, {66, 30}, {64, 50}, {50, 56}, {36, 50}, {34, 30}}), stone, 3.5f);
-  EyePair(a_c, 37, 7, 5, Hex(0xff7a2a), 0.4f);
+  EyePair(a_c, {43, 37}, 5, Hex(0xff7a2a), 0.4f);
   Grin(a_c, {40, 47}, {60, 47}, 3);
   // Cracks in the stone.
   InkLine(a_c, {{56, 62}, {60, 68}, {57, 74}}, 1.5f, Darker(stone, 0.4f));
@@ -102,12 +83,7 @@ void Mummy(Canvas& a_c) {
 void Gryphon(Canvas& a_c) {
   const Color feather = Hex(0xf5f0e6), fur = Hex(0xd9a441), wing = Hex(0xa8703a);
   GroundShadow(a_c, {50, 92}, 34, 5);
-  FeatherWing(a_c, {40, 50}, 38, wing);
-  a_c.Save();
-  a_c.Translate(100, 0);
-  a_c.Scale(-1, 1);
-  FeatherWing(a_c, {40, 50}, 38, wing);
-  a_c.Restore();
+  Mirrored(a_c, [&] { FeatherWing(a_c, {40, 50}, 38, wing); });
   Blob(a_c, Path().MoveTo({68, 76}).QuadTo({90, 80}, {88, 64}).LineTo({92, 60}).QuadTo({94, 86}, {66, 82}).Close(), fur, 2.5f);
   Blob(a_c, Ellipse({50, 72}, 20, 15), fur, 3.5f);
   for (float x : {38.0f, 62.0f}) {
@@ -120,7 +96,7 @@ void Gryphon(Canvas& a_c) {
   }
   Blob(a_c, Smooth({{50, 20}, {64, 30}, {64, 50}, {56, 62}, {44, 62}, {36, 50}, {36, 30}}), feather, 3.5f);
   Blob(a_c, Poly({{44, 24}, {48, 12}, {52, 22}, {58, 14}, {58, 28}}), feather, 2.5f);
-  EyePair(a_c, 38, 7, 5, Hex(0xffa81e), 0.35f);
+  EyePair(a_c, {43, 38}, 5, Hex(0xffa81e), 0.35f);
   Blob(a_c, Path().MoveTo({43, 45}).QuadTo({50, 40}, {57, 45}).QuadTo({56, 54}, {50, 60}).QuadTo({46, 52}, {43, 45}).Close(), Hex(0xffc21e), 2.5f);
 }
 
@@ -197,7 +173,7 @@ void Minotaur(Canvas& a_c) {
   Mirrored(a_c, [&] { Blob(a_c, Horn({38, 26}, 7, {14, 14}, -6), Hex(0xf1ead4), 2.5f); });
   Mirrored(a_c, [&] { Blob(a_c, Ellipse({31, 32}, 6, 3.5f), fur, 2.5f); });
   Blob(a_c, Smooth({{50, 18}, {64, 26}, {62, 44}, {50, 50}, {38, 44}, {36, 26}}), fur, 3.5f);
-  EyePair(a_c, 32, 7, 4.5f, Hex(0xff3a2a), 0.45f);
+  EyePair(a_c, {43, 32}, 4.5f, Hex(0xff3a2a), 0.45f);
   Blob(a_c, Ellipse({50, 44}, 9, 6), Hex(0xd8a088), 2.5f);
   a_c.Fill(Ellipse({46.5f, 44}, 1.5f, 2), kInk);
   a_c.Fill(Ellipse({53.5f, 44}, 1.5f, 2), kInk);

@@ -6,17 +6,6 @@ namespace art::monster {
 
 using namespace toon;
 
-namespace {
-void MirroredAngryEye(Canvas& a_c, Vec a_left, float a_r, Color a_iris, float a_slant) {
-  AngryEye(a_c, a_left, a_r, a_iris, a_slant);
-  a_c.Save();
-  a_c.Translate(100, 0);
-  a_c.Scale(-1, 1);
-  AngryEye(a_c, a_left, a_r, a_iris, a_slant);
-  a_c.Restore();
-}
-}  // namespace
-
 void Cyclops(Canvas& a_c) {
   const Color skin = Hex(0xe6a070), cloth = Hex(0x6a4a8a);
   Aura(a_c, {50, 50}, 50, Hex(0xffb04a));
@@ -106,7 +95,7 @@ void Behemoth(Canvas& a_c) {
     Blob(a_c, Path().MoveTo({36, 34}).CubicTo({10, 30}, {4, 8}, {22, 4}).CubicTo({14, 14}, {22, 26}, {40, 26}).Close(), horn, 3);
   });
   Blob(a_c, Smooth({{50, 20}, {68, 28}, {70, 50}, {58, 64}, {42, 64}, {30, 50}, {32, 28}}), hide, 4);
-  MirroredAngryEye(a_c, {41, 38}, 6, Hex(0xffd23a), 0.45f);
+  EyePair(a_c, {41, 38}, 6, Hex(0xffd23a), 0.45f);
   Blob(a_c, Ellipse({50, 54}, 12, 8), Lighter(hide, 0.25f), 3);
   a_c.Fill(Ellipse({45, 52}, 2, 2.5f), kInk);
   a_c.Fill(Ellipse({55, 52}, 2, 2.5f), kInk);
@@ -117,12 +106,7 @@ void Dragon(Canvas& a_c) {
   const Color scale = Hex(0xd8443a), belly = Hex(0xf6c65a), wing = Hex(0xa8283a);
   Aura(a_c, {50, 50}, 50, Hex(0xff7a3a));
   GroundShadow(a_c, {50, 94}, 42, 6);
-  BatWing(a_c, {38, 46}, 40, Hex(0x7a1a2a), wing);
-  a_c.Save();
-  a_c.Translate(100, 0);
-  a_c.Scale(-1, 1);
-  BatWing(a_c, {38, 46}, 40, Hex(0x7a1a2a), wing);
-  a_c.Restore();
+  Mirrored(a_c, [&] { BatWing(a_c, {38, 46}, 40, Hex(0x7a1a2a), wing); });
   // Tail curling in front on the right.
   Blob(a_c, Path().MoveTo({60, 82}).QuadTo({90, 92}, {94, 72}).LineTo({98, 70}).LineTo({94, 80}).QuadTo({88, 96}, {56, 90}).Close(), scale, 3);
   Blob(a_c, Smooth({{30, 56}, {50, 46}, {70, 56}, {72, 84}, {50, 92}, {28, 84}}), scale, 4);
@@ -138,7 +122,7 @@ void Dragon(Canvas& a_c) {
   Blob(a_c, Ellipse({50, 44}, 12, 8), Lighter(scale, 0.18f), 3);
   a_c.Fill(Ellipse({46, 42}, 1.6f, 2.2f), kInk);
   a_c.Fill(Ellipse({54, 42}, 1.6f, 2.2f), kInk);
-  MirroredAngryEye(a_c, {42, 30}, 5.5f, Hex(0xffd23a), 0.45f);
+  EyePair(a_c, {42, 30}, 5.5f, Hex(0xffd23a), 0.45f);
   Grin(a_c, {42, 48}, {58, 48}, 2.5f);
   Mirrored(a_c, [&] { Flat(a_c, Poly({{34, 30}, {26, 26}, {34, 36}}), Hex(0xf6c65a), 2); });
 }
@@ -173,7 +157,7 @@ void Satan(Canvas& a_c) {
   Blob(a_c, Smooth({{50, 12}, {64, 20}, {64, 38}, {56, 48}, {50, 50}, {44, 48}, {36, 38}, {36, 20}}), skin, 4);
   Blob(a_c, Poly({{42, 12}, {50, 22}, {58, 12}, {56, 20}, {50, 26}, {44, 20}}), Darker(skin, 0.35f), 0);
   for (float x : {43.0f, 57.0f}) a_c.Shadow(Circle({x, 30}, 4), Hex(0xffd83a, 0.9f), 3);
-  MirroredAngryEye(a_c, {43, 30}, 5, Hex(0xffd83a), 0.55f);
+  EyePair(a_c, {43, 30}, 5, Hex(0xffd83a), 0.55f);
   Grin(a_c, {42, 40}, {58, 40}, 3);
   Path beard;
   beard.MoveTo({46, 48}).LineTo({54, 48}).LineTo({50, 56}).Close();

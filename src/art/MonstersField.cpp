@@ -38,12 +38,7 @@ void Goblin(Canvas& a_c) {
   // Ears, then the big head.
   Mirrored(a_c, [&] { Blob(a_c, Poly({{32, 36}, {8, 24}, {30, 48}}), skin, 3); });
   Blob(a_c, Ellipse({50, 40}, 21, 19), skin, 3.5f);
-  AngryEye(a_c, {42, 38}, 6.5f, Hex(0xffd23a), 0.35f);
-  a_c.Save();
-  a_c.Translate(100, 0);
-  a_c.Scale(-1, 1);
-  AngryEye(a_c, {42, 38}, 6.5f, Hex(0xffd23a), 0.35f);
-  a_c.Restore();
+  EyePair(a_c, {42, 38}, 6.5f, Hex(0xffd23a), 0.35f);
   Blob(a_c, Ellipse({50, 46}, 4, 3), Darker(skin, 0.15f), 2);
   Path mouth;
   mouth.MoveTo({40, 51}).QuadTo({50, 58}, {60, 51}).Close();
@@ -69,12 +64,7 @@ void Orc(Canvas& a_c) {
   Blob(a_c, Capsule({76, 58}, {80, 64}, 6.5f), skin, 3);
   Mirrored(a_c, [&] { Blob(a_c, Poly({{34, 30}, {22, 24}, {32, 40}}), skin, 3); });
   Blob(a_c, Ellipse({50, 38}, 18, 16), skin, 3.5f);
-  AngryEye(a_c, {43, 34}, 5, Hex(0xff5a3a), 0.4f);
-  a_c.Save();
-  a_c.Translate(100, 0);
-  a_c.Scale(-1, 1);
-  AngryEye(a_c, {43, 34}, 5, Hex(0xff5a3a), 0.4f);
-  a_c.Restore();
+  EyePair(a_c, {43, 34}, 5, Hex(0xff5a3a), 0.4f);
   Blob(a_c, Ellipse({50, 45}, 8, 5.5f), Hex(0xc7a070), 2.5f);
   a_c.Fill(Ellipse({47, 45}, 1.6f, 2.2f), kInk);
   a_c.Fill(Ellipse({53, 45}, 1.6f, 2.2f), kInk);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/ArtFamilies.h"
+#include "art/IconParts.h"
 #include "art/Toon.h"
 
 namespace art {
@@ -143,16 +144,7 @@ void PanelGlow(Canvas& a_c) {
 
 void SwordMark(Canvas& a_c) {
   FitSquare(a_c);
-  a_c.Translate(50, 50);
-  a_c.Rotate(kPi / 4);
-  const Path blade = Poly({{-7, -10}, {-7, -36}, {0, -46}, {7, -36}, {7, -10}});
-  a_c.Shadow(blade, Color{0, 0, 0, 0.3f}, 3, {2, 2});
-  a_c.Fill(blade, Paint::Linear({-7, 0}, {7, 0}, {{0, Hex(0xf4f8ff)}, {0.5f, Hex(0xc9d3e6)}, {1, Hex(0x8d99b3)}}));
-  a_c.Stroke(Path().MoveTo({0, -12}).LineTo({0, -40}), 1.5f, Color{1, 1, 1, 0.8f});
-  a_c.Stroke(blade, 3, kInk);
-  Blob(a_c, RoundRect(-19, -12, 38, 9, 4), Hex(0xf2b630), 3);
-  Blob(a_c, RoundRect(-5, -4, 10, 26, 3), Hex(0x7a3f1e), 3);
-  Blob(a_c, Circle({0, 26}, 7), Hex(0xf2b630), 3, true);
+  icon::Sword(a_c, 3, true);
 }
 
 // The program's icon on the desktop: a red panel with the sword across it, a
