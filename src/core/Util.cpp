@@ -17,42 +17,31 @@ bool IsBelow(V a_value, V a_min) {
   return a_value < a_min;
 }
 
+// A value outside a_min .. a_max becomes a_belowTo or a_aboveTo; true when it was outside.
+template <class V>
+bool ReplaceOutside(V& a_ret, V a_value, V a_min, V a_max, V a_belowTo, V a_aboveTo) {
+  const bool below = IsBelow(a_value, a_min);
+  const bool above = !below && a_value > a_max;
+  a_ret = below ? a_belowTo : above ? a_aboveTo : a_value;
+  return below || above;
+}
+
 template <class V>
 bool ClampImpl(V& a_ret, V a_value, V a_min, V a_max) {
-  if (IsBelow(a_value, a_min)) {
-    a_ret = a_min;
-    return true;
-  }
-  if (a_value > a_max) {
-    a_ret = a_max;
-    return true;
-  }
-  a_ret = a_value;
-  return false;
+  return ReplaceOutside(a_ret, a_value, a_min, a_max, a_min, a_max);
 }
 
 template <class V>
 bool ClampMinImpl(V& a_ret, V a_value, V a_min) {
-  if (IsBelow(a_value, a_min)) {
-    a_ret = a_min;
-    return true;
-  }
-  a_ret = a_value;
-  return false;
+  const bool below = IsBelow(a_value, a_min);
+  a_ret = below ? a_min : a_value;
+  return below;
 }
 
+// Past one end it comes back in at the other.
 template <class V>
 bool ClampLoopImpl(V& a_ret, V a_value, V a_min, V a_max) {
-  if (IsBelow(a_value, a_min)) {
-    a_ret = a_max;
-    return true;
-  }
-  if (a_value > a_max) {
-    a_ret = a_min;
-    return true;
-  }
-  a_ret = a_value;
-  return false;
+  return ReplaceOutside(a_ret, a_value, a_min, a_max, a_max, a_min);
 }
 
 }  // namespace
