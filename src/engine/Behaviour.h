@@ -6,6 +6,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/WeakRef.h"
+
 namespace engine {
 
 class Element;
@@ -38,21 +40,8 @@ class Behaviour {
   bool m_UpdatesNothing = false;
 };
 
-// A reference to a behaviour that reads as empty once its element is gone, which
-// is what "a window that is already gone" means to the rules.
+// A reference to a behaviour: empty once its element is gone.
 template <class T>
-class BehaviourRef {
- public:
-  BehaviourRef() = default;
-  BehaviourRef(const std::shared_ptr<T>& a_ptr) : m_Ptr(a_ptr) {}  // NOLINT: implicit on purpose
-
-  T* get() const { return m_Ptr.lock().get(); }
-  T* operator->() const { return get(); }
-  explicit operator bool() const { return !m_Ptr.expired(); }
-  void reset() { m_Ptr.reset(); }
-
- private:
-  std::weak_ptr<T> m_Ptr;
-};
+using BehaviourRef = WeakRef<T>;
 
 }  // namespace engine

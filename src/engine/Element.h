@@ -13,6 +13,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Components.h"
 #include "engine/Math.h"
+#include "engine/WeakRef.h"
 
 namespace engine {
 
@@ -146,20 +147,12 @@ class Element : public std::enable_shared_from_this<Element> {
 using ElementPtr = std::shared_ptr<Element>;
 
 // A weak reference to an element: empty once the element has been destroyed.
-class ElementRef {
+class ElementRef : public WeakRef<Element> {
  public:
   ElementRef() = default;
   ElementRef(Element* a_element)  // NOLINT: implicit on purpose
-      : m_Ptr(a_element ? a_element->weak_from_this() : std::weak_ptr<Element>()) {}
-  ElementRef(const ElementPtr& a_element) : m_Ptr(a_element) {}  // NOLINT
-
-  Element* get() const { return m_Ptr.lock().get(); }
-  Element* operator->() const { return get(); }
-  explicit operator bool() const { return !m_Ptr.expired(); }
-  void reset() { m_Ptr.reset(); }
-
- private:
-  std::weak_ptr<Element> m_Ptr;
+      : WeakRef(a_element ? a_element->weak_from_this() : std::weak_ptr<Element>()) {}
+  ElementRef(const ElementPtr& a_element) : WeakRef(a_element) {}  // NOLINT
 };
 
 }  // namespace engine
