@@ -7,8 +7,8 @@
 
 std::shared_ptr<UIAds> UIAds::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIAds>();
-  engine::Element* content = ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::Ads), a_holder);
-  self->m_goUIAds = content;
+  engine::Element* content =
+      self->BuildContent(ScreenTemplate::Name(ResMgr::eUIPrefab::Ads), a_holder, self->m_goUIAds);
   self->m_ImageIcon = Util::SearchChild<engine::Image>(content, "icon");
   self->m_TextTitle = TextObj::CreateWithFind(content, "text_title");
   self->m_TextMain = TextObj::CreateWithFind(content, "text_main");
@@ -30,8 +30,5 @@ void UIAds::SetBossEscape() {
 }
 
 void UIAds::Start() {
-  if (engine::Element* content = m_goUIAds.get()) m_Anim = content->animator();
   SoundMgr::PlaySE(SoundID::SE::ZAM_SE_BUTTONTAP);
 }
-
-void UIAds::Update() { StepCycle(m_Anim); }

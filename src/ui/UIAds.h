@@ -23,15 +23,10 @@ class UIAds : public WindowCycle {
 
   // The offer of more steps when a boss is about to escape.
   void SetBossEscape();
-  bool IsOpenEnd() const { return m_Act00 == Showing; }
-  // Closing has been asked for: its buttons no longer count.
-  bool IsClosing() const { return m_Close || m_Act00 >= Closing; }
 
   void Start() override;
-  void Update() override;
 
   engine::ElementRef m_goUIAds;
-  engine::Animator* m_Anim = nullptr;
   engine::Image* m_ImageIcon = nullptr;
   std::shared_ptr<TextObj> m_TextTitle;
   std::shared_ptr<TextObj> m_TextMain;

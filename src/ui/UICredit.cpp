@@ -7,14 +7,12 @@
 
 std::shared_ptr<UICredit> UICredit::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UICredit>();
-  self->m_UICreditPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::Credit);
-  engine::Element* content = ScreenTemplate::Instantiate(self->m_UICreditPrefab, a_holder);
-  self->m_UICredit = content;
+  engine::Element* content =
+      self->BuildContent(ResMgr::eUIPrefab::Credit, a_holder, self->m_UICreditPrefab, self->m_UICredit);
   self->m_TextTitle = TextObj::CreateWithFind(content, "text_title");
   if (self->m_TextTitle) self->m_TextTitle->SetData(TextData::eID::ZAM_CREDIT_WINDOW_000);
   self->m_TextMain = TextObj::CreateWithFind(content, "text_main");
   if (self->m_TextMain) self->m_TextMain->SetData(TextData::eID::ZAM_CREDIT_ALL_000);
-  self->m_Anim = content->animator();
   return self;
 }
 
@@ -32,5 +30,3 @@ void UICredit::Start() {
         if (UICredit* window = self.get()) window->OnPointerClickDelegateClose();
       };
 }
-
-void UICredit::Update() { StepCycle(m_Anim); }

@@ -20,16 +20,13 @@ class UICredit : public WindowCycle {
 
   UICredit() : WindowCycle({eCountdown::OnceClosed, eOnEnd::Remove, SoundID::SE::ZAM_SE_BUTTONCLOSE}, 0) {}
 
-  bool IsOpenEnd() const { return m_Act00 == Showing; }
   // Closes the window from its next frame on; taps after the first change nothing.
   void OnPointerClickDelegateClose();
 
   void Start() override;
-  void Update() override;
 
   std::string m_UICreditPrefab;
   engine::ElementRef m_UICredit;
-  engine::Animator* m_Anim = nullptr;
   std::shared_ptr<TextObj> m_TextTitle;
   std::shared_ptr<TextObj> m_TextMain;
 };

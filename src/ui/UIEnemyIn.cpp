@@ -6,10 +6,8 @@
 
 std::shared_ptr<UIEnemyIn> UIEnemyIn::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIEnemyIn>();
-  self->m_goUIEnemyPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::EnemyIn);
-  engine::Element* content = ScreenTemplate::Instantiate(self->m_goUIEnemyPrefab, a_holder);
-  self->m_goUIEnemy = content;
-  self->m_Anim = content->animator();
+  engine::Element* content =
+      self->BuildContent(ResMgr::eUIPrefab::EnemyIn, a_holder, self->m_goUIEnemyPrefab, self->m_goUIEnemy);
   self->m_Image = Util::SearchChild<engine::Image>(content, "image");
   self->m_Name = TextObj::CreateWithFind(content, "text_title");
   return self;
@@ -23,5 +21,3 @@ void UIEnemyIn::SetPict(ParamEnemy::eMonster a_monster) {
 void UIEnemyIn::Start() {
   if (m_Image) m_Image->sprite = ScreenTemplate::Catalogue().GetEnemyPict(static_cast<int>(m_EnemyId));
 }
-
-void UIEnemyIn::Update() { StepCycle(m_Anim); }

@@ -25,11 +25,9 @@ class UIEnemyIn : public WindowCycle {
   bool IsIconDisp() const { return m_Act00 > Opening; }
 
   void Start() override;
-  void Update() override;
 
   std::string m_goUIEnemyPrefab;
   engine::ElementRef m_goUIEnemy;
-  engine::Animator* m_Anim = nullptr;
   engine::Image* m_Image = nullptr;
   ParamEnemy::eMonster m_EnemyId = ParamEnemy::eMonster::Slime;
   std::shared_ptr<TextObj> m_Name;

@@ -15,8 +15,7 @@ std::shared_ptr<UIInfoWindow> UIInfoWindow::Create(engine::Element* a_holder) {
 std::shared_ptr<UIInfoWindow> UIInfoWindow::Create(engine::Element* a_holder, const std::string& a_template) {
   auto self = a_holder->AddBehaviour<UIInfoWindow>();
   self->m_goUIInfoPrefab = a_template;
-  engine::Element* content = ScreenTemplate::Instantiate(self->m_goUIInfoPrefab, a_holder);
-  self->m_goUIInfo = content;
+  engine::Element* content = self->BuildContent(a_template, a_holder, self->m_goUIInfo);
   self->m_TitleText = TextObj::CreateWithFind(content, "text_title");
   self->m_MainText = TextObj::CreateWithFind(content, "text_main");
   self->m_Image = Util::SearchChild<engine::Image>(content, "icon");
@@ -28,7 +27,6 @@ void UIInfoWindow::SetSprite(const std::string& a_sprite) {
 }
 
 void UIInfoWindow::Start() {
-  if (engine::Element* content = m_goUIInfo.get()) m_Anim = content->animator();
   if (m_SEUse) SoundMgr::PlaySE(SoundID::SE::ZAM_SE_NOTIFY_AN2);
 }
 
@@ -40,6 +38,6 @@ float UIInfoWindow::WakeAfter() const {
 
 void UIInfoWindow::Update() {
   const bool countingDown = m_Act00 == Showing && m_Close;
-  StepCycle(m_Anim);
+  StepCycle();
   if (countingDown) m_TouchWait -= engine::Time::deltaTime();
 }

@@ -24,7 +24,6 @@ class UIInfoWindow : public WindowCycle {
 
   // The icon's picture.
   void SetSprite(const std::string& a_sprite);
-  bool IsOpenEnd() const { return m_Act00 == Showing; }
   // A tap may close the window once it has counted down for a second.
   bool IsCloseOk() const { return m_TouchWait <= 0; }
 
@@ -37,7 +36,6 @@ class UIInfoWindow : public WindowCycle {
   engine::ElementRef m_goUIInfo;
   std::shared_ptr<TextObj> m_TitleText;
   std::shared_ptr<TextObj> m_MainText;
-  engine::Animator* m_Anim = nullptr;
   bool m_SEUse = true;
   float m_TouchWait = kTouchWait;
   engine::Image* m_Image = nullptr;

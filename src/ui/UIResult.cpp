@@ -42,9 +42,8 @@ const char* ShareButtonName() {
 
 std::shared_ptr<UIResult> UIResult::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIResult>();
-  self->m_goUIResultPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::Result);
-  engine::Element* content = ScreenTemplate::Instantiate(self->m_goUIResultPrefab, a_holder);
-  self->m_goUIResult = content;
+  engine::Element* content =
+      self->BuildContent(ResMgr::eUIPrefab::Result, a_holder, self->m_goUIResultPrefab, self->m_goUIResult);
   self->m_goEff = Util::FindChild(content, "eff");
 
   // Labels whose text a window kind chooses start with the victory's.
@@ -158,7 +157,4 @@ void UIResult::Start() {
   // The hint's own text, when it has one, replaces this on its first frame.
   if (engine::Element* cont = Util::FindChild(Content(), "text_cont"))
     if (engine::Text* t = cont->text()) t->text = m_strCont;
-  if (engine::Element* content = Content()) m_Anim = content->animator();
 }
-
-void UIResult::Update() { StepCycle(m_Anim); }

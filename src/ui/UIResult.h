@@ -25,10 +25,6 @@ class UIResult : public WindowCycle {
   // Where the screen captures for sharing land: the data folder's "image.png".
   static std::string imagePath();
 
-  bool IsOpenEnd() const { return m_Act00 == Showing; }
-  // Closing has been asked for: the window no longer answers its buttons, so
-  // the fight moves on once per window however often it is tapped.
-  bool IsClosing() const { return m_Close || m_Act00 >= Closing; }
 
   // Turn the window into a defeat or an escape window.
   void SetGameOver(int32_t a_hp, int32_t a_hpmax);
@@ -40,12 +36,10 @@ class UIResult : public WindowCycle {
   void OnPointerClickDelegateTwitter();
 
   void Start() override;
-  void Update() override;
 
   std::string m_goUIResultPrefab;
   engine::ElementRef m_goUIResult;
   engine::ElementRef m_goEff;
-  engine::Animator* m_Anim = nullptr;
   std::string m_TwitterTitle;
 
   std::shared_ptr<TextObj> m_TextBtnOk;

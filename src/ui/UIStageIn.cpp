@@ -7,10 +7,8 @@
 
 std::shared_ptr<UIStageIn> UIStageIn::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIStageIn>();
-  self->m_goUIStageInPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::StageIn);
-  engine::Element* content = ScreenTemplate::Instantiate(self->m_goUIStageInPrefab, a_holder);
-  self->m_goUIStageIn = content;
-  self->m_Anim = content->animator();
+  engine::Element* content =
+      self->BuildContent(ResMgr::eUIPrefab::StageIn, a_holder, self->m_goUIStageInPrefab, self->m_goUIStageIn);
   self->m_Text = TextObj::CreateWithFind(content, "text_title");
   if (self->m_Text) {
     const SaveData& save = SaveData::Instance();
@@ -32,5 +30,3 @@ void UIStageIn::AnimStay() {
 void UIStageIn::Start() {
   if (m_Bg) m_Bg->texture = ScreenTemplate::Catalogue().GetBgPict(m_BgId);
 }
-
-void UIStageIn::Update() { StepCycle(m_Anim); }

@@ -25,11 +25,9 @@ class UIStageIn : public WindowCycle {
   void AnimStay();
 
   void Start() override;
-  void Update() override;
 
   std::string m_goUIStageInPrefab;
   engine::ElementRef m_goUIStageIn;
-  engine::Animator* m_Anim = nullptr;
   std::shared_ptr<TextObj> m_Text;
   engine::RawImage* m_Bg = nullptr;
   int32_t m_BgId = 0;

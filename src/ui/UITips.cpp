@@ -11,10 +11,8 @@ using ID = TextData::eID;
 
 std::shared_ptr<UITips> UITips::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UITips>();
-  self->m_UIInfoPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::Tips);
-  engine::Element* content = ScreenTemplate::Instantiate(self->m_UIInfoPrefab, a_holder);
-  self->m_UIInfo = content;
-  self->m_Anim = content->animator();
+  engine::Element* content =
+      self->BuildContent(ResMgr::eUIPrefab::Tips, a_holder, self->m_UIInfoPrefab, self->m_UIInfo);
   self->m_TextMain = Util::SearchChild<engine::Text>(content, "text_main");
   self->m_TextTitle = TextObj::CreateWithFind(content, "text_title");
   if (self->m_TextTitle) self->m_TextTitle->SetData(ID::ZAM_TIPS_WINDOW_000);
@@ -68,5 +66,3 @@ void UITips::Start() {
   ShowPage();
   SoundMgr::PlaySE(SoundID::SE::ZAM_SE_TIPSAPPEAR);
 }
-
-void UITips::Update() { StepCycle(m_Anim); }

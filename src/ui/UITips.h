@@ -36,16 +36,11 @@ class UITips : public WindowCycle {
   // Turns to the next page and shows it; false on the last page, where the
   // page index stays past the end.
   bool Next();
-  bool IsOpenEnd() const { return m_Act00 == Showing; }
-  // Closing has been asked for: its buttons no longer count.
-  bool IsClosing() const { return m_Close || m_Act00 >= Closing; }
 
   void Start() override;
-  void Update() override;
 
   std::string m_UIInfoPrefab;
   engine::ElementRef m_UIInfo;
-  engine::Animator* m_Anim = nullptr;
   int32_t m_TipsId = 0;
   int32_t m_SubId = 0;
   std::shared_ptr<TextObj> m_TextTitle;

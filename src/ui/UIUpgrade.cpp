@@ -12,9 +12,7 @@
 std::shared_ptr<UIUpgrade> UIUpgrade::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIUpgrade>();
   engine::Element* window =
-      ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::Upgrade), a_holder);
-  self->m_goUIUpgrade = window;
-  self->m_Anim = window->animator();
+      self->BuildContent(ScreenTemplate::Name(ResMgr::eUIPrefab::Upgrade), a_holder, self->m_goUIUpgrade);
   self->m_TextCoin = Util::SearchChild<engine::Text>(window, "text_num");
   self->m_TextTitle = TextObj::CreateWithFind(window, "text_title");
   if (self->m_TextTitle) self->m_TextTitle->SetData(TextData::eID::ZAM_UPGRADE_WINDOW_000);
@@ -58,5 +56,5 @@ void UIUpgrade::Start() {
 
 void UIUpgrade::Update() {
   if (m_TextCoin) m_TextCoin->text = std::to_string(SaveData::Instance().m_CoinNum);
-  StepCycle(m_Anim);
+  StepCycle();
 }

@@ -31,10 +31,7 @@ class UIUpgrade : public WindowCycle {
   // a_stepbattle: opened while a boss or Satan is fought, which is the only
   // time the boss-step row can be bought.
   void SetData(bool a_stepbattle);
-  bool IsOpenEnd() const { return m_Act00 == Showing; }
   bool IsStepBattle() const { return m_StepBattle; }
-  // Closing has been asked for: its rows no longer sell.
-  bool IsClosing() const { return m_Close || m_Act00 >= Closing; }
   void UpdateParamAll();
   // The row of an upgrade type, if the window has one.
   UIUpgradeList* Row(int32_t a_type) const;
@@ -44,7 +41,6 @@ class UIUpgrade : public WindowCycle {
 
   engine::ElementRef m_goUIUpgrade;
   engine::ElementRef m_goListRoot;
-  engine::Animator* m_Anim = nullptr;
   bool m_StepBattle = false;
   engine::Text* m_TextCoin = nullptr;
   std::vector<engine::BehaviourRef<UIUpgradeList>> m_UIUpgradeList;

@@ -3,6 +3,7 @@
 #include "engine/Element.h"
 #include "engine/Time.h"
 #include "sound/SoundMgr.h"
+#include "ui/ScreenTemplate.h"
 
 namespace {
 
@@ -24,11 +25,25 @@ float WindowCycle::WakeAfter() const {
   }
 }
 
-void WindowCycle::StepCycle(engine::Animator* a_anim) {
+engine::Element* WindowCycle::BuildContent(ResMgr::eUIPrefab a_id, engine::Element* a_holder, std::string& a_name,
+                                           engine::ElementRef& a_content) {
+  a_name = ScreenTemplate::Name(a_id);
+  return BuildContent(a_name, a_holder, a_content);
+}
+
+engine::Element* WindowCycle::BuildContent(const std::string& a_template, engine::Element* a_holder,
+                                           engine::ElementRef& a_content) {
+  engine::Element* content = ScreenTemplate::Instantiate(a_template, a_holder);
+  a_content = content;
+  m_Anim = content->animator();
+  return content;
+}
+
+void WindowCycle::StepCycle() {
   switch (m_Act00) {
     case Opening:
-      if (AnimEnded(a_anim)) {
-        Play(a_anim, "stay");
+      if (AnimEnded(m_Anim)) {
+        Play(m_Anim, "stay");
         m_Act00 = Showing;
       }
       break;
@@ -36,14 +51,14 @@ void WindowCycle::StepCycle(engine::Animator* a_anim) {
       if (m_Rules.countdown == eCountdown::OnceClosed && !m_Close) break;
       if (m_Rules.deadTime == eDeadTime::CountThenTest) m_DeadTime -= engine::Time::deltaTime();
       if (m_DeadTime < 0) {
-        Play(a_anim, "out");
+        Play(m_Anim, "out");
         if (m_Rules.closeSE != SoundID::SE::COUNT) SoundMgr::PlaySE(m_Rules.closeSE);
         m_Act00 = Closing;
       }
       if (m_Rules.deadTime == eDeadTime::TestThenCount) m_DeadTime -= engine::Time::deltaTime();
       break;
     case Closing:
-      if (AnimEnded(a_anim)) {
+      if (AnimEnded(m_Anim)) {
         m_Act00 = Ended;
         m_IsEnd = true;
         if (m_Rules.onEnd == eOnEnd::Remove) element()->Destroy();

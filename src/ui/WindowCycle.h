@@ -5,10 +5,13 @@
 // window, the tips window and the credits window all run this one cycle.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Animation.h"
 #include "engine/Behaviour.h"
+#include "engine/Element.h"
 #include "sound/SoundID.h"
+#include "ui/ResMgr.h"
 
 class WindowCycle : public engine::Behaviour {
  public:
@@ -39,15 +42,24 @@ class WindowCycle : public engine::Behaviour {
     m_DeadTime = a_time;
   }
   bool IsEnd() const { return m_IsEnd; }
+  // The entry animation has played and the window shows.
+  bool IsOpenEnd() const { return m_Act00 == Showing; }
+  // Closing has been asked for: the window's buttons no longer count, so what
+  // they do happens once however often they are tapped.
+  bool IsClosing() const { return m_Close || m_Act00 >= Closing; }
 
   // A window that shows until told to close needs no frames meanwhile; a
   // countdown is due when it runs out; opening and closing play animations.
   float WakeAfter() const override;
+  // One frame of the cycle; a window with more to do each frame adds to it.
+  void Update() override { StepCycle(); }
 
   int32_t m_Act00 = Opening;
   bool m_IsEnd = false;
   bool m_Close = false;
   float m_DeadTime;
+  // The animation player of the window's content, which the cycle plays.
+  engine::Animator* m_Anim = nullptr;
 
   // An animation has ended once its state's normalised time reaches 1; a
   // template without animations has nothing to wait for.
@@ -56,8 +68,16 @@ class WindowCycle : public engine::Behaviour {
  protected:
   WindowCycle(Rules a_rules, float a_deadTime) : m_DeadTime(a_deadTime), m_Rules(a_rules) {}
 
-  // One frame of the cycle, played on a_anim.
-  void StepCycle(engine::Animator* a_anim);
+  // Builds the window's content under a_holder from the catalogue's template
+  // a_id, whose name a_name keeps, or from the template named a_template;
+  // a_content keeps the content, and its animation player runs the cycle.
+  engine::Element* BuildContent(ResMgr::eUIPrefab a_id, engine::Element* a_holder, std::string& a_name,
+                                engine::ElementRef& a_content);
+  engine::Element* BuildContent(const std::string& a_template, engine::Element* a_holder,
+                                engine::ElementRef& a_content);
+
+  // One frame of the cycle, played on m_Anim.
+  void StepCycle();
 
  private:
   Rules m_Rules;

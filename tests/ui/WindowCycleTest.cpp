@@ -15,7 +15,6 @@ namespace {
 class PlainWindow : public WindowCycle {
  public:
   PlainWindow(Rules a_rules, float a_deadTime) : WindowCycle(a_rules, a_deadTime) {}
-  void Update() override { StepCycle(element()->animator()); }
 };
 
 std::shared_ptr<PlainWindow> MakeWindow(ScreenStage& a_stage, WindowCycle::Rules a_rules, float a_deadTime) {
@@ -23,7 +22,9 @@ std::shared_ptr<PlainWindow> MakeWindow(ScreenStage& a_stage, WindowCycle::Rules
   auto states = std::make_shared<std::vector<engine::AnimState>>(std::vector<engine::AnimState>{
       {"in", 0.25f, false, {}}, {"stay", 1, true, {}}, {"out", 0.25f, false, {}}});
   holder->SetAnimator(states);
-  return holder->AddBehaviour<PlainWindow>(a_rules, a_deadTime);
+  auto window = holder->AddBehaviour<PlainWindow>(a_rules, a_deadTime);
+  window->m_Anim = holder->animator();
+  return window;
 }
 
 const WindowCycle::Rules kWindow{WindowCycle::eCountdown::OnceClosed, WindowCycle::eOnEnd::Remove, SE::COUNT};
