@@ -1,8 +1,8 @@
 #pragma once
 // The life of an announcement or a small window, kept in m_Act00: it opens
 // (entry animation), shows (a countdown, always or once it is told to close),
-// closes ("out") and ends. The stage and enemy announcements, the information
-// window, the tips window and the credits window all run this one cycle.
+// closes ("out") and ends. The stage and enemy announcements, the information,
+// tips, credits, upgrade, result and advert windows all run this one cycle.
 
 #include <cstdint>
 #include <string>
