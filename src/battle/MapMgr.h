@@ -7,7 +7,6 @@
 //   MapMgrFall.cpp       falling, refilling, intervals, shuffling, side slots
 //   MapMgrSave.cpp       copying the board to the save record and back
 //   MapMgrEffects.cpp    the flying copies, trails and shock rims of a move
-//   MapMgrHooks.cpp      calls into work that is not here yet (tips, menus, chests)
 //   MapMgrFlow.cpp       the frame step, dispatch, Init, Load, TouchWait
 //   MapMgrModes.cpp      the modes between two waits for a touch
 //   MapMgrSuccession.cpp the next enemy, bosses, Satan, game over
@@ -18,6 +17,7 @@
 //   MapMgrSkill.cpp      the skill buttons, the skill mode, the slider's drag
 //   MapMgrTreasure.cpp   what chests hold and paying it, with its notice
 //   MapMgrTips.cpp       the tips: their conditions, announcements and window
+//   MapMgrAds.cpp        the advert chests' button and window, the video modes
 // The board's rules are the values and functions of board/; MapMgr keeps the
 // board's values, asks those functions what a tap or a refill does, and shows
 // the outcome on the panels.
@@ -45,6 +45,8 @@ class ParamEnemy;
 class ParamStage;
 class ResultWindows;
 class TextObj;
+class UIAds;
+class UIAdsIcon;
 class UIBalloon;
 class UIEnemyAttack;
 class UIEnemyDead;
@@ -221,8 +223,7 @@ class MapMgr {
   void Save();
   bool Load();
 
-  // ---- calls into other work (MapMgrHooks.cpp): each one is where the board
-  // hands over to effects, skills, treasure, header or the flow.
+  // ---- what a move shows: its effects (MapMgrEffects.cpp) and the combo counter
   void CreateCombo(int32_t a_combo);
   void CreateEffectTrail(int32_t a_xx, int32_t a_yy, int32_t a_pane, int32_t a_angle_left, int32_t a_ten);
   void CreateEffectShockRim(int32_t a_pane, int32_t a_xx, int32_t a_yy);
@@ -231,7 +232,6 @@ class MapMgr {
   void CreateBlockObjectDead(int32_t a_xx, int32_t a_yy, int32_t a_tgt_xx, int32_t a_tgt_yy);
   // The pending blow of the effects: set at the start of every move.
   void SetEffectDeadPending();
-  void OnPointerClickDelegateAds();
   // The rest of building that belongs to the flow: balloon, mode machine, skill
   // overlays, title screen.
   void OnBoardBuilt();
@@ -314,7 +314,6 @@ class MapMgr {
   void ActExec_EscapeSatan(eActID a_act);
   void ActExec_EscapeBossResult(eActID a_act);
   void ActExec_EscapeBossAdsQa(eActID a_act);
-  void ActExec_AdsDispEscape(eActID a_act);
   // The fleeing enemy's screen of both escapes, and its end 0.5 s after its
   // animation (true once it is gone).
   void ShowEscapeScreen();
@@ -387,6 +386,19 @@ class MapMgr {
   // instead (ignored for its first second of countdown, then it closes it).
   bool TapTipsNotice();
 
+  // Advert chests and videos (MapMgrAds.cpp): the footer's chest button on
+  // the offer schedule, its window showing what the chest holds, taking the
+  // chest, and the modes that wait for the window or for a video.
+  void AdsBoxExec();
+  void OnPointerClickDelegateAds();
+  void OnPointerClickDelegateAdsClose();
+  void OnPointerClickDelegateAdsStart();
+  // Pays the chest on offer with S = 10 and M = 1 and ends the offer.
+  void AdsBoxGet();
+  void ActExec_AdsQA(eActID a_act);
+  void ActExec_AdsDisp(eActID a_act);
+  void ActExec_AdsDispEscape(eActID a_act);
+
   // Succession (MapMgrSuccession.cpp).
   // Pays the finished enemy and advances; the windows that pay themselves call
   // AdvanceToNextEnemy.
@@ -435,6 +447,7 @@ class MapMgr {
   engine::ElementRef m_goUIConfig;
   engine::ElementRef m_goUIRecode;
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
+  engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
   engine::BehaviourRef<UITips> m_UITips;
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
   std::unique_ptr<ResultWindows> m_ResultWindows;
@@ -453,6 +466,8 @@ class MapMgr {
   engine::Animator* m_SatanEscapeAnim = nullptr;
 
   // Header and footer widgets, made once when the board is built.
+  engine::ElementRef m_goUIBtnBox;
+  std::unique_ptr<UIAdsIcon> m_UIAdsIcon;
   std::unique_ptr<UIGameHeader> m_UIGameHeader;
   std::unique_ptr<UILeftGauge> m_LeftGauge;
   std::unique_ptr<UILeftGauge> m_RightGauge;
@@ -469,6 +484,10 @@ class MapMgr {
   // ==== end of battle flow ====
 
  private:
+  // Steps 0 to 2 of a video mode, in m_Cnt00: wait up to a second for the
+  // service, ask for the video and count it, wait for its answer. True once
+  // done, a_watched set when the video was watched to the end.
+  bool StepVideo(bool& a_watched);
   // Every panel of the board shows its value again.
   void ShowBoard();
   void ShowCell(int32_t a_xx, int32_t a_yy);

@@ -5,6 +5,7 @@
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "ui/ResultWindows.h"
+#include "ui/UIAdsIcon.h"
 #include "ui/UIGameHeader.h"
 #include "ui/UIGaugeSkill.h"
 #include "ui/UILeftGauge.h"

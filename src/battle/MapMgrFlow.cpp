@@ -18,6 +18,7 @@
 #include "text/TextObj.h"
 #include "ui/ResultWindows.h"
 #include "ui/UIAds.h"
+#include "ui/UIAdsIcon.h"
 #include "ui/UIBalloon.h"
 #include "ui/UICombo.h"
 #include "ui/UIGameHeader.h"
@@ -107,6 +108,10 @@ void MapMgr::GameObjectLinkSetup() {
   m_goUpgRim = engine::SearchPath(footer, "btn_coin/rim");
   m_goRebornBtn = Util::FindChild(footer, "btn_reborn");
   m_goRebornRim = engine::SearchPath(footer, "btn_reborn/rim");
+  if (engine::Element* box = Util::FindChild(footer, "btn_box")) {
+    m_goUIBtnBox = box;
+    m_UIAdsIcon = std::make_unique<UIAdsIcon>(box);
+  }
 }
 
 void MapMgr::Exec() {
@@ -146,6 +151,7 @@ void MapMgr::Exec() {
   }
   if (m_PCGauge) m_PCGauge->SetVal(save.m_PlayerLife);
   if (m_UIGameHeader) m_UIGameHeader->UpdateEnemyHp();
+  AdsBoxExec();
 }
 
 bool MapMgr::DeleteSubMenu() {
@@ -154,6 +160,11 @@ bool MapMgr::DeleteSubMenu() {
     return true;
   }
   if (DeleteMenus()) return true;
+  if (UIAds* ads = m_UIAds.get()) {
+    ads->Close(0);
+    m_UIAds.reset();
+    return true;
+  }
   if (m_UITips) {
     OnPointerClickDelegateTipsClose(true);
     return true;
@@ -199,6 +210,8 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::EscapeBossResult: ActExec_EscapeBossResult(a_act); break;
     case eMode::EscapeBossAdsQa: ActExec_EscapeBossAdsQa(a_act); break;
     case eMode::AdsDispEscape: ActExec_AdsDispEscape(a_act); break;
+    case eMode::AdsDisp: ActExec_AdsDisp(a_act); break;
+    case eMode::AdsQA: ActExec_AdsQA(a_act); break;
     case eMode::UpgradeMenu: ActExec_UpgradeMenu(a_act); break;
     case eMode::RebornMenu: ActExec_RebornMenu(a_act); break;
     case eMode::TransmigrateCoinUpg: ActExec_TransmigrateCoinUpg(a_act); break;
@@ -303,6 +316,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       TouchCheckState(true);
       m_UseSkill = false;
       RaiseWaitTips();
+      AdsBoxExec();
       break;
     }
     case eActID::Exec:
@@ -366,7 +380,7 @@ int32_t MapMgr::TouchWaitCode(bool a_step2) const {
   if (a_step2 && m_RebornClick) return kToRebornMenu;
   if (m_goUIConfig) return kToConfigMenu;
   if (m_goUIRecode) return kToRecodeMenu;
-  if (m_ResultWindows && m_ResultWindows->m_UIAds) return kToAdsQA;
+  if (m_UIAds) return kToAdsQA;
   if (m_ShareExec) return kToShare;
   return 0;
 }

@@ -8,6 +8,8 @@
 
 #include "battle/MapMgr.h"
 #include "board/Groups.h"
+#include "platform/VideoAdsScript.h"
+#include "save/SaveData.h"
 #include "ui/ResultWindows.h"
 #include "ui/UIGameHeader.h"
 #include "ui/UITitle.h"
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr float kNoWake = engine::Behaviour::kNoWake;
+// Seconds between two looks at a video service that might stop being ready.
+constexpr float kVideoPoll = 0.5f;
 
 // Waiting for a result window the player closes; awake once it has gone.
 float WhileWindowOpen(const std::unique_ptr<ResultWindows>& a_windows) {
@@ -59,6 +63,16 @@ float MapMgr::WakeAfter() const {
     // The picture is given half a second before the share.
     case eMode::Share:
       if (m_Cnt00 == 0) flow = std::max(0.0f, m_Wait00);
+      break;
+    // A bronze chest's window waits for the player; a silver one's must also
+    // see the video service go, so it looks now and then.
+    case eMode::AdsQA:
+      if (m_Cnt00 == 0 && m_UIAds) flow = SaveData::Instance().IsTypeAdsBoxSilver() ? kVideoPoll : kNoWake;
+      break;
+    // A video playing: its answer wakes the game through the video adapter.
+    case eMode::AdsDisp:
+    case eMode::AdsDispEscape:
+      if (m_Cnt00 == 2 && !VideoAdsScript::s_AdsStatFlagEnd) flow = kNoWake;
       break;
     case eMode::Tips:
       // The tips window waits for its reader; once it is closed the wait comes back.

@@ -192,7 +192,9 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
           m_Cnt00 = 2;
           MoveOverBlock();
           NewBlock();
-          TouchCheckState(true);
+          // The chest button's schedule counts the settled move; a chest it
+          // offers is filled for the board as it now stands.
+          save.AdsCalcBox(TouchCheckState(true), RandomDraw());
         }
       } else if (m_Cnt00 == 2) {
         if (BlockMove()) {

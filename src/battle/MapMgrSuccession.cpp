@@ -26,13 +26,11 @@ using BGM = SoundID::BGM;
 
 namespace {
 
-// The waits of the escapes and of the boss's video, in seconds of frame time:
-// the picture for sharing is taken before the escape shows, the escape screen
-// stays a moment after its animation, and a video service that is not ready
-// within a second is given up on.
+// The waits of the escapes, in seconds of frame time: the picture for sharing
+// is taken before the escape shows, and the escape screen stays a moment
+// after its animation.
 constexpr float kEscapeCaptureWait = 0.5f;
 constexpr float kEscapeLinger = 0.5f;
-constexpr float kVideoReadyWait = 1;
 
 }  // namespace
 
@@ -315,45 +313,6 @@ void MapMgr::ActExec_EscapeSatan(eActID a_act) {
       break;
     case eActID::Check:
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::StageIn);
-      break;
-    default:
-      break;
-  }
-}
-
-void MapMgr::ActExec_AdsDispEscape(eActID a_act) {
-  SaveData& save = SaveData::Instance();
-  VideoAdsScript* ads = VideoAdsScript::GetInstance();
-  switch (a_act) {
-    case eActID::Init:
-      m_Cnt00 = 0;
-      m_Wait00 = kVideoReadyWait;
-      VideoAdsScript::s_AdsStatFlag = false;
-      break;
-    case eActID::Exec:
-      if (m_Cnt00 == 0) {
-        if (ads && ads->IsReady()) {
-          m_Cnt00 = 1;
-        } else {
-          m_Wait00 -= engine::Time::deltaTime();
-          if (m_Wait00 < 0) m_Cnt00 = -1;
-        }
-      } else if (m_Cnt00 == 1) {
-        save.m_RecodeAdsPlayCount = SatAdd<int64_t>(save.m_RecodeAdsPlayCount, 1);
-        ads->ShowAd();
-        m_Cnt00 = 2;
-      } else if (m_Cnt00 == 2) {
-        if (VideoAdsScript::s_AdsStatFlagEnd) {
-          if (VideoAdsScript::s_AdsStatFlag) {
-            save.AddBattleTurnCount();
-            save.Save();
-          }
-          m_Cnt00 = -1;
-        }
-      }
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
       break;
     default:
       break;

@@ -1,13 +1,17 @@
 #include "game/GameHost.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/Util.h"
 #include "engine/UtilSearch.h"
 #include "text/TextObj.h"
 
 #include "game/GameMgr.h"
+#include "platform/AnalyticsScript.h"
 #include "platform/FakeVideoAds.h"
+#include "platform/RecordingAnalytics.h"
 #include "platform/RecordingShare.h"
 #include "platform/ShareScript.h"
 #include "platform/VideoAdsScript.h"
@@ -37,6 +41,13 @@ engine::Element* AddLayer(engine::Element& a_parent, const char* a_name) {
   return layer;
 }
 
+// The file the analytics events are appended to, or none. The name is only
+// ever opened for appending.
+std::filesystem::path AnalyticsLog() {
+  const char* path = std::getenv(GameHost::kAnalyticsLogVariable);
+  return path ? std::filesystem::path(path) : std::filesystem::path();
+}
+
 }  // namespace
 
 GameHost::GameHost(std::unique_ptr<AudioBackend> a_audio, std::shared_ptr<VideoAdsProvider> a_videoAds,
@@ -44,14 +55,19 @@ GameHost::GameHost(std::unique_ptr<AudioBackend> a_audio, std::shared_ptr<VideoA
     : m_Audio(a_audio ? std::move(a_audio) : std::make_unique<RecordingAudioBackend>(
                                          SilentClipLength, RecordingAudioBackend::eCalls::Dropped)),
       m_VideoAds(a_videoAds ? std::move(a_videoAds) : std::make_shared<FakeVideoAds>()),
-      m_Share(a_share ? std::move(a_share) : std::make_shared<RecordingShare>()) {}
+      m_Share(a_share ? std::move(a_share) : std::make_shared<RecordingShare>()),
+      m_Analytics(std::make_shared<RecordingAnalytics>(AnalyticsLog())) {}
 
-GameHost::~GameHost() { ShareScript::Reset(); }
+GameHost::~GameHost() {
+  ShareScript::Reset();
+  AnalyticsScript::Reset();
+}
 
 void GameHost::Start() {
   Templates();
   m_GlobalMgr.Awake();
   ShareScript::SetProvider(m_Share);
+  AnalyticsScript::SetProvider(m_Analytics);
   const SaveLoadReport& saved = SaveData::LoadAtStart();
   m_Scene.RegisterScene("Game", [this](engine::Scene& s) { BuildGameScene(s); });
   m_Scene.LoadSceneNow("Game");
@@ -133,6 +149,8 @@ void GameHost::BuildGameScene(engine::Scene& a_scene) {
   gameMgr->Create(canvas, m_UICanvasTips.get(), title.get());
   m_GameMgr = gameMgr;
 }
+
+FakeVideoAds* GameHost::fakeVideoAds() const { return dynamic_cast<FakeVideoAds*>(m_VideoAds.get()); }
 
 const RecordingShare* GameHost::recordedShares() const { return dynamic_cast<const RecordingShare*>(m_Share.get()); }
 

@@ -13,6 +13,8 @@
 #include "engine/TemplateLibrary.h"
 #include "sound/AudioBackend.h"
 
+class FakeVideoAds;
+class RecordingAnalytics;
 class GameMgr;
 class MapMgr;
 class RecordingShare;
@@ -85,6 +87,14 @@ class GameHost {
   AudioBackend& audio() { return *m_Audio; }
   // The shares so far, when no service was given; nothing otherwise.
   const RecordingShare* recordedShares() const;
+  // The video service when none was given (tests, headless runs): no video
+  // ready until told; nothing otherwise.
+  FakeVideoAds* fakeVideoAds() const;
+  // Every analytics event of the game so far. They stay on the machine: in
+  // memory, and appended one JSON line each to the file the environment
+  // variable kAnalyticsLogVariable names, when it names one.
+  static constexpr const char* kAnalyticsLogVariable = "PELORIX_ANALYTICS_LOG";
+  const RecordingAnalytics& recordedAnalytics() const { return *m_Analytics; }
 
   // The scene's layers: the main UI layer and the tips layer above it.
   engine::Element* uiCanvas() const { return m_UICanvas.get(); }
@@ -109,6 +119,7 @@ class GameHost {
   engine::ElementRef m_NoticeLayer;
   std::shared_ptr<VideoAdsProvider> m_VideoAds;
   std::shared_ptr<ShareProvider> m_Share;
+  std::shared_ptr<RecordingAnalytics> m_Analytics;
   engine::BehaviourRef<GameMgr> m_GameMgr;
   bool m_BackKey = false;
   bool m_WantsQuit = false;

@@ -1,11 +1,14 @@
 #include "game/HeadlessRunner.h"
 
+#include <optional>
+
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "engine/Element.h"
 #include "game/GameHost.h"
 #include "game/HeadlessDump.h"
 #include "game/HeadlessInput.h"
+#include "platform/FakeVideoAds.h"
 
 using HeadlessScript::Command;
 
@@ -53,6 +56,7 @@ std::string HeadlessRunner::Execute(const Command& a_command) {
     case Command::eKind::Release:
       m_Host.scene().PointerUp({static_cast<float>(a_command.x), static_cast<float>(a_command.y)});
       return {};
+    case Command::eKind::Video: return Video(a_command.text);
     case Command::eKind::Dump: {
       std::string error;
       HeadlessDump::Write(m_Host, a_command.text, error);
@@ -60,6 +64,18 @@ std::string HeadlessRunner::Execute(const Command& a_command) {
     }
   }
   return "unknown command";
+}
+
+std::string HeadlessRunner::Video(const std::string& a_result) {
+  FakeVideoAds* video = m_Host.fakeVideoAds();
+  if (!video) return "this run's video service is not the headless one";
+  using eResult = VideoAdsProvider::eResult;
+  video->SetReady(a_result != "off");
+  video->SetAnswer(a_result == "finished"  ? std::optional{eResult::Finished}
+                   : a_result == "skipped" ? std::optional{eResult::Skipped}
+                   : a_result == "failed"  ? std::optional{eResult::Failed}
+                                           : std::nullopt);
+  return {};
 }
 
 std::string HeadlessRunner::ModeName() const {

@@ -29,6 +29,9 @@ class HeadlessRunner {
   // Empty on success, otherwise why the command failed.
   std::string Execute(const HeadlessScript::Command& a_command);
   std::string Until(const std::string& a_mode, int a_limit);
+  // Readies the headless video service with a_result for every video, or
+  // "off" for none ready.
+  std::string Video(const std::string& a_result);
   std::string Tap(const std::string& a_path);
   std::string Cell(int a_column, int a_row, double a_holdSeconds, bool a_hold);
   std::string Drag(int a_column, int a_row, double a_dx);

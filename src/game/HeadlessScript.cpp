@@ -114,6 +114,11 @@ Parsed Parse(std::string_view a_text) {
     } else if (verb == "back") {
       if (args != 0) return fail("usage: back");
       out.lines.push_back({number, {Command::eKind::Back, 0, 0, 0, 0, {}}});
+    } else if (verb == "video") {
+      const bool ready = args == 2 && w[1] == "ready" && (w[2] == "finished" || w[2] == "skipped" || w[2] == "failed");
+      const bool off = args == 1 && w[1] == "off";
+      if (!ready && !off) return fail("usage: video ready finished|skipped|failed, or video off");
+      out.lines.push_back({number, {Command::eKind::Video, 0, 0, 0, 0, ready ? w[2] : w[1]}});
     } else if (verb == "dump") {
       if (args != 1) return fail("usage: dump FILE");
       out.lines.push_back({number, {Command::eKind::Dump, 0, 0, 0, 0, w[1]}});

@@ -19,6 +19,10 @@
 //                         is 0 0, y grows upwards), as a finger or the mouse
 //                         does it: the element under the point takes it
 //   back                  the device's back key
+//   video ready RESULT    the headless video service has a video ready, and
+//                         every video it shows ends with RESULT: finished,
+//                         skipped or failed
+//   video off             no video is ready (as at the start of a run)
 //   dump FILE             write the state as JSON
 
 #include <optional>
@@ -29,13 +33,14 @@
 namespace HeadlessScript {
 
 struct Command {
-  enum class eKind { Frames, Until, Tap, Cell, Hold, Back, Dump, Drag, Press, Move, Release };
+  enum class eKind { Frames, Until, Tap, Cell, Hold, Back, Dump, Drag, Press, Move, Release, Video };
   eKind kind = eKind::Frames;
   int count = 0;      // frames N; the frame limit of until
   int column = 0;     // cell, hold, drag
   int row = 0;        // cell, hold, drag
   double seconds = 0;  // hold
-  std::string text;   // the mode of until, the path of tap, the file of dump
+  std::string text;   // the mode of until, the path of tap, the file of dump, the video's
+                      // result ("finished", "skipped", "failed"; "off" for none ready)
   double x = 0;        // press, move, release; the DX of drag
   double y = 0;        // press, move, release
 };

@@ -176,6 +176,28 @@ class SaveData : public SavableSingleton<SaveData> {
   int32_t GetComboBoost(int32_t /*a_add*/) const { return m_BlockComboBoostCnt; }
   void AddComboBoost(int32_t a_add);
 
+  // ---- Advert chests (SaveDataAds.cpp) ----
+  // The chest types of m_AdsBoxType.
+  static constexpr int32_t kAdsBoxNone = 0;
+  static constexpr int32_t kAdsBoxSilver = 1;
+  static constexpr int32_t kAdsBoxBronze = 2;
+  // Moves an offer stays, by colour.
+  static constexpr int32_t kAdsBoxDispSilver = 20;
+  static constexpr int32_t kAdsBoxDispBronze = 10;
+  // The contents of m_AdsBoxItemType, as the resource catalogue numbers its
+  // reward icons (ResMgr::eAdsItem): coins, combo boost, a heart, then the
+  // red, blue and green potions.
+  static constexpr int32_t kAdsItemCoin = 0;
+  static constexpr int32_t kAdsItemCombo = 1;
+  static constexpr int32_t kAdsItemLife = 2;
+  static constexpr int32_t kAdsItemSkillR = 3;
+  // One step of the offer schedule, once per settled move: an offer on show
+  // counts down and may run out; otherwise the interval counts down, and when
+  // it is through a bronze or silver chest is offered (silver with the chance
+  // the bronze offers before it built up) and its content drawn at once.
+  // a_isten: the settled board offers a ten-erase. a_draw is the random stream.
+  void AdsCalcBox(bool a_isten, const TreasureFlow::Draw& a_draw);
+
   int32_t GetAdsItem() const { return m_AdsBoxItemType; }
   int32_t GetBoxDispCount() const { return m_AdsBoxDispCount; }
   bool IsDispAdsBox() const { return m_AdsBoxType > 0; }

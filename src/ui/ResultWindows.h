@@ -63,7 +63,7 @@ class ResultWindows {
 
   engine::BehaviourRef<UIResult> m_UIResult;
   bool m_Result = false;
-  // The advert window, shared with the chest offers.
+  // The advert window of the boss-step offer.
   engine::BehaviourRef<UIAds> m_UIAds;
   bool m_AdsEscapeLook = false;
 

@@ -29,6 +29,26 @@ void UIAds::SetBossEscape() {
   }
 }
 
+void UIAds::SetBox(bool a_silver, ResMgr::eAdsItem a_item, int32_t a_amount) {
+  using ID = TextData::eID;
+  using Item = ResMgr::eAdsItem;
+  if (m_ImageIcon) m_ImageIcon->sprite = ScreenTemplate::Catalogue().GetAdsItemIcon(a_item);
+  if (m_TextTitle) m_TextTitle->SetData(ID::ZAM_TIPS_WINDOW_000);
+  if (m_TextMain) m_TextMain->SetData(a_silver ? ID::ZAM_TIPS_AD_000 : ID::ZAM_TIPS_AD_001);
+  if (m_TextBtn) m_TextBtn->SetData(a_silver ? ID::ZAM_TIPS_AD_BUTTON_000 : ID::ZAM_TIPS_AD_BUTTON_001);
+  if (!m_TextItem) return;
+  switch (a_item) {
+    case Item::Coin: m_TextItem->SetData(ID::ZAM_TIPS_AD_TRESURE_000); break;
+    case Item::Combo: m_TextItem->SetData(ID::ZAM_TIPS_AD_TRESURE_005); break;
+    case Item::Life: m_TextItem->SetData(ID::ZAM_TIPS_AD_TRESURE_001); break;
+    case Item::SkillR: m_TextItem->SetData(ID::ZAM_TIPS_AD_TRESURE_002); break;
+    case Item::SkillB: m_TextItem->SetData(ID::ZAM_TIPS_AD_TRESURE_003); break;
+    case Item::SkillG: m_TextItem->SetData(ID::ZAM_TIPS_AD_TRESURE_004); break;
+    case Item::Num: break;
+  }
+  m_TextItem->AddTag("[0]", int64_t{a_amount});
+}
+
 void UIAds::Start() {
   SoundMgr::PlaySE(SoundID::SE::ZAM_SE_BUTTONTAP);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The advert window: it offers something for watching a video (a boss's extra
-// steps) and waits for the player to accept or decline. Its buttons belong to
+// steps, a silver chest) or a bronze chest to open, shows what it gives, and
+// waits for the player to accept or decline. Its buttons belong to
 // whoever opened it; the window only shows the offer and runs its cycle.
 
 #include <memory>
 
 #include "engine/Element.h"
+#include "ui/ResMgr.h"
 #include "ui/WindowCycle.h"
 
 class TextObj;
@@ -23,6 +25,9 @@ class UIAds : public WindowCycle {
 
   // The offer of more steps when a boss is about to escape.
   void SetBossEscape();
+  // The footer's chest: silver (opened by a video) or bronze, and what it
+  // holds, a_amount of a_item, as taking it will pay.
+  void SetBox(bool a_silver, ResMgr::eAdsItem a_item, int32_t a_amount);
 
   void Start() override;
 

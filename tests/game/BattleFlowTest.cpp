@@ -114,13 +114,12 @@ TEST_F(FlowFixture, AModeWithNoHandlerSaysSoAndGoesBackToTheWait) {
   Log::SetSink([&](Log::eLevel a_level, std::string_view a_line) {
     if (a_level == Log::eLevel::Error) errors.emplace_back(a_line);
   });
-  // An accepted silver chest leads the wait into the chest's video mode, which
-  // has no handler here.
+  // Every mode of the table has its handler now; a value past the table (a
+  // programming error) is what is left to catch.
   MapMgr& map = *host.mapMgr();
-  map.m_AdsCkeck = true;
-  EXPECT_EQ(RunUntil(host, MapMgr::eMode::AdsDisp, 20, false).back(), "AdsDisp");
-  map.m_AdsCkeck = false;
-  EXPECT_EQ(RunUntil(host, MapMgr::eMode::TouchWait, 20, false).back(), "TouchWait");
+  map.m_ActMode.Init(MapMgr::eMode::Count);
+  ASSERT_EQ(map.GetMode(), MapMgr::eMode::Count);
+  EXPECT_EQ(RunUntil(host, MapMgr::eMode::TouchWait, 20, false), (Modes{"TouchWait"})) << "at its first Check";
   Log::SetSink({});
-  EXPECT_EQ(errors, (std::vector<std::string>{"MapMgr: no handler for the mode AdsDisp"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"MapMgr: no handler for the mode Count"}));
 }

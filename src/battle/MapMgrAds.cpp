@@ -1,0 +1,248 @@
+// The advert chests: every so many settled moves the footer's chest button
+// offers a bronze chest, opened with a touch, or a silver one, opened by
+// watching a video to the end, for a number of moves. Its window shows what
+// the chest holds before it is taken. Also the modes that wait for that window
+// and for a video, the silver chest's and the boss's extra steps'.
+
+#include "battle/MapMgr.h"
+#include "core/Log.h"
+#include "core/Saturate.h"
+#include "engine/Time.h"
+#include "engine/UtilSearch.h"
+#include "platform/VideoAdsScript.h"
+#include "save/ParamCalc.h"
+#include "save/SaveData.h"
+#include "ui/ResMgr.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIAds.h"
+#include "ui/UIAdsIcon.h"
+
+using eActID = ActModeBase::eActID;
+using Color = TreasureFlow::eColor;
+using Item = ResMgr::eAdsItem;
+
+static_assert(SaveData::kAdsItemCoin == static_cast<int32_t>(Item::Coin));
+static_assert(SaveData::kAdsItemCombo == static_cast<int32_t>(Item::Combo));
+static_assert(SaveData::kAdsItemLife == static_cast<int32_t>(Item::Life));
+static_assert(SaveData::kAdsItemSkillR == static_cast<int32_t>(Item::SkillR));
+
+namespace {
+
+// A video service that is not ready within a second is given up on.
+constexpr float kVideoReadyWait = 1;
+
+bool VideoReady() {
+  const VideoAdsScript* ads = VideoAdsScript::GetInstance();
+  return ads && ads->IsReady();
+}
+
+bool SilverOnOffer() { return SaveData::Instance().m_AdsBoxType == SaveData::kAdsBoxSilver; }
+
+Color OfferColor() { return SilverOnOffer() ? Color::Silver : Color::Bronze; }
+
+Item OfferItem() { return static_cast<Item>(SaveData::Instance().m_AdsBoxItemType); }
+
+MapMgr::eSkill PotionSkill(Item a_item) {
+  return static_cast<MapMgr::eSkill>(static_cast<int32_t>(a_item) - static_cast<int32_t>(Item::SkillR));
+}
+
+// What taking the chest on offer will pay, as its window shows it.
+int32_t OfferAmount() {
+  const Color color = OfferColor();
+  const int32_t pane = ParamCalc::m_AdsBoxPane;
+  switch (const Item item = OfferItem()) {
+    case Item::Coin: return MapMgr::CalcCoinNum(color, pane, 1);
+    case Item::Combo:
+      return TreasureFlow::CalcVal(color, TreasureFlow::eType::ComboBoost, 0, SaveData::Instance().GetStageLv());
+    case Item::Life: return MapMgr::CalcLifeNum(color, pane, 1);
+    case Item::SkillR:
+    case Item::SkillB:
+    case Item::SkillG:
+      // With the skill-recovery bonus, as the potion charges the gauge.
+      return ParamCalc::CalcRebornVal(RebornType::SkillHealUp,
+                                      MapMgr::CalcTreasureSkillNum(color, pane, 1, PotionSkill(item)));
+    case Item::Num: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void MapMgr::AdsBoxExec() {
+  engine::Element* btn = m_goUIBtnBox.get();
+  if (!btn || !m_UIAdsIcon) return;
+  const SaveData& save = SaveData::Instance();
+  bool shown = false;
+  if (save.m_AdsBoxType == SaveData::kAdsBoxBronze) {
+    shown = true;
+    RaiseTip(ParamTipsData::eTips::ID12);
+    m_UIAdsIcon->SetVislbeSilver(false);
+  } else if (save.m_AdsBoxType == SaveData::kAdsBoxSilver && VideoReady()) {
+    // A silver chest without a video to open it is not shown at all.
+    shown = true;
+    RaiseTip(ParamTipsData::eTips::ID20);
+    m_UIAdsIcon->SetVislbeSilver(true);
+  }
+  if (btn->activeSelf() != shown) btn->SetActive(shown);
+  if (!shown) return;
+  m_UIAdsIcon->SetItemIcon(OfferItem());
+  m_UIAdsIcon->Update(save.m_AdsBoxDispCount);
+}
+
+void MapMgr::OnPointerClickDelegateAds() {
+  if (!m_TouchActive || !m_goUICanvas) return;
+  // A second touch replaces the window with a fresh one.
+  if (UIAds* open = m_UIAds.get()) open->Close(0);
+  m_UIAds.reset();
+  auto window = UIAds::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Ads));
+  window->SetBox(SilverOnOffer(), OfferItem(), OfferAmount());
+  engine::BehaviourRef<UIAds> ref = window;
+  auto bind = [&](const char* a_name, void (MapMgr::*a_handler)()) {
+    if (engine::Button* button = Util::SearchChild<engine::Button>(window->m_goUIAds.get(), a_name))
+      // Only the window on screen answers; a replaced or closing one is going.
+      button->onClick = [this, ref, a_handler](const engine::PointerEvent&) {
+        UIAds* shown = ref.get();
+        if (shown && shown == m_UIAds.get() && !shown->IsClosing()) (this->*a_handler)();
+      };
+  };
+  bind("btn_close", &MapMgr::OnPointerClickDelegateAdsClose);
+  bind("bg", &MapMgr::OnPointerClickDelegateAdsClose);
+  bind("btn_ok", &MapMgr::OnPointerClickDelegateAdsStart);
+  m_UIAds = window;
+  m_AdsCkeck = false;
+}
+
+void MapMgr::OnPointerClickDelegateAdsClose() {
+  if (UIAds* open = m_UIAds.get()) open->Close(0);
+  m_UIAds.reset();
+  m_AdsCkeck = false;
+}
+
+void MapMgr::OnPointerClickDelegateAdsStart() {
+  if (UIAds* open = m_UIAds.get()) open->Close(0);
+  m_UIAds.reset();
+  if (SilverOnOffer()) {
+    // The wait for a touch goes on into the video.
+    m_AdsCkeck = true;
+  } else {
+    m_AdsCkeck = false;
+    AdsBoxGet();
+  }
+}
+
+void MapMgr::AdsBoxGet() {
+  SaveData& save = SaveData::Instance();
+  const Color color = OfferColor();
+  Log::Write(std::string("MapMgr.AdsBoxGet: ") + (color == Color::Silver ? "silver" : "bronze"));
+  const int32_t pane = ParamCalc::m_AdsBoxPane;
+  switch (const Item item = OfferItem()) {
+    case Item::Coin: AddCoin(color, pane, 1); break;
+    case Item::Combo: AddCombo(color, pane, 1); break;
+    case Item::Life: AddLife(color, pane, 1); break;
+    case Item::SkillR:
+    case Item::SkillB:
+    case Item::SkillG: AddTreasureSkill(color, pane, 1, PotionSkill(item)); break;
+    case Item::Num: break;
+  }
+  save.GetAdsBox();
+  AdsBoxExec();
+}
+
+void MapMgr::ActExec_AdsQA(eActID a_act) {
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      m_Cnt01 = 0;
+      break;
+    case eActID::Exec:
+      if (m_Cnt00 != 0) break;
+      // A silver chest's window goes once no video could open it.
+      if (UIAds* open = m_UIAds.get(); open && SilverOnOffer() && !VideoReady()) {
+        open->Close(0);
+        m_UIAds.reset();
+      }
+      if (!m_UIAds) m_Cnt00 = -1;
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    case eActID::Exit: break;
+  }
+}
+
+bool MapMgr::StepVideo(bool& a_watched) {
+  a_watched = false;
+  VideoAdsScript* ads = VideoAdsScript::GetInstance();
+  switch (m_Cnt00) {
+    case 0:
+      if (ads && ads->IsReady()) {
+        m_Cnt00 = 1;
+        return false;
+      }
+      m_Wait00 -= engine::Time::deltaTime();
+      return m_Wait00 < 0;
+    case 1: {
+      SaveData& save = SaveData::Instance();
+      save.m_RecodeAdsPlayCount = SatAdd<int64_t>(save.m_RecodeAdsPlayCount, 1);
+      ads->ShowAd();
+      m_Cnt00 = 2;
+      return false;
+    }
+    default:
+      if (!VideoAdsScript::s_AdsStatFlagEnd) return false;
+      a_watched = VideoAdsScript::s_AdsStatFlag;
+      return true;
+  }
+}
+
+void MapMgr::ActExec_AdsDisp(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      m_Wait00 = kVideoReadyWait;
+      m_AdsCkeck = false;
+      VideoAdsScript::s_AdsStatFlag = false;
+      break;
+    case eActID::Exec:
+      if (bool watched = false; m_Cnt00 >= 0 && StepVideo(watched)) {
+        // A skipped or failed video leaves the chest on offer.
+        if (watched) {
+          save.m_AdsOpenCount = SatAdd(save.m_AdsOpenCount, 1);
+          save.m_AdsClickCount = 0;
+          AdsBoxGet();
+          save.Save();
+        }
+        m_Cnt00 = -1;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    case eActID::Exit: break;
+  }
+}
+
+void MapMgr::ActExec_AdsDispEscape(eActID a_act) {
+  SaveData& save = SaveData::Instance();
+  switch (a_act) {
+    case eActID::Init:
+      m_Cnt00 = 0;
+      m_Wait00 = kVideoReadyWait;
+      VideoAdsScript::s_AdsStatFlag = false;
+      break;
+    case eActID::Exec:
+      if (bool watched = false; m_Cnt00 >= 0 && StepVideo(watched)) {
+        if (watched) {
+          save.AddBattleTurnCount();
+          save.Save();
+        }
+        m_Cnt00 = -1;
+      }
+      break;
+    case eActID::Check:
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+      break;
+    case eActID::Exit: break;
+  }
+}
