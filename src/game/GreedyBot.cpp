@@ -15,6 +15,7 @@
 #include "game/SettledInvariants.h"
 #include "platform/ResidentMemory.h"
 #include "save/SaveData.h"
+#include "tables/ParamTips.h"
 #include "ui/UIAds.h"
 #include "ui/UIResult.h"
 #include "ui/UITips.h"
@@ -52,7 +53,8 @@ GreedyBot::GreedyBot(GameHost& a_host, int64_t a_moves, BotProgression::Settings
       m_Clock(a_host),
       m_Target(a_moves),
       m_Progression(a_host.scene().root(), a_progression),
-      m_Skills(a_host, m_Clock) {}
+      m_Skills(a_host, m_Clock),
+      m_Chests(a_host) {}
 
 std::string GreedyBot::Report::Text() const {
   char line[1024];
@@ -60,6 +62,7 @@ std::string GreedyBot::Report::Text() const {
                 "moves %lld, frames %lld, stage reached %d, enemies finished %lld, Satans finished %lld, "
                 "game overs %lld, upgrades bought %lld, reincarnations %lld, redos %lld, bonus levels %d/%d/%d/%d, "
                 "skills used %lld/%lld/%lld (eraser/slider/palette), gold chests opened %lld, "
+                "chests opened %lld bronze, %lld silver, tips seen %d of %d, "
                 "wall time %.3f s, %.0f settled moves per second, resident memory %.1f MiB (peak %.1f MiB)\n",
                 static_cast<long long>(moves), static_cast<long long>(frames), stageReached,
                 static_cast<long long>(enemiesFinished), static_cast<long long>(satansFinished),
@@ -67,14 +70,17 @@ std::string GreedyBot::Report::Text() const {
                 static_cast<long long>(reincarnations), static_cast<long long>(redos), bonusLevels[0], bonusLevels[1],
                 bonusLevels[2], bonusLevels[3], static_cast<long long>(skillsUsed[0]),
                 static_cast<long long>(skillsUsed[1]), static_cast<long long>(skillsUsed[2]),
-                static_cast<long long>(goldChestsOpened), wallSeconds, MovesPerSecond(),
+                static_cast<long long>(goldChestsOpened), static_cast<long long>(bronzeChestsOpened),
+                static_cast<long long>(silverChestsOpened), tipsSeen, ParamTipsData::kCount, wallSeconds,
+                MovesPerSecond(),
                 static_cast<double>(residentKiB) / 1024, static_cast<double>(peakResidentKiB) / 1024);
   return line;
 }
 
 int64_t GreedyBot::Progress() const {
   const SaveData& save = SaveData::Instance();
-  return m_Report.moves + m_Skills.usedTotal() + save.m_EnmeyDeadCnt + save.m_EnemySatanDeadCnt + save.m_EnemySatanEscapeCnt +
+  return m_Report.moves + m_Skills.usedTotal() + m_Chests.bronzeOpened() + m_Chests.silverOpened() +
+         save.m_EnmeyDeadCnt + save.m_EnemySatanDeadCnt + save.m_EnemySatanEscapeCnt +
          save.m_RecodePlayerDeadCount;
 }
 
@@ -87,9 +93,11 @@ void GreedyBot::AnswerWindows(const MapMgr& a_map) {
     engine::Element* title = HeadlessInput::Find(m_Host.scene().root(), kTitlePath, missing);
     if (title && title->activeInHierarchy()) HeadlessInput::Click(*title);
   }
-  PressMainButtons(m_Host.uiCanvas(), [](const engine::Element& a_holder) {
+  // The chest's own window is BotChests'; the boss's offer of steps is taken here.
+  const UIAds* chest = a_map.m_UIAds.get();
+  PressMainButtons(m_Host.uiCanvas(), [chest](const engine::Element& a_holder) {
     return (a_holder.name() == "Result" && IsOpen<UIResult>(a_holder)) ||
-           (a_holder.name() == "Ads" && IsOpen<UIAds>(a_holder));
+           (a_holder.name() == "Ads" && IsOpen<UIAds>(a_holder) && a_holder.GetBehaviour<UIAds>().get() != chest);
   });
   // A tip is read page by page to its OK.
   PressMainButtons(m_Host.uiCanvasTips(),
@@ -126,6 +134,10 @@ std::string GreedyBot::Run() {
         failure = "after skill " + std::to_string(m_Skills.usedTotal() + (skillSettled ? 0 : 1)) + ": " + failure;
         break;
       }
+      if (failure = m_Chests.Step(*map); !failure.empty()) {
+        failure = "at chest " + std::to_string(m_Chests.bronzeOpened() + m_Chests.silverOpened() + 1) + ": " + failure;
+        break;
+      }
       if (mode == MapMgr::eMode::PaneAct && !m_Skills.Busy()) m_MoveUnderWay = true;
       if (mode == MapMgr::eMode::TouchWait && m_MoveUnderWay) {
         m_MoveUnderWay = false;
@@ -140,14 +152,16 @@ std::string GreedyBot::Run() {
       // A tap made as the flow leaves (the enemy has just fallen) would wait
       // for the next fight and land on whatever board is there then.
       const bool playersTurn = mode == MapMgr::eMode::TouchWait && map->m_TouchActive && !map->m_TouchFlag &&
-                               !m_MoveUnderWay && !m_Skills.Busy() && map->TouchWaitCode(true) == 0;
+                               !m_MoveUnderWay && !m_Skills.Busy() && !m_Chests.Busy() && map->TouchWaitCode(true) == 0;
       // The run ends on the player's turn after its last move, whatever pace
       // the game runs at: the same state from the same seed.
       if (playersTurn && m_Report.moves >= m_Target) break;
       m_Report.stageReached = std::max(m_Report.stageReached, SaveData::Instance().m_NowStageLevel);
       AnswerWindows(*map);
       m_Progression.AnswerWindows(*map);
-      if (playersTurn && !m_Progression.OnTouchWait(*map) && !m_Skills.OnTouchWait(*map)) TapAMove(*map);
+      if (playersTurn && !m_Progression.OnTouchWait(*map) && !m_Chests.OnTouchWait(*map) &&
+          !m_Skills.OnTouchWait(*map))
+        TapAMove(*map);
     }
     if (const int64_t now = Progress(); now != lastProgress) {
       lastProgress = now;
@@ -170,6 +184,10 @@ std::string GreedyBot::Run() {
   m_Report.redos = m_Progression.redos();
   m_Report.bonusLevels = save.m_Reborn;
   m_Report.skillsUsed = m_Skills.used();
+  m_Report.bronzeChestsOpened = m_Chests.bronzeOpened();
+  m_Report.silverChestsOpened = m_Chests.silverOpened();
+  for (int32_t position = 0; position < ParamTipsData::kCount; ++position)
+    m_Report.tipsSeen += save.IsTipsLook(position) ? 1 : 0;
   m_Report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const ResidentMemory::Reading memory = ResidentMemory::Read();
   m_Report.residentKiB = memory.m_NowKiB;

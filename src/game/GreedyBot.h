@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/BotChests.h"
 #include "game/BotProgression.h"
 #include "game/BotSkills.h"
 #include "game/HeadlessClock.h"
@@ -36,6 +37,9 @@ class GreedyBot {
     std::array<int32_t, kRebornTypeNum> bonusLevels{};  // at the end of the run
     std::array<int64_t, 3> skillsUsed{};                // the eraser, the slider, the palette
     int64_t goldChestsOpened = 0;
+    int64_t bronzeChestsOpened = 0;
+    int64_t silverChestsOpened = 0;
+    int32_t tipsSeen = 0;  // of the tips table, at the end of the run
     double wallSeconds = 0;
     int64_t residentKiB = 0;      // at the end of the run
     int64_t peakResidentKiB = 0;  // the most at any time in the process
@@ -64,5 +68,6 @@ class GreedyBot {
   Report m_Report;
   BotProgression m_Progression;
   BotSkills m_Skills;
+  BotChests m_Chests;
   bool m_MoveUnderWay = false;
 };

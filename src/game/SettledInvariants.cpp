@@ -10,6 +10,7 @@
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
 #include "tables/ParamUpgrade.h"
+#include "ui/ResMgr.h"
 
 namespace SettledInvariants {
 
@@ -97,6 +98,30 @@ std::string CheckSkills(const MapMgr& a_map) {
   return {};
 }
 
+// The chest schedule between two moves, and the footer's button showing it.
+std::string CheckChests(const MapMgr& a_map) {
+  const SaveData& save = SaveData::Instance();
+  const int32_t type = save.m_AdsBoxType;
+  if (type != SaveData::kAdsBoxNone && type != SaveData::kAdsBoxSilver && type != SaveData::kAdsBoxBronze)
+    return "chest type " + std::to_string(type);
+  if (save.m_AdsBoxInterval < 1 || save.m_AdsBoxInterval > SaveData::kAdsBoxInterval)
+    return "moves to the next chest at " + std::to_string(save.m_AdsBoxInterval);
+  if (save.m_AdsBoxPercentSilver < 0 || save.m_AdsBoxPercentSilver > 4 * save.kAdsBoxPercentSilver)
+    return "a silver chance of " + std::to_string(save.m_AdsBoxPercentSilver);
+  const engine::Element* button = a_map.m_goUIBtnBox.get();
+  if (type == SaveData::kAdsBoxNone) {
+    if (button && button->activeSelf()) return "the chest button shows with no chest on offer";
+    return {};
+  }
+  const int32_t most = type == SaveData::kAdsBoxSilver ? SaveData::kAdsBoxDispSilver : SaveData::kAdsBoxDispBronze;
+  if (save.m_AdsBoxDispCount < 1 || save.m_AdsBoxDispCount > most)
+    return "a chest on offer for " + std::to_string(save.m_AdsBoxDispCount) + " more moves";
+  if (save.m_AdsBoxItemType < 0 || save.m_AdsBoxItemType >= static_cast<int32_t>(ResMgr::eAdsItem::Num))
+    return "a chest holding item " + std::to_string(save.m_AdsBoxItemType);
+  if (type == SaveData::kAdsBoxBronze && button && !button->activeSelf()) return "a bronze chest on offer is not shown";
+  return {};
+}
+
 }  // namespace
 
 std::string Check(const MapMgr& a_map) {
@@ -109,6 +134,7 @@ std::string Check(const MapMgr& a_map) {
   }
   if (std::string why = CheckSkills(a_map); !why.empty()) return why;
   if (std::string why = CheckPosition(a_map); !why.empty()) return why;
+  if (std::string why = CheckChests(a_map); !why.empty()) return why;
   return CheckProgress();
 }
 

@@ -36,6 +36,20 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
       {"the Satan flag is set against Slime", [](MapMgr&, SaveData& s) { s.m_EnemySatan = true; }},
       {"Slime is fought as enemy number 5", [](MapMgr&, SaveData& s) { s.m_NowStageEnemy = 5; }},
       {"enemy hit points 21 above the full 20", [](MapMgr&, SaveData& s) { s.m_EnmeyHp = 21; }},
+      {"chest type 3", [](MapMgr&, SaveData& s) { s.m_AdsBoxType = 3; }},
+      {"moves to the next chest at 61", [](MapMgr&, SaveData& s) { s.m_AdsBoxInterval = 61; }},
+      {"a silver chance of 150", [](MapMgr&, SaveData& s) { s.m_AdsBoxPercentSilver = 150; }},
+      {"the chest button shows with no chest on offer", [](MapMgr& m, SaveData&) { m.m_goUIBtnBox->SetActive(true); }},
+      {"a chest on offer for 11 more moves",
+       [](MapMgr&, SaveData& s) {
+         s.m_AdsBoxType = SaveData::kAdsBoxBronze;
+         s.m_AdsBoxDispCount = 11;
+       }},
+      {"a bronze chest on offer is not shown",
+       [](MapMgr&, SaveData& s) {
+         s.m_AdsBoxType = SaveData::kAdsBoxBronze;
+         s.m_AdsBoxDispCount = 4;
+       }},
   };
   for (const Case& c : kCases) {
     Arrange(1, 1, kSumThenTen);
@@ -61,4 +75,9 @@ TEST_F(ScriptedGame, TheGreedyBotPlaysAFreshGameWithoutBreakingARule) {
   for (int i = 0; i < 3; ++i) EXPECT_GT(report.skillsUsed[static_cast<size_t>(i)], 0) << report.Text();
   EXPECT_EQ(report.skillsUsed[0], Save().m_BlockSkillRedUsed);
   EXPECT_EQ(report.skillsUsed[2], Save().m_BlockSkillGreenUsed);
+  // The chest button's chests of both colours, the silver ones by video.
+  EXPECT_GT(report.bronzeChestsOpened, 0) << report.Text();
+  EXPECT_GT(report.silverChestsOpened, 0) << report.Text();
+  EXPECT_EQ(report.silverChestsOpened, Save().m_AdsOpenCount);
+  EXPECT_GE(report.tipsSeen, 10) << report.Text();
 }

@@ -111,3 +111,16 @@ TEST(HeadlessScript, PointerCommandsTakeSignedCanvasUnits) {
   };
   for (const auto& [text, error] : kCases) EXPECT_EQ(Parse(text).error, error) << text;
 }
+
+TEST(HeadlessScript, TheVideoServiceIsReadiedWithAnEndingOrTurnedOff) {
+  const Parsed p = Parse("video ready finished\nvideo ready skipped\nvideo ready failed\nvideo off");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.lines.size(), 4u);
+  const char* const kEndings[] = {"finished", "skipped", "failed", "off"};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_TRUE(p.lines[i].command.kind == Command::eKind::Video);
+    EXPECT_EQ(p.lines[i].command.text, kEndings[i]);
+  }
+  for (const char* text : {"video", "video ready", "video ready later", "video off now", "video on", "video finished"})
+    EXPECT_EQ(Parse(text).error, "line 1: usage: video ready finished|skipped|failed, or video off") << text;
+}

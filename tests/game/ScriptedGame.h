@@ -101,7 +101,7 @@ class ScriptedGame : public ::testing::Test {
   }
 
   // Empty when the script ran through, otherwise the runner's message.
-  std::string Play(const char* a_script) {
+  std::string Play(const std::string& a_script) {
     const HeadlessScript::Parsed parsed = HeadlessScript::Parse(a_script);
     if (!parsed.error.empty()) return parsed.error;
     return m_Runner->Run(parsed.lines);

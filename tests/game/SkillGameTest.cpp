@@ -30,8 +30,6 @@ constexpr const char* kWait = "until TouchWait\nframes 2\n";
 
 class SkillGame : public EncodedGame {
  protected:
-  using EncodedGame::Play;
-  std::string Play(const std::string& a_script) { return Play(a_script.c_str()); }
   std::string Row(int32_t a_row) {
     std::string text;
     for (int32_t c = 0; c < Map().GetWidth(); ++c) {

@@ -37,9 +37,6 @@ inline nlohmann::json Board(const Rows& a_rows) {
 
 class TipsGame : public MenuGame {
  protected:
-  using MenuGame::Play;
-  std::string Play(const std::string& a_script) { return MenuGame::Play(a_script.c_str()); }
-
   // m_TipsLook with exactly the positions of a_told set.
   static Json Told(const std::set<int32_t>& a_told) {
     std::vector<bool> look(SaveData::kTipsNum, false);
