@@ -484,10 +484,8 @@ class MapMgr {
   // ==== end of battle flow ====
 
  private:
-  // Steps 0 to 2 of a video mode, in m_Cnt00: wait up to a second for the
-  // service, ask for the video and count it, wait for its answer. True once
-  // done, a_watched set when the video was watched to the end.
-  bool StepVideo(bool& a_watched);
+  // The two video modes: the silver chest's (a_chest) and the boss's extra steps'.
+  void ActExecVideo(eActID a_act, bool a_chest);
   // Every panel of the board shows its value again.
   void ShowBoard();
   void ShowCell(int32_t a_xx, int32_t a_yy);

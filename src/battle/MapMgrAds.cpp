@@ -170,47 +170,41 @@ void MapMgr::ActExec_AdsQA(eActID a_act) {
   }
 }
 
-bool MapMgr::StepVideo(bool& a_watched) {
-  a_watched = false;
+// The silver chest's video (a_chest) and the boss's extra steps' share their
+// steps in m_Cnt00: wait up to a second for the service, ask for the video and
+// count it, wait for its answer. A video watched to the end pays and the record
+// is written at once; a skipped or failed one changes nothing more.
+void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
+  SaveData& save = SaveData::Instance();
   VideoAdsScript* ads = VideoAdsScript::GetInstance();
-  switch (m_Cnt00) {
-    case 0:
-      if (ads && ads->IsReady()) {
-        m_Cnt00 = 1;
-        return false;
-      }
-      m_Wait00 -= engine::Time::deltaTime();
-      return m_Wait00 < 0;
-    case 1: {
-      SaveData& save = SaveData::Instance();
-      save.m_RecodeAdsPlayCount = SatAdd<int64_t>(save.m_RecodeAdsPlayCount, 1);
-      ads->ShowAd();
-      m_Cnt00 = 2;
-      return false;
-    }
-    default:
-      if (!VideoAdsScript::s_AdsStatFlagEnd) return false;
-      a_watched = VideoAdsScript::s_AdsStatFlag;
-      return true;
-  }
-}
-
-void MapMgr::ActExec_AdsDisp(eActID a_act) {
-  SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init:
       m_Cnt00 = 0;
       m_Wait00 = kVideoReadyWait;
-      m_AdsCkeck = false;
+      if (a_chest) m_AdsCkeck = false;
       VideoAdsScript::s_AdsStatFlag = false;
       break;
     case eActID::Exec:
-      if (bool watched = false; m_Cnt00 >= 0 && StepVideo(watched)) {
-        // A skipped or failed video leaves the chest on offer.
-        if (watched) {
-          save.m_AdsOpenCount = SatAdd(save.m_AdsOpenCount, 1);
-          save.m_AdsClickCount = 0;
-          AdsBoxGet();
+      if (m_Cnt00 == 0) {
+        if (ads && ads->IsReady()) {
+          m_Cnt00 = 1;
+        } else {
+          m_Wait00 -= engine::Time::deltaTime();
+          if (m_Wait00 < 0) m_Cnt00 = -1;
+        }
+      } else if (m_Cnt00 == 1) {
+        save.m_RecodeAdsPlayCount = SatAdd<int64_t>(save.m_RecodeAdsPlayCount, 1);
+        ads->ShowAd();
+        m_Cnt00 = 2;
+      } else if (m_Cnt00 == 2 && VideoAdsScript::s_AdsStatFlagEnd) {
+        if (VideoAdsScript::s_AdsStatFlag) {
+          if (a_chest) {
+            save.m_AdsOpenCount = SatAdd(save.m_AdsOpenCount, 1);
+            save.m_AdsClickCount = 0;
+            AdsBoxGet();
+          } else {
+            save.AddBattleTurnCount();
+          }
           save.Save();
         }
         m_Cnt00 = -1;
@@ -223,26 +217,6 @@ void MapMgr::ActExec_AdsDisp(eActID a_act) {
   }
 }
 
-void MapMgr::ActExec_AdsDispEscape(eActID a_act) {
-  SaveData& save = SaveData::Instance();
-  switch (a_act) {
-    case eActID::Init:
-      m_Cnt00 = 0;
-      m_Wait00 = kVideoReadyWait;
-      VideoAdsScript::s_AdsStatFlag = false;
-      break;
-    case eActID::Exec:
-      if (bool watched = false; m_Cnt00 >= 0 && StepVideo(watched)) {
-        if (watched) {
-          save.AddBattleTurnCount();
-          save.Save();
-        }
-        m_Cnt00 = -1;
-      }
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
-      break;
-    case eActID::Exit: break;
-  }
-}
+void MapMgr::ActExec_AdsDisp(eActID a_act) { ActExecVideo(a_act, true); }
+
+void MapMgr::ActExec_AdsDispEscape(eActID a_act) { ActExecVideo(a_act, false); }
