@@ -416,6 +416,14 @@ class MapMgr {
   // Full hit points of the current enemy (Satan's grow with the square of its number).
   int32_t EnemyFullHp() const;
   bool IsBossOrSatan() const;
+  // The fight against enemy a_enemy of stage a_stage, at its full hit points.
+  void FightStageEnemy(int32_t a_stage, int32_t a_enemy);
+  // Both escapes end alike once the picture for sharing is taken: the fleeing
+  // enemy's screen plays (Satan's face leaves the header half-way through),
+  // the cover lifts as it ends and it lingers a moment, then the escape
+  // window opens, and the mode is done once that window has closed. a_step
+  // counts from the screen's showing; each step taken moves m_Cnt00 on.
+  void StepEscapeScreen(int32_t a_step, bool a_satan);
 
   ActMode<eMode> m_ActMode;
   int32_t m_Cnt00 = 0;

@@ -107,7 +107,12 @@ void MapMgr::AdvanceToNextEnemy() {
     save.m_EnmeyHp = save.m_EnemySatanHp;
     return;
   }
-  m_ParamStage = &ParamStage::Get(save.m_NowStageLevel, save.m_NowStageEnemy);
+  FightStageEnemy(save.m_NowStageLevel, save.m_NowStageEnemy);
+}
+
+void MapMgr::FightStageEnemy(int32_t a_stage, int32_t a_enemy) {
+  SaveData& save = SaveData::Instance();
+  m_ParamStage = &ParamStage::Get(a_stage, a_enemy);
   m_ParamEnemy = &m_ParamStage->GetMonster();
   save.m_EnemySatan = false;
   save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
@@ -118,10 +123,7 @@ void MapMgr::BossRetry() {
   if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
   save.NextEnemy();
   save.m_NowStageEnemy = ParamStage::kEnemyNum;  // the boss
-  m_ParamStage = &ParamStage::Get(save.m_NowStageLevel, ParamStage::kEnemyNum);
-  m_ParamEnemy = &m_ParamStage->GetMonster();
-  save.m_EnemySatan = false;
-  save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+  FightStageEnemy(save.m_NowStageLevel, ParamStage::kEnemyNum);
 }
 
 void MapMgr::GameOver() {
@@ -134,9 +136,7 @@ void MapMgr::GameOver() {
 void MapMgr::NewGame() {
   SaveData& save = SaveData::Instance();
   save.Init();
-  m_ParamStage = &ParamStage::Get(1, 1);
-  m_ParamEnemy = &m_ParamStage->GetMonster();
-  save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+  FightStageEnemy(1, 1);
   Load();
   Reset();
   m_TipsOpenCheck.fill(false);
@@ -218,37 +218,15 @@ void MapMgr::ActExec_EscapeBossResult(eActID a_act) {
       m_Wait00 = kEscapeCaptureWait;
       break;
     case eActID::Exec:
-      switch (m_Cnt00) {
-        case 0:
-          m_Cnt00 = 1;
-          break;
-        case 1:
-          ScreenCapture::Capture();
-          m_Wait00 -= engine::Time::deltaTime();
-          if (m_Wait00 < 0) m_Cnt00 = 2;
-          break;
-        case 2:
-          ShowEscapeScreen();
-          m_Cnt00 = 3;
-          break;
-        case 3:
-          if (!m_SatanEscapeAnim || m_SatanEscapeAnim->NormalizedTime() >= 1) {
-            m_Wait00 = kEscapeLinger;
-            UncoverAtOnce();
-            m_Cnt00 = 4;
-          }
-          break;
-        case 4:
-          if (EscapeScreenDone()) {
-            m_ResultWindows->CreateEscapeBoss(*m_ParamEnemy);
-            m_Cnt00 = 5;
-          }
-          break;
-        case 5:
-          if (!m_ResultWindows->m_Result) m_Cnt00 = -1;
-          break;
-        default:
-          break;
+      if (m_Cnt00 == 0) {
+        m_Cnt00 = 1;
+      } else if (m_Cnt00 == 1) {
+        // The boss is pictured in every frame of the wait.
+        ScreenCapture::Capture();
+        m_Wait00 -= engine::Time::deltaTime();
+        if (m_Wait00 < 0) m_Cnt00 = 2;
+      } else if (m_Cnt00 > 1) {
+        StepEscapeScreen(m_Cnt00 - 2, false);
       }
       break;
     case eActID::Check:
@@ -260,7 +238,6 @@ void MapMgr::ActExec_EscapeBossResult(eActID a_act) {
 }
 
 void MapMgr::ActExec_EscapeSatan(eActID a_act) {
-  SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init:
       UncoverAtOnce();
@@ -269,52 +246,57 @@ void MapMgr::ActExec_EscapeSatan(eActID a_act) {
       m_Cnt00 = 0;
       break;
     case eActID::Exec:
-      switch (m_Cnt00) {
-        case 0:
-          m_Cnt00 = 1;
-          break;
-        case 1:
-          ScreenCapture::Capture();
-          m_Wait00 = kEscapeCaptureWait;
-          m_Cnt00 = 2;
-          break;
-        case 2:
-          m_Wait00 -= engine::Time::deltaTime();
-          if (m_Wait00 < 0) m_Cnt00 = 3;
-          break;
-        case 3:
-          ShowEscapeScreen();
-          save.m_EnemySatanHp = 0;
-          m_Cnt00 = 4;
-          break;
-        case 4: {
-          const float t = m_SatanEscapeAnim ? m_SatanEscapeAnim->NormalizedTime() : 1;
-          if (t >= 0.5f && m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
-          if (t >= 1) {
-            m_Wait00 = kEscapeLinger;
-            UncoverAtOnce();
-            m_Cnt00 = 5;
-          }
-          break;
-        }
-        case 5:
-          if (EscapeScreenDone()) {
-            m_ResultWindows->CreateEscapeSatan(*m_ParamEnemy);
-            RaiseTip(ParamTipsData::eTips::ID16);
-            m_Cnt00 = 6;
-          }
-          break;
-        case 6:
-          if (!m_ResultWindows->m_Result) m_Cnt00 = -1;
-          break;
-        default:
-          break;
+      if (m_Cnt00 == 0) {
+        m_Cnt00 = 1;
+      } else if (m_Cnt00 == 1) {
+        ScreenCapture::Capture();
+        m_Wait00 = kEscapeCaptureWait;
+        m_Cnt00 = 2;
+      } else if (m_Cnt00 == 2) {
+        m_Wait00 -= engine::Time::deltaTime();
+        if (m_Wait00 < 0) m_Cnt00 = 3;
+      } else if (m_Cnt00 > 2) {
+        StepEscapeScreen(m_Cnt00 - 3, true);
       }
       break;
     case eActID::Check:
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::StageIn);
       break;
     default:
+      break;
+  }
+}
+
+void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
+  switch (a_step) {
+    case 0:
+      ShowEscapeScreen();
+      if (a_satan) SaveData::Instance().m_EnemySatanHp = 0;
+      ++m_Cnt00;
+      break;
+    case 1: {
+      const float t = m_SatanEscapeAnim ? m_SatanEscapeAnim->NormalizedTime() : 1;
+      if (a_satan && t >= 0.5f && m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+      if (t >= 1) {
+        m_Wait00 = kEscapeLinger;
+        UncoverAtOnce();
+        ++m_Cnt00;
+      }
+      break;
+    }
+    case 2:
+      if (EscapeScreenDone()) {
+        if (a_satan) {
+          m_ResultWindows->CreateEscapeSatan(*m_ParamEnemy);
+          RaiseTip(ParamTipsData::eTips::ID16);
+        } else {
+          m_ResultWindows->CreateEscapeBoss(*m_ParamEnemy);
+        }
+        ++m_Cnt00;
+      }
+      break;
+    default:
+      if (!m_ResultWindows->m_Result) m_Cnt00 = -1;
       break;
   }
 }
