@@ -124,19 +124,6 @@ bool MapMgr::TapTipsNotice() {
   return true;
 }
 
-void MapMgr::ActExec_Tips(eActID a_act) {
-  switch (a_act) {
-    case eActID::Init:
-      m_Cnt00 = 0;
-      m_Cnt01 = 0;
-      break;
-    case eActID::Exec:
-      // Back to waiting, which announces the next pending tip, if any.
-      if (!m_UITips) m_Cnt00 = -1;
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
-      break;
-    case eActID::Exit: break;
-  }
-}
+// Back to waiting once the window has gone; the wait announces the next
+// pending tip, if any.
+void MapMgr::ActExec_Tips(eActID a_act) { WaitForWindow(a_act, static_cast<bool>(m_UITips)); }

@@ -13,13 +13,8 @@ void UIConfigTips::Start() {
 }
 
 void UIConfigTips::Open(int32_t a_position) {
-  engine::BehaviourRef<UIConfigTips> ref = element()->GetBehaviour<UIConfigTips>();
-  m_UITips = UITips::Open(element(), a_position, [ref](bool a_page) {
-    UIConfigTips* self = ref.get();
-    if (!self) return;
-    if (a_page) self->OnPointerClickDelegateNext();
-    else self->OnPointerClickDelegateClose();
-  });
+  m_UITips = UITips::OpenFor(*this, a_position, &UIConfigTips::OnPointerClickDelegateNext,
+                             &UIConfigTips::OnPointerClickDelegateClose);
 }
 
 void UIConfigTips::CloseWindow() {

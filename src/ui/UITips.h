@@ -28,6 +28,17 @@ class UITips : public WindowCycle {
   // button and the background with false. A window already closing takes no tap.
   static std::shared_ptr<UITips> Open(engine::Element* a_layer, int32_t a_position,
                                       std::function<void(bool a_page)> a_tap);
+  // The same for a window a behaviour opens on its own element: the page
+  // button calls a_page of a_owner, the close button and the background
+  // a_close, for as long as a_owner is there.
+  template <class T>
+  static std::shared_ptr<UITips> OpenFor(T& a_owner, int32_t a_position, void (T::*a_page)(),
+                                         void (T::*a_close)()) {
+    engine::BehaviourRef<T> ref = a_owner.element()->template GetBehaviour<T>();
+    return Open(a_owner.element(), a_position, [ref, a_page, a_close](bool a_isPage) {
+      if (T* owner = ref.get()) (owner->*(a_isPage ? a_page : a_close))();
+    });
+  }
 
   UITips() : WindowCycle({eCountdown::OnceClosed, eOnEnd::Remove, SoundID::SE::ZAM_SE_BUTTONCLOSE}, 0) {}
 

@@ -68,13 +68,7 @@ void UITipsList::Add(TextData::eID a_title, int32_t a_position) {
 
 void UITipsList::OpenTips(int32_t a_position) {
   if (engine::Element* window = m_goUIMenuRec.get()) window->SetActive(false);
-  engine::BehaviourRef<UITipsList> ref = element()->GetBehaviour<UITipsList>();
-  m_UITips = UITips::Open(element(), a_position, [ref](bool a_page) {
-    UITipsList* self = ref.get();
-    if (!self) return;
-    if (a_page) self->NextTips();
-    else self->CloseTips();
-  });
+  m_UITips = UITips::OpenFor(*this, a_position, &UITipsList::NextTips, &UITipsList::CloseTips);
 }
 
 void UITipsList::NextTips() {
