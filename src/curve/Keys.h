@@ -37,18 +37,23 @@ class KeyStep : public Key {
   float m_Cp0 = 0;
 };
 
-// Straight from m_Cp0 to m_Cp1.
-class KeyLinear : public Key {
+// Two control values shared by the kinds that hold two.
+class KeyPair : public Key {
  public:
   void Init() override { m_Cp0 = m_Cp1 = 0; }
   void SetData(float a_Cp0, float a_Cp1) {
     m_Cp0 = a_Cp0;
     m_Cp1 = a_Cp1;
   }
-  float Calculate(float a_t) const override;
 
   float m_Cp0 = 0;
   float m_Cp1 = 0;
+};
+
+// Straight from m_Cp0 to m_Cp1.
+class KeyLinear : public KeyPair {
+ public:
+  float Calculate(float a_t) const override;
 };
 
 // Four control values shared by the cubic kinds; what they mean is the kind's.
@@ -103,17 +108,9 @@ class KeyNurbs : public KeyCubic {
 // kind holds only two of its own, so it cannot interpolate. It holds m_Cp0
 // over its segment: the curve stays at a value the caller gave instead of
 // dropping to 0 or inventing neighbours.
-class KeyCatmullRom : public Key {
+class KeyCatmullRom : public KeyPair {
  public:
-  void Init() override { m_Cp0 = m_Cp1 = 0; }
-  void SetData(float a_Cp0, float a_Cp1) {
-    m_Cp0 = a_Cp0;
-    m_Cp1 = a_Cp1;
-  }
   float Calculate(float a_t) const override;
-
-  float m_Cp0 = 0;
-  float m_Cp1 = 0;
 };
 
 // A Hermite piece whose tangents the curve can fill in from the neighbouring
