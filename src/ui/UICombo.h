@@ -1,18 +1,15 @@
 #pragma once
-// The "N COMBO!!" pop-up after a ten-erase: it builds its content on its first
-// frame and removes itself a second later. Several may be on screen at once.
+// The "N COMBO!!" pop-up after a ten-erase.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/Behaviour.h"
 #include "engine/Element.h"
+#include "ui/PopUp.h"
 
-class UICombo : public engine::Behaviour {
+class UICombo : public PopUp {
  public:
-  static constexpr float kLifeTime = 1.0f;
-
   // A pop-up under a_parent (the main UI layer) for a run of a_val ten-erases.
   static std::shared_ptr<UICombo> Create(engine::Element* a_parent, int32_t a_val);
 

@@ -1,19 +1,16 @@
 #pragma once
-// The damage number that bursts from the enemy's face when a blow lands. It
-// builds its content on its first frame and removes itself a second later.
+// The damage number that bursts from the enemy's face when a blow lands.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "engine/Math.h"
+#include "ui/PopUp.h"
 
-class UIFaceDamage : public engine::Behaviour {
+class UIFaceDamage : public PopUp {
  public:
-  static constexpr float kLifeTime = 1.0f;
-
   // A pop-up under a_parent (the tips layer) showing a_val, centred on
   // a_worldPos (the header's GetEnemyPos()).
   static std::shared_ptr<UIFaceDamage> Create(engine::Element* a_parent, int32_t a_val,
