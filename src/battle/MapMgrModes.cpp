@@ -312,8 +312,7 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
       ScreenCapture::Capture();
-      engine::Element* over =
-          ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::GameOver), m_goUICanvas);
+      engine::Element* over = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::GameOver, m_goUICanvas);
       m_goUIGameOver = over;
       if (auto title = TextObj::CreateWithFind(over, "text_title"))
         title->SetData(TextData::eID::ZAM_RESULT_GAMEOVER_000);

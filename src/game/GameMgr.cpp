@@ -13,7 +13,7 @@ void GameMgr::Create(engine::Element* a_goUICanvas, engine::Element* a_goUICanva
   m_goUICanvas = a_goUICanvas;
   m_goUICanvasTips = a_goUICanvasTips;
   m_goTitle = a_goTitle;
-  engine::Element* game = ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::Game), m_goUICanvas);
+  engine::Element* game = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::Game, m_goUICanvas);
   m_goUIGame = game;
 }
 

@@ -19,6 +19,10 @@ engine::Element* Instantiate(const std::string& a_template, engine::Element* a_p
   return engine::TemplateLibrary::Instance().Instantiate(a_template, a_parent).get();
 }
 
+engine::Element* Instantiate(ResMgr::eUIPrefab a_id, engine::Element* a_parent) {
+  return Instantiate(Name(a_id), a_parent);
+}
+
 namespace {
 
 // Marks a window's holder; it does nothing else.

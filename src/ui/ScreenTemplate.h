@@ -16,8 +16,10 @@ const ResMgr& Catalogue();
 // The name of a catalogue template.
 const std::string& Name(ResMgr::eUIPrefab a_id);
 
-// A new copy of the named template as the last child of a_parent.
+// A new copy of the named template, or of the catalogue's template a_id, as
+// the last child of a_parent.
 engine::Element* Instantiate(const std::string& a_template, engine::Element* a_parent);
+engine::Element* Instantiate(ResMgr::eUIPrefab a_id, engine::Element* a_parent);
 
 // The element a window's behaviour lives on: the size of a_layer, its last
 // child, and named after the window's template, so scripts and the bot find a

@@ -7,8 +7,7 @@
 
 std::shared_ptr<UIAds> UIAds::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIAds>();
-  engine::Element* content =
-      self->BuildContent(ScreenTemplate::Name(ResMgr::eUIPrefab::Ads), a_holder, self->m_goUIAds);
+  engine::Element* content = self->BuildContent(ResMgr::eUIPrefab::Ads, a_holder, self->m_goUIAds);
   self->m_ImageIcon = Util::SearchChild<engine::Image>(content, "icon");
   self->m_TextTitle = TextObj::CreateWithFind(content, "text_title");
   self->m_TextMain = TextObj::CreateWithFind(content, "text_main");

@@ -44,7 +44,7 @@ std::shared_ptr<UIReborn> UIReborn::Create(engine::Element* a_holder) {
   self->m_Session = RebornSession::Take();
   const SaveData& save = SaveData::Instance();
 
-  engine::Element* window = ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::Reborn), a_holder);
+  engine::Element* window = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::Reborn, a_holder);
   self->m_goUIReborn = window;
   self->m_Anim = window->animator();
   self->m_TextTitle = Widget(window, "text_title", ID::ZAM_REBORN_WINDOW_000);

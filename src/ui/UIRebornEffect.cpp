@@ -5,7 +5,7 @@
 
 std::shared_ptr<UIRebornEffect> UIRebornEffect::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIRebornEffect>();
-  self->m_goEffect = ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::RebornEffect), a_holder);
+  self->m_goEffect = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::RebornEffect, a_holder);
   return self;
 }
 

@@ -22,8 +22,7 @@ std::shared_ptr<TextObj> Widget(engine::Element* a_parent, const char* a_path, I
 
 std::shared_ptr<UIRebornResult> UIRebornResult::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIRebornResult>();
-  engine::Element* panel =
-      ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::RebornResult), a_holder);
+  engine::Element* panel = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::RebornResult, a_holder);
   self->m_goUIRebornResult = panel;
   self->m_TextItem = TextObj::CreateWithFind(panel, "text_item");
   self->m_TextLvA = TextObj::CreateWithFind(panel, "text_lva");

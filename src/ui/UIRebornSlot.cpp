@@ -25,8 +25,7 @@ int32_t EntryCount(size_t a_candidates) { return a_candidates == 3 ? 6 : 4; }
 
 std::shared_ptr<UIRebornSlot> UIRebornSlot::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIRebornSlot>();
-  engine::Element* reel =
-      ScreenTemplate::Instantiate(ScreenTemplate::Name(ResMgr::eUIPrefab::RebornSlot), a_holder);
+  engine::Element* reel = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::RebornSlot, a_holder);
   self->m_goUISlot = reel;
   self->m_Anim = reel->animator();
   self->m_goListTop = Util::FindChild(reel, "null");

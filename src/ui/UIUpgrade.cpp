@@ -11,8 +11,7 @@
 
 std::shared_ptr<UIUpgrade> UIUpgrade::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIUpgrade>();
-  engine::Element* window =
-      self->BuildContent(ScreenTemplate::Name(ResMgr::eUIPrefab::Upgrade), a_holder, self->m_goUIUpgrade);
+  engine::Element* window = self->BuildContent(ResMgr::eUIPrefab::Upgrade, a_holder, self->m_goUIUpgrade);
   self->m_TextCoin = Util::SearchChild<engine::Text>(window, "text_num");
   self->m_TextTitle = TextObj::CreateWithFind(window, "text_title");
   if (self->m_TextTitle) self->m_TextTitle->SetData(TextData::eID::ZAM_UPGRADE_WINDOW_000);

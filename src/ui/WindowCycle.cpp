@@ -31,6 +31,11 @@ engine::Element* WindowCycle::BuildContent(ResMgr::eUIPrefab a_id, engine::Eleme
   return BuildContent(a_name, a_holder, a_content);
 }
 
+engine::Element* WindowCycle::BuildContent(ResMgr::eUIPrefab a_id, engine::Element* a_holder,
+                                           engine::ElementRef& a_content) {
+  return BuildContent(ScreenTemplate::Name(a_id), a_holder, a_content);
+}
+
 engine::Element* WindowCycle::BuildContent(const std::string& a_template, engine::Element* a_holder,
                                            engine::ElementRef& a_content) {
   engine::Element* content = ScreenTemplate::Instantiate(a_template, a_holder);
