@@ -149,25 +149,13 @@ void MapMgr::AdsBoxGet() {
 }
 
 void MapMgr::ActExec_AdsQA(eActID a_act) {
-  switch (a_act) {
-    case eActID::Init:
-      m_Cnt00 = 0;
-      m_Cnt01 = 0;
-      break;
-    case eActID::Exec:
-      if (m_Cnt00 != 0) break;
-      // A silver chest's window goes once no video could open it.
-      if (UIAds* open = m_UIAds.get(); open && SilverOnOffer() && !VideoReady()) {
-        open->Close(0);
-        m_UIAds.reset();
-      }
-      if (!m_UIAds) m_Cnt00 = -1;
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
-      break;
-    case eActID::Exit: break;
-  }
+  // A silver chest's window goes once no video could open it.
+  if (a_act == eActID::Exec && m_Cnt00 == 0)
+    if (UIAds* open = m_UIAds.get(); open && SilverOnOffer() && !VideoReady()) {
+      open->Close(0);
+      m_UIAds.reset();
+    }
+  WaitForWindow(a_act, static_cast<bool>(m_UIAds));
 }
 
 // The silver chest's video (a_chest) and the boss's extra steps' share their

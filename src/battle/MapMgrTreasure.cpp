@@ -14,11 +14,15 @@
 using Color = TreasureFlow::eColor;
 using Type = TreasureFlow::eType;
 using ID = TextData::eID;
+using Item = ResMgr::eAdsItem;
 using SE = SoundID::SE;
 
 namespace {
 
 constexpr float kNoticeTime = 2;
+constexpr const char* kNotice = "InfoTreasure";
+// The notice's line for coins, hearts and combo boosts: "+ " and the amount.
+constexpr ID kAmountGiven = ID::ZAM_NOTIFY_TRESURE_005;
 
 int32_t Val(Color a_color, Type a_type, int32_t a_num) {
   return TreasureFlow::CalcVal(a_color, a_type, a_num, SaveData::Instance().GetStageLv());
@@ -61,17 +65,18 @@ std::shared_ptr<UIInfoWindow> MapMgr::OpenInfoWindow(const char* a_holder) {
 
 namespace {
 
-void Fill(UIInfoWindow& a_window, ID a_title, ID a_main, int32_t a_value, const std::string& a_icon) {
-  if (a_window.m_TitleText) a_window.m_TitleText->SetData(a_title);
-  if (a_window.m_MainText) {
-    a_window.m_MainText->SetData(a_main);
-    a_window.m_MainText->AddTag("[0]", a_value);
+// The notice of what a chest paid, in a_window when there is one.
+void Fill(const std::shared_ptr<UIInfoWindow>& a_window, ID a_title, ID a_main, int32_t a_value,
+          Item a_icon) {
+  if (!a_window) return;
+  if (a_window->m_TitleText) a_window->m_TitleText->SetData(a_title);
+  if (a_window->m_MainText) {
+    a_window->m_MainText->SetData(a_main);
+    a_window->m_MainText->AddTag("[0]", a_value);
   }
-  a_window.SetSprite(a_icon);
-  a_window.Close(kNoticeTime);
+  a_window->SetSprite(ScreenTemplate::Catalogue().GetAdsItemIcon(a_icon));
+  a_window->Close(kNoticeTime);
 }
-
-const std::string& ItemIcon(ResMgr::eAdsItem a_item) { return ScreenTemplate::Catalogue().GetAdsItemIcon(a_item); }
 
 }  // namespace
 
@@ -79,16 +84,14 @@ void MapMgr::AddCoin(Color a_color, int32_t a_pane, int32_t a_combo) {
   SoundMgr::PlaySE(SE::ZAM_SE_TREASURE_COIN);
   const int32_t coins = CalcCoinNum(a_color, a_pane, a_combo);
   SaveData::Instance().AddCoin(coins);
-  if (auto notice = OpenInfoWindow("InfoTreasure"))
-    Fill(*notice, ID::ZAM_NOTIFY_TRESURE_000, ID::ZAM_NOTIFY_TRESURE_005, coins, ItemIcon(ResMgr::eAdsItem::Coin));
+  Fill(OpenInfoWindow(kNotice), ID::ZAM_NOTIFY_TRESURE_000, kAmountGiven, coins, Item::Coin);
 }
 
 void MapMgr::AddLife(Color a_color, int32_t a_pane, int32_t a_combo_num) {
   SoundMgr::PlaySE(SE::ZAM_SE_TREASURE_LIFE);
   const int32_t hearts = CalcLifeNum(a_color, a_pane, a_combo_num);
   SaveData::Instance().AddLife(hearts);
-  if (auto notice = OpenInfoWindow("InfoTreasure"))
-    Fill(*notice, ID::ZAM_NOTIFY_TRESURE_001, ID::ZAM_NOTIFY_TRESURE_005, hearts, ItemIcon(ResMgr::eAdsItem::Life));
+  Fill(OpenInfoWindow(kNotice), ID::ZAM_NOTIFY_TRESURE_001, kAmountGiven, hearts, Item::Life);
 }
 
 void MapMgr::AddTreasureSkill(Color a_color, int32_t a_pane, int32_t a_combo_num, eSkill a_skill_type) {
@@ -100,23 +103,22 @@ void MapMgr::AddTreasureSkill(Color a_color, int32_t a_pane, int32_t a_combo_num
   struct Potion {
     ID title;
     ID text;
-    ResMgr::eAdsItem icon;
+    Item icon;
   };
   static constexpr Potion kPotions[] = {
-      {ID::ZAM_NOTIFY_TRESURE_002, ID::ZAM_NOTIFY_TRESURE_006, ResMgr::eAdsItem::SkillR},
-      {ID::ZAM_NOTIFY_TRESURE_003, ID::ZAM_NOTIFY_TRESURE_007, ResMgr::eAdsItem::SkillB},
-      {ID::ZAM_NOTIFY_TRESURE_004, ID::ZAM_NOTIFY_TRESURE_008, ResMgr::eAdsItem::SkillG},
+      {ID::ZAM_NOTIFY_TRESURE_002, ID::ZAM_NOTIFY_TRESURE_006, Item::SkillR},
+      {ID::ZAM_NOTIFY_TRESURE_003, ID::ZAM_NOTIFY_TRESURE_007, Item::SkillB},
+      {ID::ZAM_NOTIFY_TRESURE_004, ID::ZAM_NOTIFY_TRESURE_008, Item::SkillG},
   };
   const Potion& potion = kPotions[static_cast<size_t>(shown)];
-  if (auto notice = OpenInfoWindow("InfoTreasure")) Fill(*notice, potion.title, potion.text, given, ItemIcon(potion.icon));
+  Fill(OpenInfoWindow(kNotice), potion.title, potion.text, given, potion.icon);
 }
 
 void MapMgr::AddCombo(Color a_color, int32_t, int32_t) {
   SoundMgr::PlaySE(SE::ZAM_SE_TREASURE_COMBO);
   const int32_t boost = Val(a_color, Type::ComboBoost, 0);
   SaveData::Instance().AddComboBoost(boost);
-  if (auto notice = OpenInfoWindow("InfoTreasure"))
-    Fill(*notice, ID::ZAM_NOTIFY_TRESURE_009, ID::ZAM_NOTIFY_TRESURE_005, boost, ItemIcon(ResMgr::eAdsItem::Combo));
+  Fill(OpenInfoWindow(kNotice), ID::ZAM_NOTIFY_TRESURE_009, kAmountGiven, boost, Item::Combo);
 }
 
 void MapMgr::OpenTreasureGold(int32_t a_sum, int32_t a_multiplier) {
