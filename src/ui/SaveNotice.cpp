@@ -6,7 +6,6 @@
 #include "engine/Element.h"
 #include "text/TagReplace.h"
 #include "text/TextMgr.h"
-#include "ui/ScreenTemplate.h"
 #include "ui/UIInfoWindow.h"
 
 namespace SaveNotice {
@@ -49,14 +48,11 @@ std::string Details(const SaveLoadReport& a_report) {
 
 void Open(engine::Element* a_layer, ID a_text, const std::string& a_keptAs) {
   if (!a_layer) return;
-  engine::Element* holder = ScreenTemplate::NewWindowHolder(a_layer, kTemplate);
-  auto window = UIInfoWindow::Create(holder, kTemplate);
-  if (window->m_TitleText) window->m_TitleText->SetData(ID::ZAM_SAVE_NOTICE_000);
+  auto window = UIInfoWindow::OpenNotice(a_layer, kTemplate, ID::ZAM_SAVE_NOTICE_000, kShowSeconds);
   if (window->m_MainText) {
     window->m_MainText->SetData(a_text);
     window->m_MainText->AddTag("[0]", a_keptAs);
   }
-  window->Close(kShowSeconds);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/Element.h"
 #include "text/TextObj.h"
-#include "ui/ScreenTemplate.h"
 #include "ui/UIInfoWindow.h"
 
 namespace ShareNotice {
@@ -20,14 +19,12 @@ ID PictureText(const std::string& a_picture) {
 
 void Show(engine::Element* a_layer, bool a_textCopied, const std::string& a_picture) {
   if (!a_layer) return;
-  auto window = UIInfoWindow::Create(ScreenTemplate::NewWindowHolder(a_layer, kTemplate), kTemplate);
-  if (window->m_TitleText) window->m_TitleText->SetData(ID::ZAM_SHARE_NOTICE_000);
+  auto window = UIInfoWindow::OpenNotice(a_layer, kTemplate, ID::ZAM_SHARE_NOTICE_000, kShowSeconds);
   if (window->m_MainText) window->m_MainText->SetData(ClipboardText(a_textCopied));
   if (auto picture = TextObj::CreateWithFind(window->m_goUIInfo.get(), "text_picture")) {
     picture->SetData(PictureText(a_picture));
     picture->AddTag("[0]", a_picture);
   }
-  window->Close(kShowSeconds);
 }
 
 }  // namespace ShareNotice

@@ -22,6 +22,14 @@ std::shared_ptr<UIInfoWindow> UIInfoWindow::Create(engine::Element* a_holder, co
   return self;
 }
 
+std::shared_ptr<UIInfoWindow> UIInfoWindow::OpenNotice(engine::Element* a_layer, const std::string& a_template,
+                                                       TextData::eID a_title, float a_seconds) {
+  auto window = Create(ScreenTemplate::NewWindowHolder(a_layer, a_template), a_template);
+  if (window->m_TitleText) window->m_TitleText->SetData(a_title);
+  window->Close(a_seconds);
+  return window;
+}
+
 void UIInfoWindow::SetSprite(const std::string& a_sprite) {
   if (m_Image) m_Image->sprite = a_sprite;
 }

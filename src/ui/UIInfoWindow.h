@@ -19,6 +19,10 @@ class UIInfoWindow : public WindowCycle {
   // shape. The window destroys a_holder when it has closed.
   static std::shared_ptr<UIInfoWindow> Create(engine::Element* a_holder);
   static std::shared_ptr<UIInfoWindow> Create(engine::Element* a_holder, const std::string& a_template);
+  // A notice in a new window holder on a_layer from the template a_template,
+  // titled a_title, that closes a_seconds after it has opened.
+  static std::shared_ptr<UIInfoWindow> OpenNotice(engine::Element* a_layer, const std::string& a_template,
+                                                  TextData::eID a_title, float a_seconds);
 
   UIInfoWindow() : WindowCycle({eCountdown::OnceClosed, eOnEnd::Remove}, 0) {}
 
