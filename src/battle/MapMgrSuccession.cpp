@@ -149,7 +149,7 @@ namespace {
 // The escape element with the fleeing monster's pictures.
 engine::Element* MakeEscape(engine::Element* a_layer, ParamEnemy::eMonster a_monster) {
   engine::Element* e = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::SatanEscape, a_layer);
-  const std::string& pict = ScreenTemplate::Catalogue().GetEnemyPict(static_cast<int>(a_monster));
+  const std::string& pict = ScreenTemplate::EnemyPict(a_monster);
   for (const char* name : {"image", "imageadd"})
     if (engine::Element* img = Util::FindChild(e, name); img && img->image()) img->image()->sprite = pict;
   return e;

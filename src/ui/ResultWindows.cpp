@@ -63,7 +63,7 @@ UIResult& ResultWindows::OpenWindow(const ParamEnemy& a_enemy, eKind a_kind) {
   for (const char* path : {"clear/image_enemy", "over/image_enemy"})
     if (engine::Element* pict = engine::SearchPath(window->m_goUIResult.get(), path))
       if (engine::Image* img = pict->image())
-        img->sprite = ScreenTemplate::Catalogue().GetEnemyPict(static_cast<int>(a_enemy.m_MonsterId));
+        img->sprite = ScreenTemplate::EnemyPict(a_enemy.m_MonsterId);
   m_Enemy = &a_enemy;
   m_Kind = a_kind;
   m_Result = true;

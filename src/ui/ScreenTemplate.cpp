@@ -15,6 +15,10 @@ const ResMgr& Catalogue() {
 
 const std::string& Name(ResMgr::eUIPrefab a_id) { return Catalogue().GetUIPrefab(a_id); }
 
+const std::string& EnemyPict(ParamEnemy::eMonster a_monster) {
+  return Catalogue().GetEnemyPict(static_cast<int>(a_monster));
+}
+
 engine::Element* Instantiate(const std::string& a_template, engine::Element* a_parent) {
   return engine::TemplateLibrary::Instance().Instantiate(a_template, a_parent).get();
 }

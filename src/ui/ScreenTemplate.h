@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Element.h"
+#include "tables/ParamEnemy.h"
 #include "ui/ResMgr.h"
 
 namespace ScreenTemplate {
@@ -15,6 +16,9 @@ const ResMgr& Catalogue();
 
 // The name of a catalogue template.
 const std::string& Name(ResMgr::eUIPrefab a_id);
+
+// The catalogue's picture of a_monster.
+const std::string& EnemyPict(ParamEnemy::eMonster a_monster);
 
 // A new copy of the named template, or of the catalogue's template a_id, as
 // the last child of a_parent.

@@ -32,7 +32,7 @@ void UIEnemyAttack::Start() {
   m_goUIEnemy = enemy;
   m_UIEnemyAnim = enemy->animator();
   m_Image = Util::SearchChild<engine::Image>(enemy, "image");
-  if (m_Image) m_Image->sprite = ScreenTemplate::Catalogue().GetEnemyPict(static_cast<int>(m_EnemyId));
+  ShowMonster();
   m_goUIPlayerDamage = damage;
   m_UIPlayerDamageAnim = Util::SearchChild<engine::Animator>(damage, "footer");
   damage->SetActive(false);

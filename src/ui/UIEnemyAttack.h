@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Behaviour.h"
 #include "engine/Element.h"
-#include "tables/ParamEnemy.h"
+#include "ui/MonsterScreen.h"
 
-class UIEnemyAttack : public engine::Behaviour {
+class UIEnemyAttack : public MonsterScreen {
  public:
   enum eAct : int32_t { Lunge = 0, HeartLoss = 1, Done = 2 };
 
@@ -22,8 +21,6 @@ class UIEnemyAttack : public engine::Behaviour {
   // Attaches the screen to a_holder; its parts are built on the first frame.
   static std::shared_ptr<UIEnemyAttack> Create(engine::Element* a_holder);
 
-  // The attacking monster; set before the first frame.
-  void SetPict(ParamEnemy::eMonster a_monster) { m_EnemyId = a_monster; }
   bool IsEnd() const { return m_IsEnd; }
 
   void Start() override;
@@ -37,8 +34,6 @@ class UIEnemyAttack : public engine::Behaviour {
   engine::Animator* m_UIPlayerDamageAnim = nullptr;
   std::string m_goUIRedPrafab;
   engine::ElementRef m_goUIRed;
-  engine::Image* m_Image = nullptr;
-  ParamEnemy::eMonster m_EnemyId = ParamEnemy::eMonster::Slime;
   int32_t m_Act00 = Lunge;
   bool m_IsEnd = false;
 };

@@ -17,7 +17,7 @@ std::shared_ptr<UIEnemyDead> UIEnemyDead::Create(engine::Element* a_holder) {
 }
 
 void UIEnemyDead::Start() {
-  if (m_Image) m_Image->sprite = ScreenTemplate::Catalogue().GetEnemyPict(static_cast<int>(m_EnemyId));
+  ShowMonster();
   m_Time = 0;
 }
 

@@ -5,12 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Behaviour.h"
 #include "engine/Components.h"
 #include "engine/Element.h"
-#include "tables/ParamEnemy.h"
+#include "ui/MonsterScreen.h"
 
-class UIEnemyDead : public engine::Behaviour {
+class UIEnemyDead : public MonsterScreen {
  public:
   static constexpr float kDissolveSpeed = 0.5f;  // of the dissolve per second
   static constexpr float kGrowth = 0.5f;         // extra scale at the end
@@ -19,8 +18,6 @@ class UIEnemyDead : public engine::Behaviour {
   // material on its picture. a_holder's scale is the screen's growth.
   static std::shared_ptr<UIEnemyDead> Create(engine::Element* a_holder);
 
-  // The monster; its picture goes up on the first frame.
-  void SetPict(ParamEnemy::eMonster a_monster) { m_EnemyId = a_monster; }
   // The dissolve progress, which the header's face follows.
   float GetValue() const { return m_Time; }
 
@@ -31,6 +28,4 @@ class UIEnemyDead : public engine::Behaviour {
   std::shared_ptr<engine::Material> m_Material;
   engine::ElementRef m_goUIEnemy;
   float m_Time = 0;
-  engine::Image* m_Image = nullptr;
-  ParamEnemy::eMonster m_EnemyId = ParamEnemy::eMonster::Slime;
 };

@@ -19,5 +19,5 @@ void UIEnemyIn::SetPict(ParamEnemy::eMonster a_monster) {
 }
 
 void UIEnemyIn::Start() {
-  if (m_Image) m_Image->sprite = ScreenTemplate::Catalogue().GetEnemyPict(static_cast<int>(m_EnemyId));
+  if (m_Image) m_Image->sprite = ScreenTemplate::EnemyPict(m_EnemyId);
 }
