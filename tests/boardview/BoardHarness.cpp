@@ -48,7 +48,9 @@ std::string BoardHarness::Picture() const {
       const BlockObject& panel = map.Block(c, r);
       const bool empty = map.emptied().Has(c, r);
       EXPECT_EQ(panel.IsVisible(), !empty) << "the panel of cell " << c << " " << r;
-      if (!empty) EXPECT_EQ(panel.GetParam(), map.board().At(c, r)) << "the panel of cell " << c << " " << r;
+      if (!empty) {
+        EXPECT_EQ(panel.GetParam(), map.board().At(c, r)) << "the panel of cell " << c << " " << r;
+      }
     }
   }
   return Draw(map.board(), map.emptied());

@@ -32,7 +32,9 @@ TEST_P(GreedySkillTest, ASkillIsSpentOnlyWhereItMakesSureOfATenErase) {
   if (!plan) return;
   EXPECT_EQ(plan->skill, c.skill) << c.name;
   EXPECT_EQ(plan->cell, c.cell) << c.name;
-  if (c.skill == 1) EXPECT_EQ(plan->toLeft, c.toLeft) << c.name;
+  if (c.skill == 1) {
+    EXPECT_EQ(plan->toLeft, c.toLeft) << c.name;
+  }
   EXPECT_EQ(plan->tenSum, c.tenSum) << c.name;
 }
 
