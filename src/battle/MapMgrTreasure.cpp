@@ -97,9 +97,14 @@ void MapMgr::AddLife(Color a_color, int32_t a_pane, int32_t a_combo_num) {
 void MapMgr::AddTreasureSkill(Color a_color, int32_t a_pane, int32_t a_combo_num, eSkill a_skill_type) {
   SoundMgr::PlaySE(SE::ZAM_SE_TREASURE_POTION);
   const int32_t amount = CalcTreasureSkillNum(a_color, a_pane, a_combo_num, a_skill_type);
+  // A gold chest's potion finds the emptiest gauge; a chest offered with a named
+  // potion fills the gauge it named, so the notice and the gauge always agree.
   int32_t given = 0;
-  const int32_t charged = SaveData::Instance().TreasureAddSkill(amount, given, RandomDraw());
-  const int32_t shown = a_skill_type == eSkill::None ? charged : static_cast<int32_t>(a_skill_type);
+  int32_t shown = static_cast<int32_t>(a_skill_type);
+  if (a_skill_type == eSkill::None)
+    shown = SaveData::Instance().TreasureAddSkill(amount, given, RandomDraw());
+  else
+    SaveData::Instance().TreasureChargeSkill(shown, amount, given);
   struct Potion {
     ID title;
     ID text;

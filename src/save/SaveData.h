@@ -254,6 +254,9 @@ class SaveData : public SavableSingleton<SaveData> {
   // gauge past 999, and the next charge from panels brings it back.
   // a_val is the charge given; the answer is the gauge charged.
   int32_t TreasureAddSkill(int32_t a_skill, int32_t& a_val, const TreasureFlow::Draw& a_draw);
+  // The same potion poured into a gauge already named (red 0, blue 1, green 2):
+  // an advert chest offered as a red potion fills the eraser's gauge.
+  void TreasureChargeSkill(int32_t a_gauge, int32_t a_skill, int32_t& a_val);
 
   // ---- Coins and hearts (SaveDataCoins.cpp) ----
   // The balance stays within 0 ... ParamCalc::kCoinMax; the lifetime record takes

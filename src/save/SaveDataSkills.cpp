@@ -84,8 +84,12 @@ int32_t SaveData::TreasureSkillSelect(const TreasureFlow::Draw& a_draw) const {
 
 int32_t SaveData::TreasureAddSkill(int32_t a_skill, int32_t& a_val, const TreasureFlow::Draw& a_draw) {
   const int32_t skill = TreasureSkillSelect(a_draw);
-  a_val = ParamCalc::CalcRebornVal(RebornType::SkillHealUp, a_skill);
-  int32_t& charge = *GaugeOf(*this, skill).m_Charge;
-  charge = SatAdd(charge, a_val);
+  TreasureChargeSkill(skill, a_skill, a_val);
   return skill;
+}
+
+void SaveData::TreasureChargeSkill(int32_t a_gauge, int32_t a_skill, int32_t& a_val) {
+  a_val = ParamCalc::CalcRebornVal(RebornType::SkillHealUp, a_skill);
+  int32_t& charge = *GaugeOf(*this, a_gauge).m_Charge;
+  charge = SatAdd(charge, a_val);
 }

@@ -85,7 +85,7 @@ TEST_F(TreasureGame, HeartsFromTreasureNeverPassFive) {
   EXPECT_FALSE(engine::SearchPath(Map().m_goRoot, "footer/pc_gauge/gauge/hp4/hp4off")->activeSelf()) << "five full hearts";
 }
 
-TEST_F(TreasureGame, APotionChargesTheLowestGaugeWhateverItWasOfferedAs) {
+TEST_F(TreasureGame, AnUnnamedPotionFillsTheLowestGaugeANamedOneItsOwn) {
   int32_t reds = 0, blues = 0;
   for (uint64_t seed = 1; seed <= 8; ++seed) {
     Json record = Fight(1, 2, kChests);
@@ -106,8 +106,8 @@ TEST_F(TreasureGame, APotionChargesTheLowestGaugeWhateverItWasOfferedAs) {
   }
   EXPECT_GT(reds, 0) << "the tie is drawn";
   EXPECT_GT(blues, 0);
-  // An advert chest offered as a green potion fills the lowest gauge when it is
-  // taken; its notice keeps the name it was offered with.
+  // An advert chest offered as a green potion fills the palette's gauge, not the
+  // lowest one, and its notice names what it filled.
   Json record = Fight(1, 2, kChests);
   record["m_BlockRed"] = 10;
   record["m_BlockGreen"] = 400;
@@ -116,8 +116,8 @@ TEST_F(TreasureGame, APotionChargesTheLowestGaugeWhateverItWasOfferedAs) {
   ASSERT_EQ(Play("until TouchWait"), "");
   Map().AddTreasureSkill(Color::Bronze, ParamCalc::m_AdsBoxPane, 1, Skill::Green);
   ASSERT_EQ(Play("frames 1"), "");
-  EXPECT_EQ(Save().m_BlockRed, 60);
-  EXPECT_EQ(Save().m_BlockGreen, 400);
+  EXPECT_EQ(Save().m_BlockRed, 10);
+  EXPECT_EQ(Save().m_BlockGreen, 450);
   EXPECT_EQ(NoticeText("text_title"), "GREEN POTION");
 }
 
