@@ -42,10 +42,17 @@ constexpr float kBlankFlight = 0.5f;
 constexpr float kDefeatHold = 2;
 constexpr float kFallenEnemyHold = 2;
 
-// A plain holder for a screen on a layer; the screen's behaviour builds its
-// template under it, and the mode destroys it when it is left.
-engine::Element* NewHolder(engine::Element* a_layer, const char* a_name) {
-  return a_layer->AddChild(engine::Element::Create(a_name));
+// A mode's screen on a plain holder of its own on a_layer, named a_name: the
+// screen's behaviour builds its template under it. The mode keeps both in
+// a_holder and a_screen and removes them when it is left.
+template <class T>
+std::shared_ptr<T> OpenModeScreen(engine::Element* a_layer, const char* a_name,
+                                  engine::ElementRef& a_holder, engine::BehaviourRef<T>& a_screen) {
+  engine::Element* holder = a_layer->AddChild(engine::Element::Create(a_name));
+  a_holder = holder;
+  std::shared_ptr<T> screen = T::Create(holder);
+  a_screen = screen;
+  return screen;
 }
 
 // The ten-erase sound follows the combo count after the move.
@@ -75,15 +82,12 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
       }
       UpdateLRGauge(0);
       m_Cnt00 = 0;
-      engine::Element* holder = NewHolder(m_goUICanvas, "StageIn");
-      m_goUIStageIn = holder;
-      auto stage = UIStageIn::Create(holder);
+      auto stage = OpenModeScreen(m_goUICanvas, "StageIn", m_goUIStageIn, m_UIStageIn);
       stage->SetBg(m_ParamStage->m_BG);
       if (m_StageInAnimStay) {
         stage->AnimStay();
         m_StageInAnimStay = false;
       }
-      m_UIStageIn = stage;
       if (save.m_EnemySatan) {
         RaiseTip(Tip::ID22);
         SoundMgr::PlayBgm(BGM::ZAM_BOSSJINGLE, BGM::ZAM_BOSS);
@@ -108,8 +112,7 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::EnemyIn);
       break;
     case eActID::Exit:
-      Util::SafeDestroy(m_goUIStageIn);
-      m_UIStageIn.reset();
+      Util::SafeDestroy(m_goUIStageIn, m_UIStageIn);
       break;
   }
 }
@@ -127,11 +130,8 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
         m_UIGameHeader->SetEnemyVisible(false);
       }
       if (m_ParamEnemy->m_MonsterId == ParamEnemy::eMonster::Goblin) RaiseTip(Tip::ID2);
-      engine::Element* holder = NewHolder(m_goUICanvas, "EnemyIn");
-      m_goUIEnemyIn = holder;
-      auto enemy = UIEnemyIn::Create(holder);
-      enemy->SetPict(m_ParamEnemy->m_MonsterId);
-      m_UIEnemyIn = enemy;
+      OpenModeScreen(m_goUICanvas, "EnemyIn", m_goUIEnemyIn, m_UIEnemyIn)
+          ->SetPict(m_ParamEnemy->m_MonsterId);
       m_Cnt00 = 0;
       if (!save.m_EnemySatan && m_ParamEnemy->IsBoss()) {
         SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYAPPEAR, BGM::ZAM_MIDDLE_BOSS);
@@ -160,8 +160,7 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
         m_UIGameHeader->SetEnemyVisible(true);
         m_UIGameHeader->VisibleEnemyHp(true);
       }
-      Util::SafeDestroy(m_goUIEnemyIn);
-      m_UIEnemyIn.reset();
+      Util::SafeDestroy(m_goUIEnemyIn, m_UIEnemyIn);
       break;
   }
 }
@@ -280,11 +279,8 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
     case eActID::Init: {
       m_StatePlayerFastDamage = true;
       m_Cnt00 = 0;
-      engine::Element* holder = NewHolder(m_goUICanvas, "EnemyAttack");
-      m_goUIEnemyAttack = holder;
-      auto attack = UIEnemyAttack::Create(holder);
-      attack->SetPict(m_ParamEnemy->m_MonsterId);
-      m_UIEnemyAttack = attack;
+      OpenModeScreen(m_goUICanvas, "EnemyAttack", m_goUIEnemyAttack, m_UIEnemyAttack)
+          ->SetPict(m_ParamEnemy->m_MonsterId);
       break;
     }
     case eActID::Exec:
@@ -301,8 +297,7 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(save.m_PlayerLife != 0 ? eMode::TouchWait : eMode::PlayerDead);
       break;
     case eActID::Exit:
-      Util::SafeDestroy(m_goUIEnemyAttack);
-      m_UIEnemyAttack.reset();
+      Util::SafeDestroy(m_goUIEnemyAttack, m_UIEnemyAttack);
       break;
   }
 }
@@ -353,11 +348,8 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
 void MapMgr::ActExec_EnemyDead(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
-      engine::Element* holder = NewHolder(m_goUICanvas, "EnemyDead");
-      m_goUIEnemyDead = holder;
-      auto dead = UIEnemyDead::Create(holder);
-      dead->SetPict(m_ParamEnemy->m_MonsterId);
-      m_UIEnemyDead = dead;
+      OpenModeScreen(m_goUICanvas, "EnemyDead", m_goUIEnemyDead, m_UIEnemyDead)
+          ->SetPict(m_ParamEnemy->m_MonsterId);
       m_Cnt00 = 0;
       m_Wait00 = kFallenEnemyHold;
       SoundMgr::PlaySE(SE::ZAM_SE_ENEMYKILL);
@@ -375,8 +367,7 @@ void MapMgr::ActExec_EnemyDead(eActID a_act) {
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::Result);
       break;
     case eActID::Exit:
-      Util::SafeDestroy(m_goUIEnemyDead);
-      m_UIEnemyDead.reset();
+      Util::SafeDestroy(m_goUIEnemyDead, m_UIEnemyDead);
       if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
       break;
   }

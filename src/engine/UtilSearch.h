@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/Behaviour.h"
 #include "engine/ElementSearch.h"
 
 namespace Util {
@@ -37,6 +38,13 @@ T* SearchChild(engine::Element* a_parent, std::string_view a_name) {
 inline void SafeDestroy(engine::ElementRef& a_ref) {
   if (engine::Element* e = a_ref.get()) e->Destroy();
   a_ref.reset();
+}
+
+// The same for a screen kept as its holder and its behaviour: both are forgotten.
+template <class T>
+void SafeDestroy(engine::ElementRef& a_holder, engine::BehaviourRef<T>& a_screen) {
+  SafeDestroy(a_holder);
+  a_screen.reset();
 }
 
 }  // namespace Util

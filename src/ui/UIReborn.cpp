@@ -222,8 +222,7 @@ void UIReborn::ActExec_Slot(eActID a_act) {
       if (m_Act00 == kStepDone) m_ActMode.ChangeReq(eMode::Result);
       break;
     case eActID::Exit:
-      Util::SafeDestroy(m_goRebornSlot);
-      m_RebornSlot.reset();
+      Util::SafeDestroy(m_goRebornSlot, m_RebornSlot);
       break;
   }
 }
@@ -258,8 +257,7 @@ void UIReborn::ActExec_Result(eActID a_act) {
       if (m_Act00 == kStepDone) m_ActMode.ChangeReq(m_Next);
       break;
     case eActID::Exit:
-      Util::SafeDestroy(m_goUIRebornResult);
-      m_UIRebornResult.reset();
+      Util::SafeDestroy(m_goUIRebornResult, m_UIRebornResult);
       break;
   }
 }
