@@ -23,13 +23,11 @@ std::shared_ptr<UIRebornList> UIRebornList::Create(engine::Element* a_list, Para
 
 void UIRebornList::SetData(ParamReborn::eType a_type, UIReborn& a_uireborn, int32_t a_lvup) {
   engine::Element* row = element();
-  m_Type = a_type;
-  m_DefParam = &ParamReborn::GetParam(a_type);
   m_UIReborn = a_uireborn.element()->GetBehaviour<UIReborn>();
   const int32_t level = SaveData::Instance().GetRebornCount(a_type);
 
   m_ImgIcon = Util::SearchChild<engine::Image>(row, "icon");
-  if (m_ImgIcon) m_ImgIcon->sprite = ScreenTemplate::Catalogue().GetRebornIcon(static_cast<int32_t>(a_type));
+  ShowBonus(a_type);
   if ((m_TextTitle = TextObj::CreateWithFind(row, "text_title"))) m_TextTitle->SetData(m_DefParam->m_ID);
   if ((m_TextLv = TextObj::CreateWithFind(row, "text_lv"))) {
     m_TextLv->SetData(ID::ZAM_REBORN_LEVEL_000);

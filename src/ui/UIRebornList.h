@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "tables/ParamReborn.h"
+#include "ui/RebornBonusView.h"
 
 class TextObj;
 class UIReborn;
 
-class UIRebornList : public engine::Behaviour {
+class UIRebornList : public RebornBonusView {
  public:
   static constexpr const char* kRowTemplate = "RebornList";
 
@@ -28,8 +28,5 @@ class UIRebornList : public engine::Behaviour {
   std::shared_ptr<TextObj> m_TextLv;
   std::shared_ptr<TextObj> m_TextNum;
   std::shared_ptr<TextObj> m_TextPlus;
-  engine::Image* m_ImgIcon = nullptr;
-  ParamReborn::eType m_Type = ParamReborn::eType::PaneCount;
-  const ParamReborn* m_DefParam = nullptr;
   engine::BehaviourRef<UIReborn> m_UIReborn;
 };

@@ -49,11 +49,9 @@ std::shared_ptr<UIRebornResult> UIRebornResult::Create(engine::Element* a_holder
 
 void UIRebornResult::SetData(ParamReborn::eType a_type, bool a_disp_retry, int32_t a_cost, int32_t a_coin,
                              int32_t a_lvold) {
-  m_Type = a_type;
-  m_DefParam = &ParamReborn::GetParam(a_type);
+  ShowBonus(a_type);
   m_DispRetry = a_disp_retry;
   const int32_t level = SaveData::Instance().GetRebornCount(a_type);
-  if (m_ImgIcon) m_ImgIcon->sprite = ScreenTemplate::Catalogue().GetRebornIcon(static_cast<int32_t>(a_type));
   if (m_TextCost) m_TextCost->AddTag("[0]", int64_t{a_cost});
   if (m_TextCoin) m_TextCoin->AddTag("[0]", int64_t{a_coin});
   if (m_TextItem) m_TextItem->SetData(m_DefParam->m_ID);

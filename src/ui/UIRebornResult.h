@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "tables/ParamReborn.h"
+#include "ui/RebornBonusView.h"
 
 class TextObj;
 
-class UIRebornResult : public engine::Behaviour {
+class UIRebornResult : public RebornBonusView {
  public:
   // Attaches the panel to a_holder and builds it under it.
   static std::shared_ptr<UIRebornResult> Create(engine::Element* a_holder);
@@ -38,9 +38,6 @@ class UIRebornResult : public engine::Behaviour {
   std::shared_ptr<TextObj> m_TextNumB;
   std::shared_ptr<TextObj> m_TextCost;
   std::shared_ptr<TextObj> m_TextCoin;
-  engine::Image* m_ImgIcon = nullptr;
-  ParamReborn::eType m_Type = ParamReborn::eType::PaneCount;
-  const ParamReborn* m_DefParam = nullptr;
   bool m_IsEnd = false;
   bool m_IsRetry = false;
   bool m_DispRetry = false;
