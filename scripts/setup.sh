@@ -10,7 +10,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libssl-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev
   fontconfig libfontconfig-dev fonts-mplus fonts-ipafont-gothic
 )
 for arg in "$@"; do

@@ -2,10 +2,13 @@
 #include "SdlSession.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <fstream>
@@ -98,6 +101,13 @@ int Capture(GameHost& a_host, Frontend& a_frontend, Window& a_window, const Opti
 }  // namespace
 
 int RunApp(const Options& a_options) {
+#if defined(__GLIBC__)
+  // Big scratch buffers (a music track being rendered, a picture being drawn)
+  // go straight back to the system when freed. Left to itself the allocator
+  // raises this bar after the first such buffer and then keeps megabytes of
+  // freed memory on the worker's heap for the rest of the run.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   const bool capture = !a_options.screenshot.empty();
   std::string error;
   // A --data-dir whose path leaves no room for the save's file names is a

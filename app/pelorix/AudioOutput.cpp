@@ -9,9 +9,10 @@ std::unique_ptr<AudioBackend> AudioOutput::Open() {
     return mixer;
   }
   Log::Write("AudioOutput: no audio device (" + error + "), playing silently");
-  m_Lengths = std::make_unique<ClipBank>(false);
+  m_Lengths = std::make_unique<ClipBank>();
+  m_Lengths->RenderEffectsAhead(false);
   return std::make_unique<RecordingAudioBackend>(
-      [bank = m_Lengths.get()](AudioClipId a_id) { return bank->Length(a_id); },
+      [bank = m_Lengths.get()](AudioClipId a_id) { return bank->Length(a_id).value_or(0.0f); },
       RecordingAudioBackend::eCalls::Dropped);
 }
 

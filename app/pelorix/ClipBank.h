@@ -1,8 +1,11 @@
 #pragma once
 // Every music track and effect, rendered by the synthesiser on a worker thread
-// so start-up never waits for sound. Effects are all made at once (they are
-// short); a music track is made when first asked for, ahead of the effects
-// still queued. Samples are 16-bit mono at the synthesiser's rate.
+// so start-up never waits for sound. A clip is rendered when first asked for,
+// ahead of anything else still queued, and its samples are kept only when it
+// is to be heard: a channel nobody hears needs no more than its length. The
+// effects can be rendered ahead all at once (they are short), so the first
+// tap of each sounds in time. Samples are 16-bit mono at the synthesiser's
+// rate.
 
 #include <condition_variable>
 #include <cstdint>
@@ -10,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -22,28 +26,39 @@ class ClipBank {
     float seconds = 0;
   };
 
-  // a_keepSamples false keeps only the lengths (a silent output needs no more).
-  explicit ClipBank(bool a_keepSamples);
+  ClipBank();
   ~ClipBank();
   ClipBank(const ClipBank&) = delete;
   ClipBank& operator=(const ClipBank&) = delete;
 
-  // The clip once it is rendered, else null, and it is queued first in line.
-  // A ready clip never changes or moves, so the pointer stays good.
+  // The clip with its samples once they are rendered, else null, and it is
+  // queued first in line. A ready clip never changes or moves, so the pointer
+  // stays good.
   const Clip* Get(AudioClipId a_id);
-  // Seconds, or 0 while the clip is not rendered yet.
-  float Length(AudioClipId a_id);
+  // Seconds once the clip has been rendered, with or without its samples;
+  // else nothing, and it is queued first in line.
+  std::optional<float> Length(AudioClipId a_id);
+  // Queues every effect behind what is already asked for, with its samples
+  // or for its length alone.
+  void RenderEffectsAhead(bool a_samples);
 
  private:
   using Key = std::pair<int, int>;
   static Key KeyOf(AudioClipId a_id) { return {static_cast<int>(a_id.kind), a_id.id}; }
+  struct Request {
+    AudioClipId id;
+    bool samples = false;
+  };
+  // Puts a_id first in line, or last when a_first is false; a request for
+  // the length alone is widened when the samples are wanted. Called locked.
+  void Queue(AudioClipId a_id, bool a_samples, bool a_first);
   void Work();
 
-  const bool m_KeepSamples;
   std::mutex m_Mutex;
   std::condition_variable m_Wake;
-  std::deque<AudioClipId> m_Queue;
-  std::map<Key, std::unique_ptr<Clip>> m_Ready;
+  std::deque<Request> m_Queue;
+  std::map<Key, float> m_Seconds;
+  std::map<Key, std::unique_ptr<Clip>> m_Clips;
   bool m_Stop = false;
   std::thread m_Worker;
 };

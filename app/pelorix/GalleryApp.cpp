@@ -2,7 +2,6 @@
 #include "GalleryApp.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Screenshot.h"
 
-#include <SDL_image.h>
+#include "PngFile.h"
 
 bool SaveScreenshot(SDL_Renderer* a_renderer, const std::string& a_path, std::string& a_error) {
   int w = 0, h = 0;
@@ -21,8 +21,8 @@ bool SaveScreenshot(SDL_Renderer* a_renderer, const std::string& a_path, std::st
       auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
       for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
     }
-    ok = IMG_SavePNG(surface, a_path.c_str()) == 0;
-    if (!ok) a_error = "cannot write " + a_path + ": " + IMG_GetError();
+    ok = WritePng(a_path, w, h, static_cast<const uint8_t*>(surface->pixels), static_cast<size_t>(surface->pitch),
+                  a_error);
   }
   SDL_FreeSurface(surface);
   return ok;

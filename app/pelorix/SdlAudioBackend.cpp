@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "core/Log.h"
 #include "sound/synth/Pcm.h"
@@ -10,6 +11,22 @@ namespace {
 
 constexpr int kMusicMixerChannel = AudioBackend::kEffectChannels;
 constexpr int kBufferSamples = 1024;
+
+// Holds the audio thread off the mixer while the game changes it.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID a_device) : m_Device(a_device) {
+    if (m_Device) SDL_LockAudioDevice(m_Device);
+  }
+  ~DeviceLock() {
+    if (m_Device) SDL_UnlockAudioDevice(m_Device);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID m_Device;
+};
 
 }  // namespace
 
@@ -20,7 +37,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& a_error) {
   }
   std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
   if (!backend->OpenDevice()) {
-    a_error = Mix_GetError();
+    a_error = backend->m_DeviceError;
     backend.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -29,13 +46,12 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& a_error) {
   return backend;
 }
 
-// The clips are rendered only once there is a device to play them.
-SdlAudioBackend::SdlAudioBackend() : m_Bank(std::make_unique<ClipBank>(true)) {
+SdlAudioBackend::SdlAudioBackend() {
   m_Music.m_Owner = this;
-  m_Music.m_Mixer = kMusicMixerChannel;
+  m_Music.m_Index = kMusicMixerChannel;
   for (int i = 0; i < kEffectChannels; ++i) {
     m_Effects[i].m_Owner = this;
-    m_Effects[i].m_Mixer = i;
+    m_Effects[i].m_Index = i;
   }
 }
 
@@ -44,47 +60,41 @@ SdlAudioBackend::~SdlAudioBackend() {
   if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioBackend::Fill(void* a_self, Uint8* a_stream, int a_bytes) {
+  auto* self = static_cast<SdlAudioBackend*>(a_self);
+  self->m_Mixer.Mix(std::span(reinterpret_cast<int16_t*>(a_stream), static_cast<size_t>(a_bytes) / sizeof(int16_t)));
+}
+
 bool SdlAudioBackend::OpenDevice() {
-  if (m_Open) return true;
+  if (m_Device) return true;
   // Mono 16-bit at the synthesiser's rate, exactly; SDL converts for the
-  // device, so the rendered clips are handed over as they are.
-  if (Mix_OpenAudioDevice(Pcm::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return false;
-  Mix_AllocateChannels(kEffectChannels + 1);
-  m_Open = true;
+  // device, so the rendered clips are mixed as they are.
+  SDL_AudioSpec wanted{};
+  wanted.freq = Pcm::kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = kBufferSamples;
+  wanted.callback = &SdlAudioBackend::Fill;
+  wanted.userdata = this;
+  m_Mixer.StopAll();
+  m_Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (!m_Device) {
+    m_DeviceError = SDL_GetError();
+    return false;
+  }
   m_Music.ApplyVolume();
   for (const Channel& c : m_Effects) c.ApplyVolume();
+  SDL_PauseAudioDevice(m_Device, 0);
   return true;
 }
 
 void SdlAudioBackend::CloseDevice() {
-  if (!m_Open) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  m_Open = false;
+  if (!m_Device) return;
+  SDL_CloseAudioDevice(m_Device);  // waits for the audio thread
+  m_Device = 0;
+  m_Mixer.StopAll();
   m_Music.m_OnMixer = false;
   for (Channel& c : m_Effects) c.m_OnMixer = false;
-}
-
-Mix_Chunk* SdlAudioBackend::ChunkFor(AudioClipId a_clip, float& a_seconds) {
-  const ClipBank::Clip* clip = m_Bank->Get(a_clip);
-  if (!clip) return nullptr;
-  a_seconds = clip->seconds;
-  const std::pair<int, int> key{static_cast<int>(a_clip.kind), a_clip.id};
-  if (auto it = m_Chunks.find(key); it != m_Chunks.end()) return it->second.get();
-  if (clip->samples.empty()) return nullptr;
-  // In the device's own format (mono, 16-bit, the synthesiser's rate), as
-  // Mix_QuickLoad_RAW would make it; the bank keeps the samples for the run.
-  auto chunk = std::make_unique<Mix_Chunk>();
-  chunk->allocated = 0;
-  chunk->abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
-  chunk->alen = static_cast<Uint32>(clip->samples.size() * sizeof(int16_t));
-  chunk->volume = MIX_MAX_VOLUME;
-  return m_Chunks.emplace(key, std::move(chunk)).first->second.get();
-}
-
-bool SdlAudioBackend::IsSilent(AudioClipId a_clip) {
-  const ClipBank::Clip* clip = m_Bank->Get(a_clip);
-  return clip && clip->samples.empty();
 }
 
 bool SdlAudioBackend::Sounds() const {
@@ -95,9 +105,13 @@ bool SdlAudioBackend::Sounds() const {
 void SdlAudioBackend::Pump() {
   auto pump = [&](Channel& c) {
     if (c.m_Waiting) {
-      float seconds = 0;
-      if (ChunkFor(c.m_Clip, seconds)) c.Start(false);
-      else if (IsSilent(c.m_Clip)) c.m_Waiting = c.m_Playing = false;
+      const bool ready = c.Ready();
+      // The first effect heard brings the others in behind it.
+      if (&c != &m_Music && c.Heard() && !m_EffectsAhead) {
+        m_Bank.RenderEffectsAhead(true);
+        m_EffectsAhead = true;
+      }
+      if (ready) c.Start(false);
     } else if (c.m_Playing && !c.m_OnMixer && c.Heard() && c.IsPlaying()) {
       // Turned up while it played unheard: a loop comes in from its start.
       if (c.m_Loop) c.Start(true);
@@ -111,7 +125,7 @@ void SdlAudioBackend::Pump() {
     m_QuietSince = 0;
   } else if (m_QuietSince == 0) {
     m_QuietSince = now;
-  } else if (m_Open && static_cast<double>(now - m_QuietSince) >= kQuietSeconds * 1000) {
+  } else if (m_Device && static_cast<double>(now - m_QuietSince) >= kQuietSeconds * 1000) {
     CloseDevice();
   }
 }
@@ -123,7 +137,7 @@ bool SdlAudioBackend::Waiting() const {
 
 double SdlAudioBackend::SecondsUntilDue() const {
   constexpr double kNever = std::numeric_limits<double>::infinity();
-  if (!m_Open) return kNever;
+  if (!m_Device) return kNever;
   double heardFor = 0;  // until every clip that is heard has ended
   auto heard = [&](const Channel& c) {
     if (!c.Heard() || !c.IsPlaying()) return true;
@@ -147,8 +161,6 @@ void SdlAudioBackend::SetMasterVolume(float a_volume) {
 void SdlAudioBackend::Channel::SetClip(AudioClipId a_clip) {
   Stop();
   m_Clip = a_clip;
-  float seconds = 0;
-  m_Owner->ChunkFor(a_clip, seconds);  // queues it for rendering
 }
 
 void SdlAudioBackend::Channel::SetVolume(float a_volume) {
@@ -159,8 +171,9 @@ void SdlAudioBackend::Channel::SetVolume(float a_volume) {
 }
 
 void SdlAudioBackend::Channel::ApplyVolume() const {
-  if (m_Owner->m_Open)
-    Mix_Volume(m_Mixer, static_cast<int>(std::lround(m_Volume * m_Owner->m_Master * MIX_MAX_VOLUME)));
+  if (!m_Owner->m_Device) return;
+  DeviceLock lock(m_Owner->m_Device);
+  m_Owner->m_Mixer.SetVolume(m_Index, m_Volume * m_Owner->m_Master);
 }
 
 bool SdlAudioBackend::Channel::Heard() const { return m_Volume * m_Owner->m_Master > 0; }
@@ -169,39 +182,52 @@ double SdlAudioBackend::Channel::Elapsed() const {
   return static_cast<double>(SDL_GetTicks64() - m_StartTicks) / 1000.0;
 }
 
+bool SdlAudioBackend::Channel::Ready() const {
+  if (Heard()) return m_Owner->m_Bank.Get(m_Clip) != nullptr;
+  return m_Owner->m_Bank.Length(m_Clip).has_value();
+}
+
 void SdlAudioBackend::Channel::Play() {
   Stop();
   if (m_Clip.kind == AudioClipId::eKind::None) return;
-  float seconds = 0;
-  if (m_Owner->IsSilent(m_Clip)) return;
-  m_Playing = true;
+  // Started by the next Pump, after the game's step has set the volumes:
+  // whether the clip's samples are needed depends on them.
+  m_Playing = m_Waiting = true;
   m_StartTicks = SDL_GetTicks64();
-  if (m_Owner->ChunkFor(m_Clip, seconds)) Start(false);
-  else m_Waiting = true;
 }
 
 void SdlAudioBackend::Channel::Start(bool a_fromNow) {
-  float seconds = 0;
-  Mix_Chunk* chunk = m_Owner->ChunkFor(m_Clip, seconds);
-  if (!chunk) return;
   // A clip that had to wait for its rendering keeps the time of its Play as
   // its start, so its position never falls back: the sound manager reads a
   // falling position as the end of a track and would skip a jingle.
   if (a_fromNow) m_StartTicks = SDL_GetTicks64();
-  m_Waiting = false;
-  m_Seconds = seconds;
-  if (!Heard()) return;  // it plays on in silence, by its own clock
-  if (!m_Owner->OpenDevice()) {
-    Log::Write(std::string("SdlAudioBackend: cannot open the audio device again: ") + Mix_GetError());
+  const std::optional<float> seconds = m_Owner->m_Bank.Length(m_Clip);
+  const ClipBank::Clip* clip = Heard() ? m_Owner->m_Bank.Get(m_Clip) : nullptr;
+  // Heard now but rendered only for its length: it waits for its samples.
+  m_Waiting = !seconds || (Heard() && !clip);
+  if (m_Waiting) return;
+  m_Seconds = *seconds;
+  if (m_Seconds <= 0) {  // an empty clip: nothing to play
+    m_Playing = false;
     return;
   }
-  ApplyVolume();
-  m_OnMixer = Mix_PlayChannel(m_Mixer, chunk, m_Loop ? -1 : 0) == m_Mixer;
+  if (!clip) return;  // it plays on in silence, by its own clock
+  if (!m_Owner->OpenDevice()) {
+    Log::Write("SdlAudioBackend: cannot open the audio device again: " + m_Owner->m_DeviceError);
+    return;
+  }
+  DeviceLock lock(m_Owner->m_Device);
+  m_Owner->m_Mixer.SetVolume(m_Index, m_Volume * m_Owner->m_Master);
+  m_Owner->m_Mixer.Play(m_Index, clip->samples, m_Loop);
+  m_OnMixer = true;
 }
 
 void SdlAudioBackend::Channel::Stop() {
   m_Playing = m_Waiting = false;
-  if (m_OnMixer && m_Owner->m_Open) Mix_HaltChannel(m_Mixer);
+  if (m_OnMixer && m_Owner->m_Device) {
+    DeviceLock lock(m_Owner->m_Device);
+    m_Owner->m_Mixer.Stop(m_Index);
+  }
   m_OnMixer = false;
 }
 

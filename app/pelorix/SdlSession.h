@@ -3,17 +3,14 @@
 // whatever happens.
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 struct SdlSession {
   bool ok = false;
   explicit SdlSession(Uint32 a_flags) {
     ok = SDL_Init(a_flags) == 0 && TTF_Init() == 0;
-    if (ok) IMG_Init(IMG_INIT_PNG);
   }
   ~SdlSession() {
-    IMG_Quit();
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
   }

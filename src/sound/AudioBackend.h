@@ -1,7 +1,7 @@
 #pragma once
 // The audio output the sound manager plays through: one music channel and ten
-// effect channels, each holding one clip. The window program plays them with
-// SDL2_mixer; tests and the headless driver use RecordingAudioBackend.
+// effect channels, each holding one clip. The window program mixes them onto
+// SDL's audio device; tests and the headless driver use RecordingAudioBackend.
 
 #include <string>
 

@@ -80,6 +80,8 @@ TEST_F(AudioDevice, MusicNobodyHearsKeepsItsTimeWithTheDeviceClosed) {
 
   music.SetVolume(0.5f);
   m_Audio->Pump();
+  EXPECT_TRUE(music.IsPlaying()) << "while its samples are rendered";
+  PumpWhileWaiting();
   EXPECT_TRUE(m_Audio->DeviceOpen()) << "turned up, it is heard again";
   EXPECT_TRUE(std::isinf(m_Audio->SecondsUntilDue())) << "a heard loop keeps the device";
   m_Audio->SetMasterVolume(0);  // the settings' volume at nothing

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <set>
@@ -10,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "Gallery.h"
+#include "PngPicture.h"
 #include "TempDir.h"
 #include "sound/RecordingAudioBackend.h"
 #include "tables/ParamTips.h"
@@ -25,19 +25,11 @@ TEST(Gallery, CaptureOfItsTopIsDrawn) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(image, nullptr);
-  std::set<uint32_t> colours;
-  for (int y = 0; y < image->h; y += 2) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) + y * image->pitch);
-    for (int x = 0; x < image->w; x += 2) colours.insert(row[x]);
-  }
-  SDL_FreeSurface(image);
+  std::string error;
+  const auto image = testsupport::ReadPng(png, error);
+  ASSERT_TRUE(image) << error;
   // An empty page is one background colour; panels and captions give hundreds.
-  EXPECT_GT(colours.size(), 200u);
+  EXPECT_GT(image->SampledColours(), 200u);
 }
 
 void CollectTipsPictures(const engine::Element& a_element, std::vector<std::string>& a_sprites) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "FontLocator.h"
+#include "PngPicture.h"
 #include "RunProgram.h"
 #include "TempDir.h"
 
@@ -27,22 +27,14 @@ TEST(Screenshot, CaptureShowsTheGameWithoutADisplay) {
   ASSERT_EQ(RunApp("--screenshot \"" + png + "\" --frames 5 --data-dir \"" + data + "\" --lang en"), 0);
   EXPECT_TRUE(std::filesystem::is_directory(data));
 
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->w, 640);
-  EXPECT_EQ(image->h, 1136);
-  std::set<uint32_t> colours;
-  for (int y = 0; y < image->h; y += 2) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) + y * image->pitch);
-    for (int x = 0; x < image->w; x += 2) colours.insert(row[x]);
-  }
-  SDL_FreeSurface(image);
+  std::string error;
+  const auto image = testsupport::ReadPng(png, error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->width, 640);
+  EXPECT_EQ(image->height, 1136);
   // A blank, single-colour or barely drawn picture has a handful of colours;
   // drawn art and anti-aliased text have hundreds.
-  EXPECT_GT(colours.size(), 200u);
+  EXPECT_GT(image->SampledColours(), 200u);
 }
 
 TEST(Screenshot, WildArgumentsExitWithUsage) {
