@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <openssl/crypto.h>
 #include <unistd.h>
 
 #if defined(__GLIBC__)
@@ -108,6 +109,10 @@ int RunApp(const Options& a_options) {
   // freed memory on the worker's heap for the rest of the run.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+  // The save's cipher is OpenSSL's built-in AES; the system's OpenSSL
+  // configuration has nothing to add to it, and reading it would load and
+  // set up parts of the library the game never uses.
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
   const bool capture = !a_options.screenshot.empty();
   std::string error;
   // A --data-dir whose path leaves no room for the save's file names is a

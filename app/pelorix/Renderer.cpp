@@ -118,6 +118,7 @@ void Renderer::DrawImage(const DrawItem& a_item, const CanvasLayout& a_layout) {
     texture = m_Sprites.Get(a_item.id, a_item.size.x * a_layout.scale(), a_item.size.y * a_layout.scale());
   // A picture the art cannot draw shows as its tinted rectangle, so a missing
   // sprite is visible rather than a hole.
+  if (!texture) texture = m_Sprites.White();
   const ItemFrame frame(a_item, a_layout);
   const SDL_Color color = VertexColor(a_item.color, a_item.alpha);
   const Box box = ItemBox(a_item);

@@ -79,6 +79,16 @@ SDL_Texture* SpriteCache::Get(const std::string& a_id, float a_width, float a_he
   return texture;
 }
 
+SDL_Texture* SpriteCache::White() {
+  if (m_White) return m_White;
+  m_White = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!m_White) return nullptr;
+  const uint32_t white = 0xFFFFFFFFu;
+  SDL_UpdateTexture(m_White, nullptr, &white, 4);
+  SDL_SetTextureBlendMode(m_White, SDL_BLENDMODE_BLEND);
+  return m_White;
+}
+
 void SpriteCache::EndFrame() {
   while (m_Bytes > kBudgetBytes) {
     auto oldest = std::min_element(m_Entries.begin(), m_Entries.end(),
@@ -99,6 +109,8 @@ void SpriteCache::EndFrame() {
 }
 
 void SpriteCache::Clear() {
+  if (m_White) SDL_DestroyTexture(m_White);
+  m_White = nullptr;
   for (auto& [key, entry] : m_Entries) SDL_DestroyTexture(entry.texture);
   m_Entries.clear();
   m_Bytes = 0;

@@ -22,6 +22,10 @@ class SpriteCache {
   // The picture for a_id shown a_width x a_height pixels, or null for an id the
   // art does not know.
   SDL_Texture* Get(const std::string& a_id, float a_width, float a_height);
+  // One white pixel, for plain rectangles: tinted by the vertex colours it
+  // draws like a picture, so the renderer needs no second, untextured way
+  // to draw (each way costs a compiled shader on a CPU-drawn OpenGL).
+  SDL_Texture* White();
   // Called once a frame; frees the longest unused pictures beyond the budget.
   void EndFrame();
   void Clear();
@@ -43,6 +47,7 @@ class SpriteCache {
   bool IsFlat(const std::string& a_id);
 
   std::map<Key, Entry> m_Entries;
+  SDL_Texture* m_White = nullptr;
   std::set<std::string> m_Unknown;
   std::map<std::string, bool> m_Flat;
   size_t m_Bytes = 0;
