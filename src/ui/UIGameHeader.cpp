@@ -1,6 +1,6 @@
 #include "ui/UIGameHeader.h"
 
-#include <array>
+#include <string>
 
 #include "engine/UtilSearch.h"
 #include "text/TextObj.h"
@@ -64,10 +64,8 @@ UIGameHeader::UIGameHeader(engine::Element* a_root) : m_EnemyGauge(a_root), m_go
   m_TextStageLabel = BindText(a_root, "text_stage", TextData::eID::ZAM_MAIN_STAGE_000);
   m_TextEnemyLabel = BindText(a_root, "text_enemy", TextData::eID::ZAM_MAIN_ENEMY_000);
   m_goCrown = Util::FindChild(a_root, "crown");
-  m_goCrown00 = Util::FindChild(m_goCrown.get(), "0");
-  m_goCrown01 = Util::FindChild(m_goCrown.get(), "1");
-  m_goCrown02 = Util::FindChild(m_goCrown.get(), "2");
-  m_goCrown03 = Util::FindChild(m_goCrown.get(), "3");
+  for (size_t i = 0; i < m_goCrowns.size(); ++i)
+    m_goCrowns[i] = Util::FindChild(m_goCrown.get(), std::to_string(i));
 
   if (engine::Element* face = m_ImageEnemy.get(); face && face->image()) {
     if (ResMgr* res = ResMgr::GetInstance())
@@ -130,10 +128,9 @@ void UIGameHeader::SetCrown(int32_t a_n) {
     return;
   }
   SetShown(m_goCrown, true);
-  const std::array<const engine::ElementRef*, 4> crowns = {&m_goCrown00, &m_goCrown01, &m_goCrown02,
-                                                           &m_goCrown03};
   const int shown = CrownIndex(a_n);
-  for (int i = 0; i < 4; ++i) SetShown(*crowns[i], i == shown);
+  for (size_t i = 0; i < m_goCrowns.size(); ++i)
+    SetShown(m_goCrowns[i], static_cast<int>(i) == shown);
 }
 
 void UIGameHeader::PlayFace(const std::string& a_state) {

@@ -3,6 +3,7 @@
 // its hit-point gauge, the enemy and stage numbers, the combo boost, and the
 // crown that grows with every Satan defeated.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,10 +67,8 @@ class UIGameHeader {
   engine::BehaviourRef<TextObj> m_TextBossbt;
   std::shared_ptr<engine::Material> m_MaterialEnemyDef;
   engine::ElementRef m_goCrown;
-  engine::ElementRef m_goCrown00;
-  engine::ElementRef m_goCrown01;
-  engine::ElementRef m_goCrown02;
-  engine::ElementRef m_goCrown03;
+  // The crown's four sizes, smallest first; one shows at a time.
+  std::array<engine::ElementRef, 4> m_goCrowns;
   engine::BehaviourRef<TextObj> m_TextCrown;
   // The captions beside the stage and enemy numbers.
   engine::BehaviourRef<TextObj> m_TextStageLabel;
