@@ -159,42 +159,35 @@ void UIReborn::ActExec_Init(eActID a_act) {
 }
 
 void UIReborn::ActExec_Status(eActID a_act) {
-  switch (a_act) {
-    case eActID::Init:
-      m_Act00 = 0;
-      m_BtnClick = false;
-      if (m_TextBtnOk) m_TextBtnOk->SetData(ID::ZAM_REBORN_BUTTON_003);
-      StatusVisible(true);
-      break;
-    case eActID::Exec:
-      if (m_BtnClick) m_Act00 = kStepDone;
-      break;
-    case eActID::Check:
-      if (m_Act00 == kStepDone) m_ActMode.ChangeReq(eMode::Info);
-      break;
-    default: break;
-  }
+  ActExec_ButtonPage(a_act, ID::ZAM_REBORN_BUTTON_003, true, eMode::Info);
 }
 
 void UIReborn::ActExec_Info(eActID a_act) {
+  // The press on the explanation starts the reincarnation: it counts from here.
+  if (ActExec_ButtonPage(a_act, ID::ZAM_REBORN_BUTTON_000, false, eMode::Slot))
+    SaveData::Instance().AddRebornCount();
+}
+
+bool UIReborn::ActExec_ButtonPage(eActID a_act, ID a_label, bool a_status, eMode a_next) {
   switch (a_act) {
     case eActID::Init:
       m_Act00 = 0;
       m_BtnClick = false;
-      if (m_TextBtnOk) m_TextBtnOk->SetData(ID::ZAM_REBORN_BUTTON_000);
-      StatusVisible(false);
+      if (m_TextBtnOk) m_TextBtnOk->SetData(a_label);
+      StatusVisible(a_status);
       break;
     case eActID::Exec:
       if (m_Act00 == 0 && m_BtnClick) {
-        SaveData::Instance().AddRebornCount();
         m_Act00 = kStepDone;
+        return true;
       }
       break;
     case eActID::Check:
-      if (m_Act00 == kStepDone) m_ActMode.ChangeReq(eMode::Slot);
+      if (m_Act00 == kStepDone) m_ActMode.ChangeReq(a_next);
       break;
     default: break;
   }
+  return false;
 }
 
 void UIReborn::ActExec_Slot(eActID a_act) {

@@ -13,8 +13,9 @@
 #include "core/ActMode.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
-#include "tables/ParamReborn.h"
 #include "save/RebornSession.h"
+#include "tables/ParamReborn.h"
+#include "text/TextData.h"
 
 class TextObj;
 class UIRebornList;
@@ -83,6 +84,11 @@ class UIReborn : public engine::Behaviour {
   void ActExec_Init(ActModeBase::eActID a_act);
   void ActExec_Status(ActModeBase::eActID a_act);
   void ActExec_Info(ActModeBase::eActID a_act);
+  // A page that waits for the button: a_label on it, the bonus list (a_status)
+  // or the explanation showing, a_next once pressed. True on the frame the
+  // press is taken.
+  bool ActExec_ButtonPage(ActModeBase::eActID a_act, TextData::eID a_label, bool a_status,
+                          eMode a_next);
   void ActExec_Slot(ActModeBase::eActID a_act);
   void ActExec_Result(ActModeBase::eActID a_act);
   void ActExec_Close(ActModeBase::eActID a_act);
