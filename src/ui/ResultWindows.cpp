@@ -124,19 +124,20 @@ void ResultWindows::CreateResult(const ParamEnemy& a_enemy, int32_t a_nextStageL
     Tag(window.m_TextTitle, "[0]", enemyNum);
     Tag(window.m_TextTitle, "[1]", a_enemy.GetName());
     Show(window.m_TextNoDamage, ID::ZAM_RESULT_BONUS_001);
-    window.m_strSpeedNum = Num(speed);
+    window.m_SpeedNum.text = Num(speed);
     Show(window.m_TextBtnOk, a_enemy.IsBoss() ? ID::ZAM_RESULT_BUTTON_001 : ID::ZAM_RESULT_BUTTON_000);
     share = ShareText(ID::ZAM_RESULT_TWEET_000, {Num(enemyNum), a_enemy.GetName(), Num(save.m_RecodeTotalDamage),
                                                  Num(save.m_RecodeTenEraseTotal)});
   }
   Show(window.m_TextEnemyName, a_enemy.GetNameId());
-  window.m_strEnemyCoin = Num(enemy);
-  window.m_strOverKillNum = Num(overkill);
-  window.m_strNoDamageNum = Num(nodamage);
-  window.m_strResultTotalNum = Num(earned);
-  window.m_strTenseiNum = rebornLv >= 1 ? Num(percent) + "%" : std::string();
+  window.m_EnemyCoin.text = Num(enemy);
+  window.m_OverKillNum.text = Num(overkill);
+  window.m_NoDamageNum.text = Num(nodamage);
+  window.m_ResultTotalNum.text = Num(earned);
+  window.m_TenseiNum.text = rebornLv >= 1 ? Num(percent) + "%" : std::string();
   // The balance the payment will leave, which the coin ceiling caps.
-  window.m_strTotalCoinNum = Num(std::min<int64_t>(int64_t{save.m_CoinNum} + earned, ParamCalc::kCoinMax));
+  window.m_TotalCoinNum.text =
+      Num(std::min<int64_t>(int64_t{save.m_CoinNum} + earned, ParamCalc::kCoinMax));
   window.SetTwitterText(share);
   BindResult(window, {"btn_ok"}, &ResultWindows::OnPointerClickDelegateResultClose);
 

@@ -1,6 +1,7 @@
 #include "ui/UIResult.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/UtilSearch.h"
 #include "platform/RunningPlatform.h"
@@ -59,13 +60,13 @@ std::shared_ptr<UIResult> UIResult::Create(engine::Element* a_holder) {
   self->m_TextResultTotal = Widget(content, "text_cont6", ID::ZAM_RESULT_GETCOINS_000);
   Widget(content, "text_coinlabel", ID::ZAM_RESULT_GETCOINS_001);
 
-  self->m_TextEnemyCoin = Util::FindChild(content, "text_cont0num");
-  self->m_TextOverKillNum = Util::FindChild(content, "text_cont2num");
-  self->m_TextNoDamageNum = Util::FindChild(content, "text_cont3num3");
-  self->m_TextSpeedNum = Util::FindChild(content, "text_cont4num");
-  self->m_TextTenseiNum = Util::FindChild(content, "text_cont5num");
-  self->m_TextResultTotalNum = Util::FindChild(content, "text_cont6num");
-  self->m_TextTotalCoinNum = engine::SearchPath(content, "coin/text_num");
+  const std::pair<NumberLine*, const char*> numbers[] = {
+      {&self->m_EnemyCoin, "text_cont0num"},    {&self->m_OverKillNum, "text_cont2num"},
+      {&self->m_NoDamageNum, "text_cont3num3"}, {&self->m_SpeedNum, "text_cont4num"},
+      {&self->m_TenseiNum, "text_cont5num"},    {&self->m_ResultTotalNum, "text_cont6num"},
+  };
+  for (auto [line, name] : numbers) line->element = Util::FindChild(content, name);
+  self->m_TotalCoinNum.element = engine::SearchPath(content, "coin/text_num");
 
   // Only the running platform's share button is ever shown.
   for (const char* name : {"btn_twitter", "btn_android", "btn_ios"}) SetActive(content, name, false);
@@ -102,7 +103,7 @@ void UIResult::ShowOver(ID a_title, ID a_head, ID a_button, ID a_hint, int32_t a
   if (m_TextEnemyName) m_TextEnemyName->gameObject()->SetActive(false);
   SetActive(content, "clear", false);
   SetActive(content, "over", true);
-  m_strEnemyCoin.clear();
+  m_EnemyCoin.text.clear();
   if (engine::Element* coin = Util::FindChild(content, "coin")) coin->Destroy();
   if (engine::Element* eff = m_goEff.get()) eff->SetActive(false);
   // A full bar for a foe at full strength, none for one with nothing left;
@@ -144,16 +145,12 @@ void UIResult::SetBossEscape(int32_t a_hp, int32_t a_hpmax) {
 }
 
 void UIResult::Start() {
-  Write(m_TextEnemyCoin, m_strEnemyCoin);
-  Write(m_TextOverKillNum, m_strOverKillNum);
-  Write(m_TextNoDamageNum, m_strNoDamageNum);
+  for (const NumberLine* line : {&m_EnemyCoin, &m_OverKillNum, &m_NoDamageNum, &m_SpeedNum,
+                                 &m_TenseiNum, &m_ResultTotalNum, &m_TotalCoinNum})
+    Write(line->element, line->text);
   // Satan pays no speed bonus, so its victory has no speed line at all.
-  if (m_strSpeedNum.empty() && m_TextSpeed) m_TextSpeed->gameObject()->SetActive(false);
-  Write(m_TextSpeedNum, m_strSpeedNum);
-  Write(m_TextTenseiNum, m_strTenseiNum);
-  if (m_TextTensei) m_TextTensei->gameObject()->SetActive(!m_strTenseiNum.empty());
-  Write(m_TextResultTotalNum, m_strResultTotalNum);
-  Write(m_TextTotalCoinNum, m_strTotalCoinNum);
+  if (m_SpeedNum.text.empty() && m_TextSpeed) m_TextSpeed->gameObject()->SetActive(false);
+  if (m_TextTensei) m_TextTensei->gameObject()->SetActive(!m_TenseiNum.text.empty());
   // The hint's own text, when it has one, replaces this on its first frame.
   if (engine::Element* cont = Util::FindChild(Content(), "text_cont"))
     if (engine::Text* t = cont->text()) t->text = m_strCont;

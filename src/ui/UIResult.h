@@ -53,22 +53,20 @@ class UIResult : public WindowCycle {
   std::shared_ptr<TextObj> m_TextResultTotal;
   std::shared_ptr<TextObj> m_TextCont;
 
-  // Text elements that take plain strings, written on the first frame. They are
-  // held weakly: a defeat removes the balance box before that frame.
-  std::string m_strEnemyCoin;
-  engine::ElementRef m_TextEnemyCoin;
-  std::string m_strOverKillNum;
-  engine::ElementRef m_TextOverKillNum;
-  std::string m_strNoDamageNum;
-  engine::ElementRef m_TextNoDamageNum;
-  std::string m_strSpeedNum;
-  engine::ElementRef m_TextSpeedNum;
-  std::string m_strTenseiNum;
-  engine::ElementRef m_TextTenseiNum;
-  std::string m_strResultTotalNum;
-  engine::ElementRef m_TextResultTotalNum;
-  std::string m_strTotalCoinNum;
-  engine::ElementRef m_TextTotalCoinNum;
+  // A number line: a text element that takes a plain string, written on the
+  // first frame. The element is held weakly: a defeat removes the balance box
+  // before that frame.
+  struct NumberLine {
+    std::string text;
+    engine::ElementRef element;
+  };
+  NumberLine m_EnemyCoin;
+  NumberLine m_OverKillNum;
+  NumberLine m_NoDamageNum;
+  NumberLine m_SpeedNum;
+  NumberLine m_TenseiNum;
+  NumberLine m_ResultTotalNum;
+  NumberLine m_TotalCoinNum;
   std::string m_strCont;
   engine::ElementRef m_TwitterBtn;
 
