@@ -11,14 +11,9 @@ float Length(engine::Vec2 a_v) { return std::hypot(a_v.x, a_v.y); }
 
 }  // namespace
 
-EffTrail::EffTrail() { ++m_EffectCnt; }
-
-EffTrail::~EffTrail() {
-  // Also when the trail goes with its scene: the panel action must never wait
-  // on a trail that no longer exists.
-  if (m_EffectCnt > 0) --m_EffectCnt;
-  m_EffectDead = true;
-}
+// Also when the trail goes with its scene: the damage must never wait on a
+// trail that no longer exists.
+EffTrail::~EffTrail() { m_EffectDead = true; }
 
 void EffTrail::Start() {
   m_DeadWait = kDeadWait;

@@ -3,17 +3,17 @@
 // one side, turning faster and faster, and once it can turn onto the face
 // within one frame it flies straight at it. The panel action shows the damage
 // when the first trail has hit and ends when no trail is left, so the count of
-// trails and the "a trail has hit" flag are shared.
+// trails and the "a trail has hit" flag (m_EffectDead) are shared.
 //
 // Its element comes from the "Trail" template.
 
 #include <cstdint>
 
 #include "boardview/EffTrailBase.h"
-#include "core/PerGame.h"
+#include "boardview/TrailCount.h"
 #include "engine/Math.h"
 
-class EffTrail : public EffTrailBase {
+class EffTrail : public EffTrailBase, public TrailCount<EffTrail> {
  public:
   // Growth per second of the turn per frame (degrees) and of the speed (units/s).
   static constexpr float _rotSpeed = 30;
@@ -29,16 +29,11 @@ class EffTrail : public EffTrailBase {
 
   enum class ePhase : int32_t { Curving = 0, Homing = 1, Done = 2 };
 
-  EffTrail();
   ~EffTrail() override;
 
   void Start() override;
   void Update() override;
 
-  // Trails alive now in this game.
-  static inline PerGame<struct EffTrailCount, int32_t> m_EffectCnt{0};
-  // A trail has hit, or none is flying: the damage may show.
-  static inline PerGame<struct EffTrailHit, bool> m_EffectDead{true};
   float m_RotSpeed = 0;
   float m_Speed = 0;
   engine::Vec2 velocity;

@@ -4,12 +4,6 @@
 
 #include "engine/Time.h"
 
-EffTrailEnemy::EffTrailEnemy() { ++m_EffectCnt; }
-
-EffTrailEnemy::~EffTrailEnemy() {
-  if (m_EffectCnt > 0) --m_EffectCnt;
-}
-
 void EffTrailEnemy::Start() { ShowPicture(); }
 
 void EffTrailEnemy::Update() {
