@@ -35,6 +35,18 @@ std::shared_ptr<TextObj> Widget(engine::Element* a_parent, const char* a_name, I
   return obj;
 }
 
+// The panel a_id on a holder of its own over the window: the page keeps both
+// and removes them when it is left.
+template <class Panel>
+std::shared_ptr<Panel> OpenPanel(engine::Element* a_window, ResMgr::eUIPrefab a_id,
+                                 engine::ElementRef& a_holder, engine::BehaviourRef<Panel>& a_panel) {
+  engine::Element* holder = ScreenTemplate::NewWindowHolder(a_window, a_id);
+  a_holder = holder;
+  std::shared_ptr<Panel> panel = Panel::Create(holder);
+  a_panel = panel;
+  return panel;
+}
+
 }  // namespace
 
 UIReborn::UIReborn() : m_ActMode([this](eMode a_mode, eActID a_act) { ActExec(a_mode, a_act); }) {}
@@ -131,6 +143,11 @@ void UIReborn::ActExec(eMode a_mode, eActID a_act) {
     if (a_act == eActID::Check) m_ActMode.ChangeReq(eMode::Close);
     if (a_act == eActID::Exec) return;
   }
+  // A page whose step is done hands over to the page after it.
+  if (a_act == eActID::Check && a_mode != eMode::Close && m_Act00 == kStepDone) {
+    m_ActMode.ChangeReq(NextPage(a_mode));
+    return;
+  }
   switch (a_mode) {
     case eMode::Init: ActExec_Init(a_act); break;
     case eMode::Status: ActExec_Status(a_act); break;
@@ -139,6 +156,23 @@ void UIReborn::ActExec(eMode a_mode, eActID a_act) {
     case eMode::Result: ActExec_Result(a_act); break;
     case eMode::Close: ActExec_Close(a_act); break;
     default: break;
+  }
+}
+
+UIReborn::eMode UIReborn::NextPage(eMode a_mode) const {
+  switch (a_mode) {
+    case eMode::Init:
+      return eMode::Status;
+    case eMode::Status:
+      return eMode::Info;
+    case eMode::Info:
+      return eMode::Slot;
+    case eMode::Slot:
+      return eMode::Result;
+    case eMode::Result:
+      return m_Next;
+    default:
+      return eMode::Close;
   }
 }
 
@@ -151,24 +185,21 @@ void UIReborn::ActExec_Init(eActID a_act) {
         m_Act00 = kStepDone;
       }
       break;
-    case eActID::Check:
-      if (m_Act00 == kStepDone) m_ActMode.ChangeReq(eMode::Status);
-      break;
     default: break;
   }
 }
 
 void UIReborn::ActExec_Status(eActID a_act) {
-  ActExec_ButtonPage(a_act, ID::ZAM_REBORN_BUTTON_003, true, eMode::Info);
+  ActExec_ButtonPage(a_act, ID::ZAM_REBORN_BUTTON_003, true);
 }
 
 void UIReborn::ActExec_Info(eActID a_act) {
   // The press on the explanation starts the reincarnation: it counts from here.
-  if (ActExec_ButtonPage(a_act, ID::ZAM_REBORN_BUTTON_000, false, eMode::Slot))
+  if (ActExec_ButtonPage(a_act, ID::ZAM_REBORN_BUTTON_000, false))
     SaveData::Instance().AddRebornCount();
 }
 
-bool UIReborn::ActExec_ButtonPage(eActID a_act, ID a_label, bool a_status, eMode a_next) {
+bool UIReborn::ActExec_ButtonPage(eActID a_act, ID a_label, bool a_status) {
   switch (a_act) {
     case eActID::Init:
       m_Act00 = 0;
@@ -182,9 +213,6 @@ bool UIReborn::ActExec_ButtonPage(eActID a_act, ID a_label, bool a_status, eMode
         return true;
       }
       break;
-    case eActID::Check:
-      if (m_Act00 == kStepDone) m_ActMode.ChangeReq(a_next);
-      break;
     default: break;
   }
   return false;
@@ -195,10 +223,7 @@ void UIReborn::ActExec_Slot(eActID a_act) {
     case eActID::Init: {
       m_Act00 = 0;
       if (engine::Element* window = m_goUIReborn.get()) window->SetActive(false);
-      engine::Element* holder = ScreenTemplate::NewWindowHolder(element(), ResMgr::eUIPrefab::RebornSlot);
-      m_goRebornSlot = holder;
-      auto slot = UIRebornSlot::Create(holder);
-      m_RebornSlot = slot;
+      auto slot = OpenPanel(element(), ResMgr::eUIPrefab::RebornSlot, m_goRebornSlot, m_RebornSlot);
       // The bonus is drawn here; the reel only shows it.
       slot->SetData(m_Session.m_RebornTypeList);
       m_SlotSelectType = slot->GetSelectVal();
@@ -211,12 +236,10 @@ void UIReborn::ActExec_Slot(eActID a_act) {
     case eActID::Exec:
       if (UIRebornSlot* slot = m_RebornSlot.get(); !slot || slot->IsEnd()) m_Act00 = kStepDone;
       break;
-    case eActID::Check:
-      if (m_Act00 == kStepDone) m_ActMode.ChangeReq(eMode::Result);
-      break;
     case eActID::Exit:
       Util::SafeDestroy(m_goRebornSlot, m_RebornSlot);
       break;
+    default: break;
   }
 }
 
@@ -224,10 +247,7 @@ void UIReborn::ActExec_Result(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
       m_Act00 = 0;
-      engine::Element* holder = ScreenTemplate::NewWindowHolder(element(), ResMgr::eUIPrefab::RebornResult);
-      m_goUIRebornResult = holder;
-      auto panel = UIRebornResult::Create(holder);
-      m_UIRebornResult = panel;
+      auto panel = OpenPanel(element(), ResMgr::eUIPrefab::RebornResult, m_goUIRebornResult, m_UIRebornResult);
       const SaveData& save = SaveData::Instance();
       panel->SetData(m_SlotSelectType, m_Session.IsRedoOffered(save), m_Session.m_RebornStartCost,
                      m_Session.m_CoinNow, m_Session.m_RebornOldLv[static_cast<size_t>(m_SlotSelectType)]);
@@ -246,12 +266,10 @@ void UIReborn::ActExec_Result(eActID a_act) {
       m_Act00 = kStepDone;
       break;
     }
-    case eActID::Check:
-      if (m_Act00 == kStepDone) m_ActMode.ChangeReq(m_Next);
-      break;
     case eActID::Exit:
       Util::SafeDestroy(m_goUIRebornResult, m_UIRebornResult);
       break;
+    default: break;
   }
 }
 

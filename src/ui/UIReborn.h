@@ -84,11 +84,13 @@ class UIReborn : public engine::Behaviour {
   void ActExec_Init(ActModeBase::eActID a_act);
   void ActExec_Status(ActModeBase::eActID a_act);
   void ActExec_Info(ActModeBase::eActID a_act);
-  // A page that waits for the button: a_label on it, the bonus list (a_status)
-  // or the explanation showing, a_next once pressed. True on the frame the
-  // press is taken.
-  bool ActExec_ButtonPage(ActModeBase::eActID a_act, TextData::eID a_label, bool a_status,
-                          eMode a_next);
+  // A page that waits for the button: a_label on it, and the bonus list
+  // (a_status) or the explanation showing. True on the frame the press is
+  // taken.
+  bool ActExec_ButtonPage(ActModeBase::eActID a_act, TextData::eID a_label, bool a_status);
+  // The page after a_mode once its step is done; the result page goes where
+  // its panel sent the window (m_Next).
+  eMode NextPage(eMode a_mode) const;
   void ActExec_Slot(ActModeBase::eActID a_act);
   void ActExec_Result(ActModeBase::eActID a_act);
   void ActExec_Close(ActModeBase::eActID a_act);
