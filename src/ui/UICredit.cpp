@@ -8,7 +8,7 @@
 std::shared_ptr<UICredit> UICredit::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UICredit>();
   engine::Element* content =
-      self->BuildContent(ResMgr::eUIPrefab::Credit, a_holder, self->m_UICreditPrefab, self->m_UICredit);
+      self->BuildContent(ResMgr::eUIPrefab::Credit, a_holder, self->m_UICredit);
   self->m_TextTitle = TextObj::CreateWithFind(content, "text_title");
   if (self->m_TextTitle) self->m_TextTitle->SetData(TextData::eID::ZAM_CREDIT_WINDOW_000);
   self->m_TextMain = TextObj::CreateWithFind(content, "text_main");

@@ -4,7 +4,6 @@
 // background is tapped, plays "out" and removes itself.
 
 #include <memory>
-#include <string>
 
 #include "engine/Animation.h"
 #include "engine/Element.h"
@@ -25,7 +24,6 @@ class UICredit : public WindowCycle {
 
   void Start() override;
 
-  std::string m_UICreditPrefab;
   engine::ElementRef m_UICredit;
   std::shared_ptr<TextObj> m_TextTitle;
   std::shared_ptr<TextObj> m_TextMain;

@@ -7,8 +7,7 @@
 
 std::shared_ptr<UIEnemyDead> UIEnemyDead::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIEnemyDead>();
-  self->m_goUIEnemyDeadPrefab = ScreenTemplate::Name(ResMgr::eUIPrefab::EnemyDead);
-  engine::Element* content = ScreenTemplate::Instantiate(self->m_goUIEnemyDeadPrefab, a_holder);
+  engine::Element* content = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::EnemyDead, a_holder);
   self->m_goUIEnemy = content;
   self->m_Image = Util::SearchChild<engine::Image>(content, "image");
   self->m_Material = ScreenTemplate::Catalogue().GetMaterialEnemyDeadPrefab();

@@ -3,7 +3,6 @@
 // swells to one and a half times its size over two seconds.
 
 #include <memory>
-#include <string>
 
 #include "engine/Components.h"
 #include "engine/Element.h"
@@ -24,7 +23,6 @@ class UIEnemyDead : public MonsterScreen {
   void Start() override;
   void Update() override;
 
-  std::string m_goUIEnemyDeadPrefab;
   std::shared_ptr<engine::Material> m_Material;
   engine::ElementRef m_goUIEnemy;
   float m_Time = 0;

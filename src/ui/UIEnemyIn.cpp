@@ -7,7 +7,7 @@
 std::shared_ptr<UIEnemyIn> UIEnemyIn::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIEnemyIn>();
   engine::Element* content =
-      self->BuildContent(ResMgr::eUIPrefab::EnemyIn, a_holder, self->m_goUIEnemyPrefab, self->m_goUIEnemy);
+      self->BuildContent(ResMgr::eUIPrefab::EnemyIn, a_holder, self->m_goUIEnemy);
   self->m_Image = Util::SearchChild<engine::Image>(content, "image");
   self->m_Name = TextObj::CreateWithFind(content, "text_title");
   return self;

@@ -3,7 +3,6 @@
 // and leaves the stage to the fight.
 
 #include <memory>
-#include <string>
 
 #include "engine/Element.h"
 #include "tables/ParamEnemy.h"
@@ -26,7 +25,6 @@ class UIEnemyIn : public WindowCycle {
 
   void Start() override;
 
-  std::string m_goUIEnemyPrefab;
   engine::ElementRef m_goUIEnemy;
   engine::Image* m_Image = nullptr;
   ParamEnemy::eMonster m_EnemyId = ParamEnemy::eMonster::Slime;

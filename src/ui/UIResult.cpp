@@ -44,7 +44,7 @@ const char* ShareButtonName() {
 std::shared_ptr<UIResult> UIResult::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIResult>();
   engine::Element* content =
-      self->BuildContent(ResMgr::eUIPrefab::Result, a_holder, self->m_goUIResultPrefab, self->m_goUIResult);
+      self->BuildContent(ResMgr::eUIPrefab::Result, a_holder, self->m_goUIResult);
   self->m_goEff = Util::FindChild(content, "eff");
 
   // Labels whose text a window kind chooses start with the victory's.

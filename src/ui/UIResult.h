@@ -37,7 +37,6 @@ class UIResult : public WindowCycle {
 
   void Start() override;
 
-  std::string m_goUIResultPrefab;
   engine::ElementRef m_goUIResult;
   engine::ElementRef m_goEff;
   std::string m_TwitterTitle;

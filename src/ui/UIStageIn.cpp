@@ -8,7 +8,7 @@
 std::shared_ptr<UIStageIn> UIStageIn::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UIStageIn>();
   engine::Element* content =
-      self->BuildContent(ResMgr::eUIPrefab::StageIn, a_holder, self->m_goUIStageInPrefab, self->m_goUIStageIn);
+      self->BuildContent(ResMgr::eUIPrefab::StageIn, a_holder, self->m_goUIStageIn);
   self->m_Text = TextObj::CreateWithFind(content, "text_title");
   if (self->m_Text) {
     const SaveData& save = SaveData::Instance();

@@ -3,7 +3,6 @@
 // backdrop, shown for two seconds before the first enemy comes in.
 
 #include <memory>
-#include <string>
 
 #include "engine/Element.h"
 #include "text/TextObj.h"
@@ -26,7 +25,6 @@ class UIStageIn : public WindowCycle {
 
   void Start() override;
 
-  std::string m_goUIStageInPrefab;
   engine::ElementRef m_goUIStageIn;
   std::shared_ptr<TextObj> m_Text;
   engine::RawImage* m_Bg = nullptr;

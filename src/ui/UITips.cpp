@@ -12,7 +12,7 @@ using ID = TextData::eID;
 std::shared_ptr<UITips> UITips::Create(engine::Element* a_holder) {
   auto self = a_holder->AddBehaviour<UITips>();
   engine::Element* content =
-      self->BuildContent(ResMgr::eUIPrefab::Tips, a_holder, self->m_UIInfoPrefab, self->m_UIInfo);
+      self->BuildContent(ResMgr::eUIPrefab::Tips, a_holder, self->m_UIInfo);
   self->m_TextMain = Util::SearchChild<engine::Text>(content, "text_main");
   self->m_TextTitle = TextObj::CreateWithFind(content, "text_title");
   if (self->m_TextTitle) self->m_TextTitle->SetData(ID::ZAM_TIPS_WINDOW_000);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "engine/Animation.h"
 #include "engine/Components.h"
@@ -50,7 +49,6 @@ class UITips : public WindowCycle {
 
   void Start() override;
 
-  std::string m_UIInfoPrefab;
   engine::ElementRef m_UIInfo;
   int32_t m_TipsId = 0;
   int32_t m_SubId = 0;

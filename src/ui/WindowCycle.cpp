@@ -25,12 +25,6 @@ float WindowCycle::WakeAfter() const {
   }
 }
 
-engine::Element* WindowCycle::BuildContent(ResMgr::eUIPrefab a_id, engine::Element* a_holder, std::string& a_name,
-                                           engine::ElementRef& a_content) {
-  a_name = ScreenTemplate::Name(a_id);
-  return BuildContent(a_name, a_holder, a_content);
-}
-
 engine::Element* WindowCycle::BuildContent(ResMgr::eUIPrefab a_id, engine::Element* a_holder,
                                            engine::ElementRef& a_content) {
   return BuildContent(ScreenTemplate::Name(a_id), a_holder, a_content);

@@ -69,11 +69,8 @@ class WindowCycle : public engine::Behaviour {
   WindowCycle(Rules a_rules, float a_deadTime) : m_DeadTime(a_deadTime), m_Rules(a_rules) {}
 
   // Builds the window's content under a_holder from the catalogue's template
-  // a_id (its name kept in a_name where the window keeps it) or from the
-  // template named a_template; a_content keeps the content, and its animation
-  // player runs the cycle.
-  engine::Element* BuildContent(ResMgr::eUIPrefab a_id, engine::Element* a_holder, std::string& a_name,
-                                engine::ElementRef& a_content);
+  // a_id or from the template named a_template; a_content keeps the content,
+  // and its animation player runs the cycle.
   engine::Element* BuildContent(ResMgr::eUIPrefab a_id, engine::Element* a_holder, engine::ElementRef& a_content);
   engine::Element* BuildContent(const std::string& a_template, engine::Element* a_holder,
                                 engine::ElementRef& a_content);
