@@ -313,6 +313,13 @@ class MapMgr {
   void ActExec_Result(eActID a_act);
   void ActExec_EscapeSatan(eActID a_act);
   void ActExec_EscapeBossResult(eActID a_act);
+  // Both escapes: the picture for sharing is taken, then the escape screen
+  // plays from step kEscapeScreenStep and the escape window is open at
+  // kEscapeWindowStep. Satan's leads to the next stage, a boss's to the
+  // stage's first enemy.
+  void ActExecEscape(eActID a_act, bool a_satan);
+  static constexpr int32_t kEscapeScreenStep = 3;
+  static constexpr int32_t kEscapeWindowStep = kEscapeScreenStep + 3;
   void ActExec_EscapeBossAdsQa(eActID a_act);
   // The fleeing enemy's screen of both escapes, and its end 0.5 s after its
   // animation (true once it is gone).
@@ -429,6 +436,8 @@ class MapMgr {
   int32_t m_Cnt00 = 0;
   int32_t m_Cnt01 = 0;
   float m_Wait00 = 0;
+  // Takes this frame's time off m_Wait00; true once the wait has run out.
+  bool WaitElapsed();
   bool m_EscInput = false;
   bool m_DbgNewGame = false;
   bool m_StageInAnimStay = false;

@@ -7,7 +7,6 @@
 #include "battle/MapMgr.h"
 #include "core/Log.h"
 #include "core/Saturate.h"
-#include "engine/Time.h"
 #include "engine/UtilSearch.h"
 #include "platform/VideoAdsScript.h"
 #include "save/ParamCalc.h"
@@ -176,9 +175,8 @@ void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
       if (m_Cnt00 == 0) {
         if (ads && ads->IsReady()) {
           m_Cnt00 = 1;
-        } else {
-          m_Wait00 -= engine::Time::deltaTime();
-          if (m_Wait00 < 0) m_Cnt00 = -1;
+        } else if (WaitElapsed()) {
+          m_Cnt00 = -1;
         }
       } else if (m_Cnt00 == 1) {
         save.m_RecodeAdsPlayCount = SatAdd<int64_t>(save.m_RecodeAdsPlayCount, 1);

@@ -228,6 +228,11 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
   }
 }
 
+bool MapMgr::WaitElapsed() {
+  m_Wait00 -= engine::Time::deltaTime();
+  return m_Wait00 < 0;
+}
+
 void MapMgr::ActExec_Load(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {

@@ -83,10 +83,8 @@ float MapMgr::WakeAfter() const {
       else if (m_Cnt00 == 1) flow = WhileWindowOpen(m_ResultWindows);
       break;
     case eMode::EscapeBossResult:
-      if (m_Cnt00 == 5) flow = WhileWindowOpen(m_ResultWindows);
-      break;
     case eMode::EscapeSatan:
-      if (m_Cnt00 == 6) flow = WhileWindowOpen(m_ResultWindows);
+      if (m_Cnt00 == kEscapeWindowStep) flow = WhileWindowOpen(m_ResultWindows);
       break;
     default:
       break;

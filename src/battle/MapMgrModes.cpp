@@ -359,8 +359,7 @@ void MapMgr::ActExec_EnemyDead(eActID a_act) {
       if (UIEnemyDead* dead = m_UIEnemyDead.get(); dead && m_UIGameHeader)
         m_UIGameHeader->UpdateEnemyMaterial(dead->m_Time);
       if (m_Cnt00 == 0) {
-        m_Wait00 -= engine::Time::deltaTime();
-        if (m_Wait00 < 0) m_Cnt00 = -1;
+        if (WaitElapsed()) m_Cnt00 = -1;
       }
       break;
     case eActID::Check:

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/MapMgr.h"
-#include "engine/Time.h"
 #include "platform/ScreenCapture.h"
 #include "platform/ShareScript.h"
 #include "save/SaveData.h"
@@ -51,8 +50,7 @@ void MapMgr::ActExec_Share(eActID a_act) {
       break;
     case eActID::Exec:
       if (m_Cnt00 == 0) {
-        m_Wait00 -= engine::Time::deltaTime();
-        if (m_Wait00 < 0) m_Cnt00 = 1;
+        if (WaitElapsed()) m_Cnt00 = 1;
       } else if (m_Cnt00 == 1) {
         ShareScript::Share(m_ShareText, UIResult::imagePath());
         m_Cnt00 = -1;

@@ -4,7 +4,6 @@
 
 #include "battle/MapMgr.h"
 #include "core/Saturate.h"
-#include "engine/Time.h"
 #include "engine/UtilSearch.h"
 #include "platform/AnalyticsScript.h"
 #include "platform/ScreenCapture.h"
@@ -168,8 +167,7 @@ void MapMgr::ShowEscapeScreen() {
 }
 
 bool MapMgr::EscapeScreenDone() {
-  m_Wait00 -= engine::Time::deltaTime();
-  if (m_Wait00 >= 0) return false;
+  if (!WaitElapsed()) return false;
   Util::SafeDestroy(m_goUISatanEscape);
   m_SatanEscapeAnim = nullptr;
   return true;
@@ -208,11 +206,16 @@ void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
   }
 }
 
-void MapMgr::ActExec_EscapeBossResult(eActID a_act) {
+void MapMgr::ActExec_EscapeBossResult(eActID a_act) { ActExecEscape(a_act, false); }
+
+void MapMgr::ActExec_EscapeSatan(eActID a_act) { ActExecEscape(a_act, true); }
+
+void MapMgr::ActExecEscape(eActID a_act, bool a_satan) {
   switch (a_act) {
     case eActID::Init:
-      SoundMgr::PlayBgm(BGM::ZAM_JINGLE_BOSSESCAPE, BGM::COUNT);
+      if (a_satan) UncoverAtOnce();
       m_EnemyEscape = true;
+      SoundMgr::PlayBgm(a_satan ? BGM::ZAM_JINGLE_SATANESCAPE : BGM::ZAM_JINGLE_BOSSESCAPE, BGM::COUNT);
       m_Cnt00 = 0;
       m_Wait00 = kEscapeCaptureWait;
       break;
@@ -220,46 +223,18 @@ void MapMgr::ActExec_EscapeBossResult(eActID a_act) {
       if (m_Cnt00 == 0) {
         m_Cnt00 = 1;
       } else if (m_Cnt00 == 1) {
-        // The boss is pictured in every frame of the wait.
+        // Satan is pictured once, before the wait; a boss in every frame of it.
         ScreenCapture::Capture();
-        m_Wait00 -= engine::Time::deltaTime();
-        if (m_Wait00 < 0) m_Cnt00 = 2;
-      } else if (m_Cnt00 > 1) {
-        StepEscapeScreen(m_Cnt00 - 2, false);
-      }
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::EnemyIn);
-      break;
-    default:
-      break;
-  }
-}
-
-void MapMgr::ActExec_EscapeSatan(eActID a_act) {
-  switch (a_act) {
-    case eActID::Init:
-      UncoverAtOnce();
-      m_EnemyEscape = true;
-      SoundMgr::PlayBgm(BGM::ZAM_JINGLE_SATANESCAPE, BGM::COUNT);
-      m_Cnt00 = 0;
-      break;
-    case eActID::Exec:
-      if (m_Cnt00 == 0) {
-        m_Cnt00 = 1;
-      } else if (m_Cnt00 == 1) {
-        ScreenCapture::Capture();
-        m_Wait00 = kEscapeCaptureWait;
-        m_Cnt00 = 2;
+        if (a_satan) m_Cnt00 = 2;
+        else if (WaitElapsed()) m_Cnt00 = kEscapeScreenStep;
       } else if (m_Cnt00 == 2) {
-        m_Wait00 -= engine::Time::deltaTime();
-        if (m_Wait00 < 0) m_Cnt00 = 3;
-      } else if (m_Cnt00 > 2) {
-        StepEscapeScreen(m_Cnt00 - 3, true);
+        if (WaitElapsed()) m_Cnt00 = kEscapeScreenStep;
+      } else if (m_Cnt00 >= kEscapeScreenStep) {
+        StepEscapeScreen(m_Cnt00 - kEscapeScreenStep, a_satan);
       }
       break;
     case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::StageIn);
+      if (m_Cnt00 < 0) m_ActMode.ChangeReq(a_satan ? eMode::StageIn : eMode::EnemyIn);
       break;
     default:
       break;

@@ -50,22 +50,11 @@ void MapMgr::OnPointerClickDelegateUpgradeClose() {
 }
 
 void MapMgr::ActExec_UpgradeMenu(eActID a_act) {
-  switch (a_act) {
-    case eActID::Init:
-      m_Cnt00 = 0;
-      FrameRate::SetTargetFrameRate(FrameRate::kUpgradeWindow);
-      break;
-    case eActID::Exec:
-      if (engine::Element* rim = m_goUpgRim.get()) rim->SetActive(CheckUpgrade());
-      if (!m_UIUpgrade) {
-        if (m_TextCoin) m_TextCoin->text = std::to_string(SaveData::Instance().m_CoinNum);
-        m_Cnt00 = -1;
-      }
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
-      break;
-    default:
-      break;
+  if (a_act == eActID::Init) FrameRate::SetTargetFrameRate(FrameRate::kUpgradeWindow);
+  if (a_act == eActID::Exec) {
+    if (engine::Element* rim = m_goUpgRim.get()) rim->SetActive(CheckUpgrade());
+    // The footer shows what the closed window left.
+    if (!m_UIUpgrade && m_TextCoin) m_TextCoin->text = std::to_string(SaveData::Instance().m_CoinNum);
   }
+  WaitForWindow(a_act, static_cast<bool>(m_UIUpgrade));
 }
