@@ -19,25 +19,17 @@ constexpr Instrument Blip(eShape a_shape, float a_decay, float a_slide = 0.0f, f
           .m_LowPassHz = a_lowPass};
 }
 
-constexpr Instrument WithDuty(Instrument a_instrument, float a_duty) {
-  a_instrument.m_Duty = a_duty;
+// A copy of a voice with one of its settings changed.
+template <float Instrument::*Setting>
+constexpr Instrument With(Instrument a_instrument, float a_value) {
+  a_instrument.*Setting = a_value;
   return a_instrument;
 }
 
-constexpr Instrument WithDetune(Instrument a_instrument, float a_cents) {
-  a_instrument.m_DetuneCents = a_cents;
-  return a_instrument;
-}
-
-constexpr Instrument WithAttack(Instrument a_instrument, float a_attack) {
-  a_instrument.m_Attack = a_attack;
-  return a_instrument;
-}
-
-constexpr Instrument WithHighPass(Instrument a_instrument, float a_hz) {
-  a_instrument.m_HighPassHz = a_hz;
-  return a_instrument;
-}
+constexpr auto WithDuty = With<&Instrument::m_Duty>;
+constexpr auto WithDetune = With<&Instrument::m_DetuneCents>;
+constexpr auto WithAttack = With<&Instrument::m_Attack>;
+constexpr auto WithHighPass = With<&Instrument::m_HighPassHz>;
 
 // A held buzz that stops when its note does.
 constexpr Instrument kBuzz{.m_Shape = eShape::Square, .m_Duty = 0.5f, .m_Attack = 0.002f, .m_Decay = 0.05f,
