@@ -1,5 +1,7 @@
 #include "ui/UIRebornResult.h"
 
+#include <array>
+
 #include "engine/UtilSearch.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
@@ -18,6 +20,22 @@ std::shared_ptr<TextObj> Widget(engine::Element* a_parent, const char* a_path, I
   return obj;
 }
 
+// One side of the panel: the bonus before the roll or after it. The panel
+// maximum is a number; the other bonuses are percentages.
+struct Side {
+  const char* level;
+  const char* value;
+  ID levelText;
+  ID plainText;
+  ID percentText;
+};
+constexpr std::array<Side, 2> kSides = {{
+    {"text_lva", "text_numa", ID::ZAM_REBORN_RESLUTLV_000, ID::ZAM_REBORN_RESULTPARAM_002,
+     ID::ZAM_REBORN_RESULTPARAM_004},
+    {"text_lvb", "text_numb", ID::ZAM_REBORN_RESLUTLV_001, ID::ZAM_REBORN_RESULTPARAM_003,
+     ID::ZAM_REBORN_RESULTPARAM_005},
+}};
+
 }  // namespace
 
 std::shared_ptr<UIRebornResult> UIRebornResult::Create(engine::Element* a_holder) {
@@ -25,10 +43,10 @@ std::shared_ptr<UIRebornResult> UIRebornResult::Create(engine::Element* a_holder
   engine::Element* panel = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::RebornResult, a_holder);
   self->m_goUIRebornResult = panel;
   self->m_TextItem = TextObj::CreateWithFind(panel, "text_item");
-  self->m_TextLvA = TextObj::CreateWithFind(panel, "text_lva");
-  self->m_TextLvB = TextObj::CreateWithFind(panel, "text_lvb");
-  self->m_TextNumA = TextObj::CreateWithFind(panel, "text_numa");
-  self->m_TextNumB = TextObj::CreateWithFind(panel, "text_numb");
+  for (size_t i = 0; i < kSides.size(); ++i) {
+    self->m_TextLv[i] = TextObj::CreateWithFind(panel, kSides[i].level);
+    self->m_TextNum[i] = TextObj::CreateWithFind(panel, kSides[i].value);
+  }
   self->m_TextCost = Widget(panel, "text_cost", ID::ZAM_REBORN_PARAM_000);
   self->m_TextCoin = Widget(panel, "coin/text_num", ID::ZAM_REBORN_PARAM_000);
   Widget(panel, "btn_ok/text_btn", ID::ZAM_REBORN_BUTTON_001);
@@ -51,27 +69,20 @@ void UIRebornResult::SetData(ParamReborn::eType a_type, bool a_disp_retry, int32
                              int32_t a_lvold) {
   ShowBonus(a_type);
   m_DispRetry = a_disp_retry;
-  const int32_t level = SaveData::Instance().GetRebornCount(a_type);
   if (m_TextCost) m_TextCost->AddTag("[0]", int64_t{a_cost});
   if (m_TextCoin) m_TextCoin->AddTag("[0]", int64_t{a_coin});
   if (m_TextItem) m_TextItem->SetData(m_DefParam->m_ID);
-  if (m_TextLvA) {
-    m_TextLvA->SetData(ID::ZAM_REBORN_RESLUTLV_000);
-    m_TextLvA->AddTag("[0]", int64_t{a_lvold});
-  }
-  if (m_TextLvB) {
-    m_TextLvB->SetData(ID::ZAM_REBORN_RESLUTLV_001);
-    m_TextLvB->AddTag("[0]", int64_t{level});
-  }
-  // The panel maximum is a number; the other bonuses are percentages.
+  const int32_t levels[kSides.size()] = {a_lvold, SaveData::Instance().GetRebornCount(a_type)};
   const bool plain = a_type == ParamReborn::eType::PaneCount;
-  if (m_TextNumA) {
-    m_TextNumA->SetData(plain ? ID::ZAM_REBORN_RESULTPARAM_002 : ID::ZAM_REBORN_RESULTPARAM_004);
-    m_TextNumA->AddTag("[0]", int64_t{ParamCalc::GetRebornValWithLv(a_type, a_lvold)});
-  }
-  if (m_TextNumB) {
-    m_TextNumB->SetData(plain ? ID::ZAM_REBORN_RESULTPARAM_003 : ID::ZAM_REBORN_RESULTPARAM_005);
-    m_TextNumB->AddTag("[0]", int64_t{ParamCalc::GetRebornValWithLv(a_type, level)});
+  for (size_t i = 0; i < kSides.size(); ++i) {
+    if (m_TextLv[i]) {
+      m_TextLv[i]->SetData(kSides[i].levelText);
+      m_TextLv[i]->AddTag("[0]", int64_t{levels[i]});
+    }
+    if (m_TextNum[i]) {
+      m_TextNum[i]->SetData(plain ? kSides[i].plainText : kSides[i].percentText);
+      m_TextNum[i]->AddTag("[0]", int64_t{ParamCalc::GetRebornValWithLv(a_type, levels[i])});
+    }
   }
   // A redo that cannot be had keeps its button, greyed, and refuses a touch.
   if (engine::Element* off = engine::SearchPath(m_goUIRebornResult.get(), "btn_no/off")) off->SetActive(!a_disp_retry);

@@ -3,6 +3,7 @@
 // after, and the choice between taking it (OK) and paying for another roll
 // among the other bonuses (REDO), which is only offered when it can be paid.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -32,10 +33,9 @@ class UIRebornResult : public RebornBonusView {
 
   engine::ElementRef m_goUIRebornResult;
   std::shared_ptr<TextObj> m_TextItem;
-  std::shared_ptr<TextObj> m_TextLvA;
-  std::shared_ptr<TextObj> m_TextLvB;
-  std::shared_ptr<TextObj> m_TextNumA;
-  std::shared_ptr<TextObj> m_TextNumB;
+  // The bonus's level and value before the roll ([0]) and after it ([1]).
+  std::array<std::shared_ptr<TextObj>, 2> m_TextLv;
+  std::array<std::shared_ptr<TextObj>, 2> m_TextNum;
   std::shared_ptr<TextObj> m_TextCost;
   std::shared_ptr<TextObj> m_TextCoin;
   bool m_IsEnd = false;
