@@ -48,12 +48,18 @@ class AudioDevice : public ::testing::Test {
 TEST_F(AudioDevice, ClosesAfterAQuietWhileAndOpensForTheNextEffect) {
   EXPECT_TRUE(m_Audio->DeviceOpen());
   EXPECT_FALSE(std::isinf(m_Audio->SecondsUntilDue())) << "nothing plays: the quiet has begun";
+  // A clip counts as playing from its Play, rendered or not; on a loaded
+  // machine a first rendering can outlast a short clip. Render it once
+  // before the quiet, so the second Play below starts at once.
+  AudioChannel& effect = m_Audio->Effect(0);
+  effect.SetClip(AudioClipId::Se(SoundID::SE::ZAM_SE_PANEL_VANISH5));
+  effect.Play();
+  PumpWhileWaiting();
+  effect.Stop();
   PumpFor(SdlAudioBackend::kQuietSeconds + 0.2);
   EXPECT_FALSE(m_Audio->DeviceOpen());
   EXPECT_TRUE(std::isinf(m_Audio->SecondsUntilDue()));
 
-  AudioChannel& effect = m_Audio->Effect(0);
-  effect.SetClip(AudioClipId::Se(SoundID::SE::ZAM_SE_BUTTONTAP));
   effect.Play();
   PumpWhileWaiting();
   EXPECT_TRUE(m_Audio->DeviceOpen()) << "the effect is heard";
