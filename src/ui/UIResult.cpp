@@ -53,11 +53,11 @@ std::shared_ptr<UIResult> UIResult::Create(engine::Element* a_holder) {
   self->m_TextEnemyName = Widget(content, "text_cont0", ID::ZAM_RESULT_ENEMY_000);
   self->m_TextTitleHead = Widget(content, "text_head1", ID::ZAM_RESULT_TITLE_000);
   Widget(content, "text_head2", ID::ZAM_RESULT_TITLE_001);
-  self->m_TextOverKill = Widget(content, "text_cont2", ID::ZAM_RESULT_BONUS_000);
+  Widget(content, "text_cont2", ID::ZAM_RESULT_BONUS_000);
   self->m_TextNoDamage = Widget(content, "text_cont3", ID::ZAM_RESULT_BONUS_001);
   self->m_TextSpeed = Widget(content, "text_cont4", ID::ZAM_RESULT_BONUS_002);
   self->m_TextTensei = Widget(content, "text_cont5", ID::ZAM_RESULT_BONUS_004);
-  self->m_TextResultTotal = Widget(content, "text_cont6", ID::ZAM_RESULT_GETCOINS_000);
+  Widget(content, "text_cont6", ID::ZAM_RESULT_GETCOINS_000);
   Widget(content, "text_coinlabel", ID::ZAM_RESULT_GETCOINS_001);
 
   const std::pair<NumberLine*, const char*> numbers[] = {
@@ -151,7 +151,7 @@ void UIResult::Start() {
   // Satan pays no speed bonus, so its victory has no speed line at all.
   if (m_SpeedNum.text.empty() && m_TextSpeed) m_TextSpeed->gameObject()->SetActive(false);
   if (m_TextTensei) m_TextTensei->gameObject()->SetActive(!m_TenseiNum.text.empty());
-  // The hint's own text, when it has one, replaces this on its first frame.
+  // The hint line starts blank; a hint, when the window has one, fills it on its first frame.
   if (engine::Element* cont = Util::FindChild(Content(), "text_cont"))
-    if (engine::Text* t = cont->text()) t->text = m_strCont;
+    if (engine::Text* t = cont->text()) t->text.clear();
 }

@@ -45,11 +45,9 @@ class UIResult : public WindowCycle {
   std::shared_ptr<TextObj> m_TextTitle;
   std::shared_ptr<TextObj> m_TextEnemyName;
   std::shared_ptr<TextObj> m_TextTitleHead;
-  std::shared_ptr<TextObj> m_TextOverKill;
   std::shared_ptr<TextObj> m_TextNoDamage;
   std::shared_ptr<TextObj> m_TextSpeed;
   std::shared_ptr<TextObj> m_TextTensei;
-  std::shared_ptr<TextObj> m_TextResultTotal;
   std::shared_ptr<TextObj> m_TextCont;
 
   // A number line: a text element that takes a plain string, written on the
@@ -66,7 +64,6 @@ class UIResult : public WindowCycle {
   NumberLine m_TenseiNum;
   NumberLine m_ResultTotalNum;
   NumberLine m_TotalCoinNum;
-  std::string m_strCont;
   engine::ElementRef m_TwitterBtn;
 
  private:
