@@ -88,13 +88,16 @@ TEST_F(AdsChest, AFreshRecordOffersABronzeChestOnTheSixtiethMoveAndATapPaysIt) {
   ASSERT_EQ(Play("tap Ads/btn_ok\nuntil TouchWait 10\nframes 3"), "");
   EXPECT_EQ(Save().m_AdsBoxType, 0) << "taken";
   EXPECT_FALSE(ButtonShown());
-  // A bronze chest with all hearts holds a potion or coins.
-  if (item == ResMgr::eAdsItem::Coin) {
-    EXPECT_EQ(Save().m_CoinNum, before["m_CoinNum"].get<int32_t>() + 1000);
-  } else {
-    const int32_t gauges = Save().m_BlockRed + Save().m_BlockBlue + Save().m_BlockGreen;
-    EXPECT_EQ(gauges, before["m_BlockRed"].get<int32_t>() + before["m_BlockBlue"].get<int32_t>() +
-                          before["m_BlockGreen"].get<int32_t>() + 50);
+  // What the chest holds depends on the board the moves met: a stuck board
+  // strikes a heart away, and a chest offered then may hold a heart.
+  const auto was = [&](const char* a_field) { return before[a_field].get<int32_t>(); };
+  switch (item) {
+    case ResMgr::eAdsItem::Coin: EXPECT_EQ(Save().m_CoinNum, was("m_CoinNum") + 1000); break;
+    case ResMgr::eAdsItem::Life: EXPECT_GT(Save().m_PlayerLife, was("m_PlayerLife")); break;
+    case ResMgr::eAdsItem::Combo: EXPECT_GT(Save().m_BlockComboBoostCnt, was("m_BlockComboBoostCnt")); break;
+    default:
+      EXPECT_EQ(Save().m_BlockRed + Save().m_BlockBlue + Save().m_BlockGreen,
+                was("m_BlockRed") + was("m_BlockBlue") + was("m_BlockGreen") + 50);
   }
   EXPECT_EQ(Save().m_AdsOpenCount, 0) << "no video was watched";
 }
