@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/SpriteArt.h"
 #include "engine/Scene.h"
@@ -115,17 +116,17 @@ class Builder {
     bar(left + w - t, bottom + t, t, h - 2 * t);
   }
 
-  DrawItem Base(const engine::Element& a_element, const Placement& a_place) const {
-    DrawItem item;
-    item.origin = a_place.position;
-    item.size = a_element.size * a_place.scale;
-    item.pivot = a_element.pivot;
-    item.rotation = a_place.rotation;
-    item.alpha = a_place.alpha;
-    item.glow = a_place.glow;
-    item.clipped = a_place.clipped;
-    item.clip = a_place.clip;
-    return item;
+  // a_item where the element stands this frame.
+  static DrawItem Placed(DrawItem a_item, const engine::Element& a_element, const Placement& a_place) {
+    a_item.origin = a_place.position;
+    a_item.size = a_element.size * a_place.scale;
+    a_item.pivot = a_element.pivot;
+    a_item.rotation = a_place.rotation;
+    a_item.alpha = a_place.alpha;
+    a_item.glow = a_place.glow;
+    a_item.clipped = a_place.clipped;
+    a_item.clip = a_place.clip;
+    return a_item;
   }
 
   void Push(DrawItem&& a_item) {
@@ -135,14 +136,14 @@ class Builder {
 
   void Emit(const engine::Element& a_element, const Placement& a_place, const std::string& a_prefix) {
     if (const engine::RawImage* raw = a_element.rawImage()) {
-      DrawItem item = Base(a_element, a_place);
+      DrawItem item = Placed({}, a_element, a_place);
       item.kind = raw->texture.empty() ? DrawItem::eKind::Rect : DrawItem::eKind::Sprite;
       item.id = raw->texture;
       item.color = Shaded(raw->color, a_place.shade);
       Push(std::move(item));
     }
     if (const engine::Image* image = a_element.image()) {
-      DrawItem item = Base(a_element, a_place);
+      DrawItem item = Placed({}, a_element, a_place);
       item.kind = image->sprite.empty() ? DrawItem::eKind::Rect : DrawItem::eKind::Sprite;
       item.id = image->sprite;
       if (&a_element == m_Looks.pressed && !item.id.empty())
@@ -155,17 +156,10 @@ class Builder {
       Push(std::move(item));
     }
     if (const engine::Text* text = a_element.text(); text && !text->joinsNext && !(a_prefix + text->text).empty()) {
-      DrawItem item = Base(a_element, a_place);
-      item.kind = DrawItem::eKind::Text;
-      item.id = a_prefix + text->text;
-      item.color = Shaded(text->color, a_place.shade);
-      item.fontSize = text->fontSize;
-      item.minFontSize = text->minFontSize;
+      DrawItem item = Placed(TextItem(*text, a_prefix + text->text), a_element, a_place);
+      item.color = Shaded(item.color, a_place.shade);
+      item.outlineColor = Shaded(item.outlineColor, a_place.shade);
       item.textScale = std::fabs(a_place.scale.y);
-      item.align = text->align;
-      item.bold = text->bold;
-      item.outlineColor = Shaded(text->outlineColor, a_place.shade);
-      item.lineSpacing = text->lineSpacing;
       // A text may have no rectangle of its own: it is then laid out unwrapped
       // around its pivot, so only its colour can hide it.
       if (item.alpha * item.color.a <= 0 || item.fontSize <= 0 || item.textScale <= 0) return;
@@ -178,6 +172,20 @@ class Builder {
 };
 
 }  // namespace
+
+DrawItem TextItem(const engine::Text& a_text, std::string a_shown) {
+  DrawItem item;
+  item.kind = DrawItem::eKind::Text;
+  item.id = std::move(a_shown);
+  item.color = a_text.color;
+  item.fontSize = a_text.fontSize;
+  item.minFontSize = a_text.minFontSize;
+  item.align = a_text.align;
+  item.bold = a_text.bold;
+  item.outlineColor = a_text.outlineColor;
+  item.lineSpacing = a_text.lineSpacing;
+  return item;
+}
 
 namespace {
 

@@ -48,6 +48,11 @@ struct DrawItem {
 
 using DisplayList = std::vector<DrawItem>;
 
+// The text item showing a_shown with a_text's looks (size, smallest size,
+// alignment, weight, colours, line spacing): what the renderer lays out. The
+// element's place and the button looks are the caller's.
+DrawItem TextItem(const engine::Text& a_text, std::string a_shown);
+
 // The buttons that show the player's hand this frame. Each look covers the
 // button and everything on it.
 struct ButtonLooks {

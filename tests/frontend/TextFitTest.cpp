@@ -183,15 +183,7 @@ class TextFit : public ::testing::Test {
   void CheckFit(const std::string& a_where, const engine::Element& a_element, const engine::Text& a_text,
                 const std::string& a_shown, bool a_jp, std::string& a_faults) {
     const engine::Vec2 scale = a_element.WorldScale();
-    DrawItem item;
-    item.kind = DrawItem::eKind::Text;
-    item.id = a_shown;
-    item.color = a_text.color;
-    item.fontSize = a_text.fontSize;
-    item.minFontSize = a_text.minFontSize;
-    item.bold = a_text.bold;
-    item.outlineColor = a_text.outlineColor;
-    item.lineSpacing = a_text.lineSpacing;
+    const DrawItem item = TextItem(a_text, a_shown);
     for (const float pixels : kPixelScales) {
       // As the renderer does: the font grows with the element's height, the
       // box is the element's rectangle in pixels.
