@@ -36,7 +36,7 @@
 #include "core/ActMode.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
-#include "save/BlockParam.h"
+#include "core/BlockParam.h"
 #include "tables/ParamTips.h"
 #include "tables/TreasureFlow.h"
 

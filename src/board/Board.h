@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "save/BlockParam.h"
+#include "core/BlockParam.h"
 
 namespace board {
 

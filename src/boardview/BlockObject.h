@@ -13,7 +13,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Components.h"
 #include "engine/Element.h"
-#include "save/BlockParam.h"
+#include "core/BlockParam.h"
 
 class BlockObject : public engine::Behaviour {
  public:

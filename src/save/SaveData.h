@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "save/BlockParam.h"
+#include "core/BlockParam.h"
 #include "save/SavableSingleton.h"
 #include "tables/BonusKinds.h"
 #include "tables/ParamTips.h"
