@@ -1,112 +1,25 @@
-// The game played as a player without a mouse plays it: every input is a key
-// event handed to the window program's input layer, and the game runs the way
-// the window runs it, asleep whenever it says it only waits.
-
-#include <gtest/gtest.h>
+// The game played as a player without a mouse plays it.
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "FreshGame.h"
-#include "InputRouter.h"
-#include "SleepingDriver.h"
-#include "Window.h"
-#include "battle/MapMgr.h"
+#include "KeyboardGame.h"
 #include "board/Groups.h"
 #include "boardview/BlockObject.h"
 #include "engine/UtilSearch.h"
 #include "game/GameHost.h"
 #include "game/GreedyChoice.h"
 #include "save/SaveData.h"
-#include "text/SystemLanguage.h"
-#include "text/TextMgr.h"
 
 namespace {
 
+using testsupport::KeyboardGame;
 using eMode = MapMgr::eMode;
-
-class KeyboardGame : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    m_Window = Window::OpenOffscreen(error);
-    ASSERT_NE(m_Window, nullptr) << error;
-    SystemLanguage::Set("en");
-    m_Host.Start();
-    m_Input = std::make_unique<InputRouter>(m_Host, *m_Window);
-    m_Driver.RunUntil(1);
-  }
-  void TearDown() override {
-    SystemLanguage::Reset();
-    TextMgr::Reset();
-  }
-
-  // A key pressed and let go, the game running meanwhile as the window would.
-  void Tap(SDL_Keycode a_key, Uint16 a_mod = KMOD_NONE) {
-    Down(a_key, a_mod);
-    Up(a_key);
-  }
-  void Down(SDL_Keycode a_key, Uint16 a_mod = KMOD_NONE) { Send(SDL_KEYDOWN, a_key, a_mod); }
-  void Up(SDL_Keycode a_key) { Send(SDL_KEYUP, a_key, KMOD_NONE); }
-  void Wait(double a_seconds) { m_Driver.RunUntil(m_Driver.now() + a_seconds); }
-
-  MapMgr& Map() { return *m_Host.mapMgr(); }
-  eMode Mode() { return Map().GetMode(); }
-  // Runs until a_mode, at most a_seconds of game; false if it never came.
-  bool WaitFor(eMode a_mode, double a_seconds = 30) {
-    for (double end = m_Driver.now() + a_seconds; Mode() != a_mode; Wait(0.05))
-      if (m_Driver.now() > end) return false;
-    return true;
-  }
-  // A new player is told the first tips as the fight begins; each is closed
-  // with its first button, as a player who knows the game already would.
-  void CloseTheFirstTips() {
-    for (int i = 0; i < 20; ++i) {
-      Wait(0.5);
-      if (Map().m_UITips) {
-        Tap(SDLK_TAB);
-        Tap(SDLK_RETURN);
-      } else if (Mode() == eMode::TouchWait && Map().m_Cnt00 == 2) {
-        return;
-      }
-    }
-    FAIL() << "the fight never waited without a tip";
-  }
-  // Walks the cursor to (a_column, a_row) with the arrow keys and taps there.
-  void TapCell(int a_column, int a_row) {
-    KeyboardPlay& keys = m_Input->keyboard();
-    if (!keys.Marked()) Tap(SDLK_LEFT);  // the first key shows the cursor where it is
-    while (keys.column() < a_column) Tap(SDLK_RIGHT);
-    while (keys.column() > a_column) Tap(SDLK_LEFT);
-    while (keys.row() < a_row) Tap(SDLK_DOWN);
-    while (keys.row() > a_row) Tap(SDLK_UP);
-    ASSERT_EQ(keys.Marked(), Map().Block(a_column, a_row).element());
-    Tap(SDLK_RETURN);
-  }
-
-  testsupport::FreshGame m_Game;
-  std::unique_ptr<Window> m_Window;
-  GameHost m_Host;
-  testsupport::SleepingDriver m_Driver{m_Host};
-  std::unique_ptr<InputRouter> m_Input;
-
- private:
-  void Send(Uint32 a_type, SDL_Keycode a_key, Uint16 a_mod) {
-    SDL_Event event{};
-    event.type = a_type;
-    event.key.type = a_type;
-    event.key.state = a_type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = a_key;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(a_key);
-    event.key.keysym.mod = a_mod;
-    m_Input->Handle(event);
-    m_Driver.Frame();  // the window runs a frame for every input
-  }
-};
 
 TEST_F(KeyboardGame, AWholeStageIsPlayedWithTheKeyboardAlone) {
   ASSERT_EQ(Mode(), eMode::Load);
@@ -120,8 +33,8 @@ TEST_F(KeyboardGame, AWholeStageIsPlayedWithTheKeyboardAlone) {
     // Whatever the game shows, it is left to come to rest first: the window
     // then sleeps until the next key.
     for (double end = m_Driver.now() + 60; m_Host.SecondsUntilDue() < 1; Wait(0.1))
-      ASSERT_LT(m_Driver.now(), end) << "never at rest in " << MapMgr::ModeName(Mode()) << " after " << moves
-                                     << " moves";
+      ASSERT_LT(m_Driver.now(), end)
+          << "never at rest in " << MapMgr::ModeName(Mode()) << " after " << moves << " moves";
     if (Mode() == eMode::TouchWait) {
       const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
       ASSERT_TRUE(tap) << "a board without a move strikes by itself";
@@ -130,7 +43,8 @@ TEST_F(KeyboardGame, AWholeStageIsPlayedWithTheKeyboardAlone) {
     } else {
       // A window waits for its button: the victory, an escape, the game over.
       Tap(SDLK_TAB);
-      ASSERT_NE(m_Input->keyboard().Marked(), nullptr) << MapMgr::ModeName(Mode()) << " shows nothing to press";
+      ASSERT_NE(m_Input->keyboard().Marked(), nullptr)
+          << MapMgr::ModeName(Mode()) << " shows nothing to press";
       Tap(SDLK_RETURN);
       ++windows;
     }
