@@ -73,9 +73,7 @@ class BenchBoard {
   }
 
   void SetStuck() { m_Map->SetBoard(benchboards::Stuck()); }
-  void SetMove(int32_t a_first, int32_t a_second, int32_t a_third) {
-    m_Map->SetBoard(benchboards::WithMove(a_first, a_second, a_third));
-  }
+  void Set(const board::Board& a_values) { m_Map->SetBoard(a_values); }
 
  private:
   std::filesystem::path m_Dir;
@@ -96,28 +94,25 @@ void WholeMove(MapMgr& a_map) {
 // Only the restoring of the board between moves, to take off the figures below.
 void BM_RestoreBoard(benchmark::State& a_state) {
   BenchBoard board;
-  for (auto _ : a_state) board.SetMove(3, 3, 5);
+  const board::Board values = benchboards::SummingMove();
+  for (auto _ : a_state) board.Set(values);
 }
 BENCHMARK(BM_RestoreBoard);
 
-void BM_SummingMove(benchmark::State& a_state) {
+void WholeMoves(benchmark::State& a_state, const board::Board& a_values, bool a_ten) {
+  if (!benchboards::TapMakes(a_state, a_values, a_ten)) return;
   BenchBoard board;
   for (auto _ : a_state) {
-    board.SetMove(3, 3, 5);
+    board.Set(a_values);
     WholeMove(board.map());
     board.Settle(a_state);
   }
 }
+
+void BM_SummingMove(benchmark::State& a_state) { WholeMoves(a_state, benchboards::SummingMove(), false); }
 BENCHMARK(BM_SummingMove);
 
-void BM_TenEraseMove(benchmark::State& a_state) {
-  BenchBoard board;
-  for (auto _ : a_state) {
-    board.SetMove(3, 2, 5);
-    WholeMove(board.map());
-    board.Settle(a_state);
-  }
-}
+void BM_TenEraseMove(benchmark::State& a_state) { WholeMoves(a_state, benchboards::TenEraseMove(), true); }
 BENCHMARK(BM_TenEraseMove);
 
 void BM_EraseCheckStuck(benchmark::State& a_state) {

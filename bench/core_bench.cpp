@@ -19,7 +19,8 @@ namespace {
 
 constexpr int32_t kNumMax = 99;
 
-void WholeMove(benchmark::State& a_state, const board::Board& a_before) {
+void WholeMove(benchmark::State& a_state, const board::Board& a_before, bool a_ten) {
+  if (!benchboards::TapMakes(a_state, a_before, a_ten)) return;
   std::mt19937 random(12345);
   const board::Draw draw = [&random](int32_t a_min, int32_t a_max) {
     return std::uniform_int_distribution<int32_t>(a_min, a_max - 1)(random);
@@ -37,10 +38,10 @@ void WholeMove(benchmark::State& a_state, const board::Board& a_before) {
   }
 }
 
-void BM_CoreSummingMove(benchmark::State& a_state) { WholeMove(a_state, benchboards::WithMove(3, 3, 5)); }
+void BM_CoreSummingMove(benchmark::State& a_state) { WholeMove(a_state, benchboards::SummingMove(), false); }
 BENCHMARK(BM_CoreSummingMove);
 
-void BM_CoreTenEraseMove(benchmark::State& a_state) { WholeMove(a_state, benchboards::WithMove(3, 2, 5)); }
+void BM_CoreTenEraseMove(benchmark::State& a_state) { WholeMove(a_state, benchboards::TenEraseMove(), true); }
 BENCHMARK(BM_CoreTenEraseMove);
 
 void BM_CoreHasMoveStuck(benchmark::State& a_state) {

@@ -51,7 +51,8 @@ class BenchGame {
   }
 
   // Plays untimed until the flow is in a_mode; taps the title, the windows'
-  // buttons and, when a_tap, a move whenever the game takes one.
+  // buttons (the tips' among them: a new game tells its first tips on the way)
+  // and, when a_tap, a move whenever the game takes one.
   void PlayUntil(MapMgr::eMode a_mode, bool a_tap) {
     for (;;) {
       MapMgr* map = m_Host->mapMgr();
@@ -70,7 +71,7 @@ class BenchGame {
  private:
   void Answer(MapMgr* a_map, bool a_tap) {
     engine::Element& root = m_Host->scene().root();
-    for (const char* path : {"Title", "Result/btn_ok", "Ads/btn_ok"}) {
+    for (const char* path : {"Title", "Result/btn_ok", "Ads/btn_ok", "Tips/btn_ok"}) {
       std::string error;
       if (engine::Element* e = HeadlessInput::Find(root, path, error); e && e->activeInHierarchy())
         HeadlessInput::Click(*e);
