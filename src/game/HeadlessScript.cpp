@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/DecimalText.h"
+
 namespace HeadlessScript {
 
 namespace {
@@ -24,19 +26,15 @@ std::optional<int> Count(const std::string& a_word) {
 }
 
 std::optional<double> Seconds(const std::string& a_word) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(a_word.data(), a_word.data() + a_word.size(), v);
-  if (ec != std::errc() || end != a_word.data() + a_word.size() || !std::isfinite(v) || v < 0)
-    return std::nullopt;
+  const std::optional<double> v = DecimalText::ParseDouble(a_word);
+  if (!v || *v < 0) return std::nullopt;
   return v;
 }
 
 // A finite number within the canvas's reach; nothing otherwise.
 std::optional<double> CanvasUnits(const std::string& a_word) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(a_word.data(), a_word.data() + a_word.size(), v);
-  if (ec != std::errc() || end != a_word.data() + a_word.size() || !std::isfinite(v) || std::fabs(v) > kMaxCanvasUnits)
-    return std::nullopt;
+  const std::optional<double> v = DecimalText::ParseDouble(a_word);
+  if (!v || std::fabs(*v) > kMaxCanvasUnits) return std::nullopt;
   return v;
 }
 

@@ -53,17 +53,34 @@ bool WriteNew(const std::filesystem::path& a_path, std::string_view a_content) {
   return ok;
 }
 
-// Moves a_from to a_to unless a_to exists; errno is EEXIST when it does.
+// Moves a_from to a_to unless a_to exists; errno is EEXIST when it does. The
+// new name is made as a second name of the file, which never replaces one,
+// and the old name is dropped after. Where there is no second name to be had
+// (a folder, or a file system without hard links such as the browser's), the
+// new name is claimed with an empty entry of the same kind, which fails when
+// the name is taken, and only that claim is moved over.
 bool MoveNoReplace(const std::filesystem::path& a_from, const std::filesystem::path& a_to) {
-  if (::renameat2(AT_FDCWD, a_from.c_str(), AT_FDCWD, a_to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system that cannot refuse to replace: look first.
-  struct stat st;
-  if (::lstat(a_to.c_str(), &st) == 0) {
-    errno = EEXIST;
+  if (::link(a_from.c_str(), a_to.c_str()) == 0) {
+    if (::unlink(a_from.c_str()) == 0) return true;
+    const int err = errno;
+    ::unlink(a_to.c_str());
+    errno = err;
     return false;
   }
-  return ::rename(a_from.c_str(), a_to.c_str()) == 0;
+  if (errno == EEXIST || errno == ENOENT) return false;
+  struct stat st;
+  if (::lstat(a_from.c_str(), &st) != 0) return false;
+  const bool folder = S_ISDIR(st.st_mode);
+  if (folder ? ::mkdir(a_to.c_str(), 0700) != 0 : !WriteNew(a_to, {})) return false;
+  if (::rename(a_from.c_str(), a_to.c_str()) == 0) return true;
+  const int err = errno;
+  if (folder) {
+    ::rmdir(a_to.c_str());
+  } else {
+    ::unlink(a_to.c_str());
+  }
+  errno = err;
+  return false;
 }
 
 // Copies a_from to a_to unless a_to exists: a second name for the same file

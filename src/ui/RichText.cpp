@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <optional>
+
+#include "core/DecimalText.h"
 
 namespace ui {
 
@@ -55,10 +56,8 @@ int HexDigit(char c) {
 }
 
 std::optional<float> ParseSize(std::string_view a_value) {
-  float size = 0;
-  const char* end = a_value.data() + a_value.size();
-  auto [ptr, ec] = std::from_chars(a_value.data(), end, size);
-  if (ec != std::errc() || ptr != end || !(size > 0) || size > kMaxMarkupSize) return std::nullopt;
+  const std::optional<float> size = DecimalText::ParseFloat(a_value);
+  if (!size || !(*size > 0) || *size > kMaxMarkupSize) return std::nullopt;
   return size;
 }
 

@@ -191,6 +191,23 @@ TEST_F(SaveFileTest, AFileThatCannotBeReadIsMovedAsideNotReplaced) {
   EXPECT_TRUE(fs::is_regular_file(SavePath().string() + ".damaged/keep"));
 }
 
+// A folder has no second name, so it is moved by another road: that one must
+// not replace a name already taken either, by a file or by a folder.
+TEST_F(SaveFileTest, AFolderMovedAsideTakesTheNextFreeName) {
+  fs::create_directory(SavePath());
+  std::ofstream(SavePath() / "keep") << "x";
+  std::ofstream(SavePath().string() + ".damaged") << "first";
+  fs::create_directory(SavePath().string() + ".damaged.1");
+  std::ofstream(SavePath().string() + ".damaged.1/other") << "second";
+  SaveData::LoadAtStart();
+  ASSERT_TRUE(SaveData::Instance().Save());
+  EXPECT_TRUE(fs::is_regular_file(SavePath()));
+  EXPECT_EQ(ReadFile(SavePath().string() + ".damaged"), "first");
+  EXPECT_EQ(ReadFile(SavePath().string() + ".damaged.1/other"), "second");
+  EXPECT_FALSE(fs::exists(SavePath().string() + ".damaged.1/keep"));
+  EXPECT_EQ(ReadFile(SavePath().string() + ".damaged.2/keep"), "x");
+}
+
 TEST_F(SaveFileTest, ShortArraysAreMendedAndTheFileStillCounts) {
   WriteSave(Seal(R"({"m_Upgrade":[4],"m_Reborn":[1,2],"m_TipsLook":[true,true],"m_PlayerLife":9})"));
   SaveData::LoadAtStart();
