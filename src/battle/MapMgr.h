@@ -342,6 +342,19 @@ class MapMgr {
   void CreateEnemyDamage(int32_t a_val);
   eMode GetMode() const { return m_ActMode.GetMode(); }
   static const char* ModeName(eMode a_mode);
+  // The named waits, which drivers, the bot and tests ask instead of reading
+  // a mode's counter (battle/MapMgrIdle.cpp).
+  // The wait for a touch has decided nothing else comes first and told its
+  // tip: from now on it takes the player's taps.
+  bool WaitsForTouch() const;
+  // The player's turn: the wait for a touch is on, takes a tap, has none
+  // pending, and has nothing of its own (a window, a menu, a skill, the
+  // enemy's turn) to do first.
+  bool PlayersTurn() const;
+  // The steps of the wait for a touch, as m_Cnt00 counts them.
+  static constexpr int32_t kTouchWaitDecide = 0;
+  static constexpr int32_t kTouchWaitTips = 1;
+  static constexpr int32_t kTouchWaitTaps = 2;
   // The device's back key went down in this frame (the driver sets it).
   bool m_BackKeyDown = false;
   // Set when the back key found nothing to close: the game is to quit.

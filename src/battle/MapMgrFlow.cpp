@@ -309,7 +309,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       SkillMaxSound(GaugeFull(2), m_SkillGaugeUseSeGreen);
       UpdateRebornBtn();
       Save();
-      m_Cnt00 = 0;
+      m_Cnt00 = kTouchWaitDecide;
       m_Cnt01 = 0;
       FrameRate::SetTargetFrameRate(FrameRate::kWaitingForATouch);
       PaneSideUpdate();
@@ -325,12 +325,12 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       break;
     }
     case eActID::Exec:
-      if (m_Cnt00 == 0) {
-        if (!decide(false)) m_Cnt00 = 1;
-      } else if (m_Cnt00 == 1) {
+      if (m_Cnt00 == kTouchWaitDecide) {
+        if (!decide(false)) m_Cnt00 = kTouchWaitTips;
+      } else if (m_Cnt00 == kTouchWaitTips) {
         TipsExec();
-        m_Cnt00 = 2;
-      } else if (m_Cnt00 == 2) {
+        m_Cnt00 = kTouchWaitTaps;
+      } else if (m_Cnt00 == kTouchWaitTaps) {
         UpdateLRGauge(0);
         TouchWaitSub();
         decide(true);

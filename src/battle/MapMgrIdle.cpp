@@ -27,6 +27,14 @@ float WhileWindowOpen(const std::unique_ptr<ResultWindows>& a_windows) {
 
 }  // namespace
 
+bool MapMgr::WaitsForTouch() const {
+  return GetMode() == eMode::TouchWait && m_Cnt00 == kTouchWaitTaps;
+}
+
+bool MapMgr::PlayersTurn() const {
+  return GetMode() == eMode::TouchWait && m_TouchActive && !m_TouchFlag && TouchWaitCode(true) == 0;
+}
+
 float MapMgr::WakeAfter() const {
   // The back key counts once per press: the frame after one is handled clears
   // the mark, and must come before the next press is read.
@@ -41,7 +49,7 @@ float MapMgr::WakeAfter() const {
       }
       break;
     case eMode::TouchWait:
-      if (m_Cnt00 != 2 || m_TouchFlag || m_MoveExecFlag || TouchWaitCode(true) != 0) break;
+      if (!WaitsForTouch() || m_TouchFlag || m_MoveExecFlag || TouchWaitCode(true) != 0) break;
       // A press held on a group shows its sum after a while.
       flow = m_ClickStart && !m_ClickCancel ? std::max(0.0f, board::kHeldSumSeconds - m_ClickTime) : kNoWake;
       break;

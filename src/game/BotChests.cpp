@@ -32,7 +32,7 @@ std::string BotChests::Step(MapMgr& a_map) {
       UIAds* window = a_map.m_UIAds.get();
       if (!window) {
         // The wait did not take the tap, or the window went on its own.
-        if (mode == MapMgr::eMode::TouchWait && a_map.m_Cnt00 == 2) m_Stage = eStage::Idle;
+        if (a_map.WaitsForTouch()) m_Stage = eStage::Idle;
         break;
       }
       if (mode != MapMgr::eMode::AdsQA || window->IsClosing()) break;

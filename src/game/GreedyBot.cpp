@@ -151,8 +151,7 @@ std::string GreedyBot::Run() {
       // The player's turn: the wait goes on, nothing is left to happen first.
       // A tap made as the flow leaves (the enemy has just fallen) would wait
       // for the next fight and land on whatever board is there then.
-      const bool playersTurn = mode == MapMgr::eMode::TouchWait && map->m_TouchActive && !map->m_TouchFlag &&
-                               !m_MoveUnderWay && !m_Skills.Busy() && !m_Chests.Busy() && map->TouchWaitCode(true) == 0;
+      const bool playersTurn = map->PlayersTurn() && !m_MoveUnderWay && !m_Skills.Busy() && !m_Chests.Busy();
       // The run ends on the player's turn after its last move, whatever pace
       // the game runs at: the same state from the same seed.
       if (playersTurn && m_Report.moves >= m_Target) break;

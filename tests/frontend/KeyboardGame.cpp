@@ -40,7 +40,7 @@ void KeyboardGame::CloseTheFirstTips() {
     if (Map().m_UITips) {
       Tap(SDLK_TAB);
       Tap(SDLK_RETURN);
-    } else if (Mode() == eMode::TouchWait && Map().m_Cnt00 == 2) {
+    } else if (Map().WaitsForTouch()) {
       return;
     }
   }

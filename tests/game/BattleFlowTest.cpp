@@ -43,7 +43,7 @@ struct FlowFixture : ::testing::Test {
     for (int f = 0; f < 200; ++f) {
       a_host.Frame(1.0f / static_cast<float>(FrameRate::targetFrameRate()), 0);
       if (map.m_UITips) map.OnPointerClickDelegateTipsClose(true);
-      else if (map.GetMode() == MapMgr::eMode::TouchWait && map.m_Cnt00 == 2) return;
+      else if (map.WaitsForTouch()) return;
     }
     FAIL() << "the fight never waited without a tip";
   }
