@@ -436,8 +436,12 @@ void MapMgr::DispEnemySatanInfo() {
     return;
   }
   boss->SetActive(true);
-  if (m_TextStepCount)
-    m_TextStepCount->AddTag("[0]", static_cast<int64_t>(GetBattleTurnCount()) - SaveData::Instance().m_EnmeyStepCount);
+  if (!m_TextStepCount) return;
+  const int64_t left = static_cast<int64_t>(GetBattleTurnCount()) - SaveData::Instance().m_EnmeyStepCount;
+  // "1 STEP LEFT", never "1 STEPS LEFT".
+  const auto id = left == 1 ? TextData::eID::ZAM_MAIN_BOSSLIMIT_002 : TextData::eID::ZAM_MAIN_BOSSLIMIT_000;
+  if (m_TextStepCount->id() != id) m_TextStepCount->SetData(id);
+  m_TextStepCount->AddTag("[0]", left);
 }
 
 void MapMgr::DispBalloon() {

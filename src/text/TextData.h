@@ -297,7 +297,9 @@ class TextData {
     ZAM_SHARE_PICTURE_000 = 284,
     ZAM_SHARE_PICTURE_001 = 285,
     ZAM_DESK_QUITAGAIN_000 = 286,
-    COUNT = 287,
+    ZAM_MAIN_BOSSLIMIT_002 = 287,  // the step count of a boss or Satan when one step is left
+    ZAM_TIPS_AD_TITLE_000 = 288,   // the title of a bronze or silver chest's window
+    COUNT = 289,
   };
 
   // The key of each row, in id order ("Zam_Main_Stage_000" ...).

@@ -288,4 +288,6 @@ const char* const TextData::kKeys[static_cast<int>(eID::COUNT)] = {
     "Zam_Share_Picture_000",
     "Zam_Share_Picture_001",
     "Zam_Desk_QuitAgain_000",
+    "Zam_Main_BOSSLimit_002",
+    "Zam_Tips_Ad_Title_000",
 };

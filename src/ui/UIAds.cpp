@@ -32,7 +32,7 @@ void UIAds::SetBox(bool a_silver, ResMgr::eAdsItem a_item, int32_t a_amount) {
   using ID = TextData::eID;
   using Item = ResMgr::eAdsItem;
   if (m_ImageIcon) m_ImageIcon->sprite = ScreenTemplate::Catalogue().GetAdsItemIcon(a_item);
-  if (m_TextTitle) m_TextTitle->SetData(ID::ZAM_TIPS_WINDOW_000);
+  if (m_TextTitle) m_TextTitle->SetData(ID::ZAM_TIPS_AD_TITLE_000);
   if (m_TextMain) m_TextMain->SetData(a_silver ? ID::ZAM_TIPS_AD_000 : ID::ZAM_TIPS_AD_001);
   if (m_TextBtn) m_TextBtn->SetData(a_silver ? ID::ZAM_TIPS_AD_BUTTON_000 : ID::ZAM_TIPS_AD_BUTTON_001);
   if (!m_TextItem) return;

@@ -1,5 +1,6 @@
 #include "ui/UIMenuRecode.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/UtilSearch.h"
@@ -28,7 +29,9 @@ std::shared_ptr<UIMenuRecode> UIMenuRecode::Create(engine::Element* a_holder) {
   self->Add(ID::ZAM_RECORD_TITLE_007, save.m_RecodePaneNumMax);
   self->Add(ID::ZAM_RECORD_TITLE_008, save.m_RecodeDamageMax);
   self->Add(ID::ZAM_RECORD_TITLE_009, save.m_RecodeTenComboMax);
-  self->Add(ID::ZAM_RECORD_TITLE_010, save.m_RecodeStageMax);
+  // The stage being played has been reached, also on a first run, whose record
+  // is only raised from the next stage on.
+  self->Add(ID::ZAM_RECORD_TITLE_010, std::max<int64_t>(save.m_RecodeStageMax, save.m_NowStageLevel));
 
   engine::BehaviourRef<UIMenuRecode> ref = self;
   for (const char* name : {"bg", "btn_close"})

@@ -82,6 +82,7 @@ TEST_F(AdsChest, AFreshRecordOffersABronzeChestOnTheSixtiethMoveAndATapPaysIt) {
   const Json before = Json::parse(HeadlessDump::Text(Host()))["save"];
   ASSERT_EQ(Play("tap footer/btn_box\nuntil AdsQA 5\nframes 10"), "");
   EXPECT_EQ(Windows().back(), "Ads");
+  EXPECT_EQ(TextAt("Ads/text_title"), Text(ID::ZAM_TIPS_AD_TITLE_000)) << "a chest, not a tip";
   EXPECT_EQ(TextAt("Ads/text_btn"), Text(ID::ZAM_TIPS_AD_BUTTON_001));
   EXPECT_EQ(TextAt("Ads/text_main"), Text(ID::ZAM_TIPS_AD_001));
   EXPECT_EQ(SpriteAt("Ads/icon"), ScreenTemplate::Catalogue().GetAdsItemIcon(item));
@@ -151,6 +152,7 @@ TEST_P(SilverChest, IsPaidOnlyForAVideoWatchedToTheEnd) {
   StartEncoded(Offer(1, 0, 15));  // five thousand coins at stage 1
   ASSERT_EQ(Play(std::string("video ready ") + c.result + "\n" + kOpenChest), "");
   EXPECT_TRUE(At("footer/btn_box/tbox/AdsBoxSilver")->activeSelf());
+  EXPECT_EQ(TextAt("Ads/text_title"), Text(ID::ZAM_TIPS_AD_TITLE_000));
   EXPECT_EQ(TextAt("Ads/text_btn"), Text(ID::ZAM_TIPS_AD_BUTTON_000));
   EXPECT_EQ(TextAt("Ads/text_main"), Text(ID::ZAM_TIPS_AD_000));
   EXPECT_EQ(TextAt("Ads/text_item"), WithAmount(ID::ZAM_TIPS_AD_TRESURE_000, 5000));

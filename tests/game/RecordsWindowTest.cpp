@@ -57,6 +57,19 @@ TEST_F(RecordsWindow, EachOfTheElevenRowsShowsItsRecordInFull) {
   }
 }
 
+TEST_F(RecordsWindow, TheStageBeingPlayedCountsAsReachedOnAFirstRun) {
+  // A first run's record is raised from the second stage on; the first is
+  // reached as soon as it is played.
+  Json record = Fight(1, 3);
+  record["m_RecodeStageMax"] = 0;
+  OpenRecords(record);
+  ASSERT_EQ(OnDisk()["m_RecodeStageMax"], 0);
+  engine::Element* list = At("Recode/list");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->childCount(), std::size(kRows));
+  EXPECT_EQ(engine::SearchChild(list->child(10), "text_1")->text()->text, "1");
+}
+
 TEST_F(RecordsWindow, ItsCloseButtonBackgroundOrTheBackKeyLeaveTheMenuOpen) {
   for (const char* close : {"tap Recode/btn_close", "tap Recode/bg", "back"}) {
     OpenRecords(Fight(1, 2));

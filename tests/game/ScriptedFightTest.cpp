@@ -155,3 +155,15 @@ TEST_F(ScriptedGame, AGameQuitAfterAMoveResumesWhereItStood) {
     EXPECT_EQ(after["save"][field], before["save"][field]) << field;
   EXPECT_EQ(Save().m_EnmeyHp, 16);
 }
+
+TEST_F(ScriptedGame, ABossStepCountReadsInTheSingularOnItsLastStep) {
+  SaveData& save = Arrange(1, 5, kSumThenTen);
+  save.m_EnmeyStepCount = ParamStage::Get(1, 5).GetMonster().GetBattleStep() - 2;
+  save.m_EnemyBossEncount = true;
+  Start();
+  auto shown = [&] { return engine::SearchPath(&Host().scene().root(), "header/boss/text_boss")->text()->text; };
+  ASSERT_EQ(Play("until TouchWait\nframes 2"), "");
+  EXPECT_EQ(shown(), "2 STEPS LEFT");
+  ASSERT_EQ(Play("cell 0 0\nuntil PaneAct 10\nuntil TouchWait\nframes 2"), "");
+  EXPECT_EQ(shown(), "1 STEP LEFT");
+}

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/TextData.h"
@@ -57,6 +59,8 @@ const FixedRow kFixedRows[] = {
      "[0] / [1]", false},
     {eID::ZAM_MAIN_BOSSLIMIT_000, "あと [0] STEP",
      "[0] STEPS LEFT", false},
+    {eID::ZAM_MAIN_BOSSLIMIT_002, "あと [0] STEP",
+     "[0] STEP LEFT", false},
     {eID::ZAM_MAIN_LIFE_000, "[0] / [1]",
      "[0] / [1]", false},
     {eID::ZAM_MAIN_COIN_000, "[0]",
@@ -80,15 +84,15 @@ const FixedRow kFixedRows[] = {
     {eID::ZAM_RESULT_WINDOW_000, "[0]体目の敵\n[1]を倒した!",
      "Defeated Enemy #[0]\n[1]!", false},
     {eID::ZAM_RESULT_WINDOW_001, "[0]体目の\nサタンを倒した!",
-     "Defeated [0] Satans!", false},
+     "Defeated Satan #[0]!", false},
     {eID::ZAM_RESULT_WINDOW_002, "[0]回目の挑戦、しかし\n[1]体目のサタンを倒せなかった…",
-     "Attempt #[0].\nFailed to defeat [1] Satan.", false},
+     "Attempt #[0].\nFailed to defeat Satan #[1].", false},
     {eID::ZAM_RESULT_ENEMY_000, "[0]",
      "[0]", false},
     {eID::ZAM_RESULT_TWEET_000, "[0]体目の敵\n[1]を倒した!\n\n今までの累計ダメージ：[2]\n\n【足し算パズル＋エンドレスRPG】\n#pelorix\n",
-     "I defeated enemy #[0]\n[1]! \n\nTotal Damage:[2] \n\n#pelorix\n", true},
+     "I defeated enemy #[0]\n[1]!\n\nTotal Damage: [2]\n\n#pelorix\n", true},
     {eID::ZAM_RESULT_TWEET_001, "[1]回目の挑戦で\n[0]体目のサタンを倒した!\n\n今までの累計ダメージ：[2]\n\n【足し算パズル＋エンドレスRPG】\n#pelorix\n",
-     "After [1] attempt(s),\nI defeated Satan #[0]!\n\nTotal Damage:[2] \n\n#pelorix\n", true},
+     "After [1] attempt(s),\nI defeated Satan #[0]!\n\nTotal Damage: [2]\n\n#pelorix\n", true},
     {eID::ZAM_RESULT_TWEET_002, "[0]回目の挑戦、しかし\n[1]体目のサタンを倒せなかった…\n\n【足し算パズル＋エンドレスRPG】\n#pelorix\n",
      "After [0] attempt(s),\nI couldn’t defeat Satan #[1].\n\n#pelorix\n", true},
     {eID::ZAM_RESULT_TWEET_003, "[0]体目の敵\n[1]を倒せなかった…\n\n【足し算パズル＋エンドレスRPG】\n#pelorix\n",
@@ -138,7 +142,7 @@ const FixedRow kFixedRows[] = {
     {eID::ZAM_TIPS_AD_TRESURE_000, "コイン + [0]",
      "COINS + [0]", false},
     {eID::ZAM_TIPS_AD_TRESURE_001, "ハート + [0]",
-     "HEARTS  + [0]", false},
+     "HEARTS + [0]", false},
     {eID::ZAM_TIPS_AD_TRESURE_002, "スキルゲージ/イレーサー + [0]",
      "SKILL GAUGE / ERASER + [0]", false},
     {eID::ZAM_TIPS_AD_TRESURE_003, "スキルゲージ/スライダー + [0]",
@@ -187,14 +191,14 @@ const QuotedEnglish kQuotedEnglish[] = {
     {eID::ZAM_UPGRADE_TITLE_000, "Red Panel Damage"},
     {eID::ZAM_UPGRADE_TITLE_001, "Blue Panel Damage"},
     {eID::ZAM_UPGRADE_TITLE_002, "Green Panel Damage"},
-    {eID::ZAM_UPGRADE_TITLE_004, "Skill/ Eraser Cost"},
-    {eID::ZAM_UPGRADE_TITLE_005, "Skill/ Slider Cost"},
-    {eID::ZAM_UPGRADE_TITLE_006, "Skill/ Palette Cost"},
+    {eID::ZAM_UPGRADE_TITLE_004, "Skill/Eraser Cost"},
+    {eID::ZAM_UPGRADE_TITLE_005, "Skill/Slider Cost"},
+    {eID::ZAM_UPGRADE_TITLE_006, "Skill/Palette Cost"},
     {eID::ZAM_UPGRADE_TITLE_007, "Boss Battle Step Gauge"},
-    {eID::ZAM_REBORN_TITLE_000, "Maximum panel number."},
-    {eID::ZAM_REBORN_TITLE_001, "Coins earned."},
-    {eID::ZAM_REBORN_TITLE_002, "Total damage."},
-    {eID::ZAM_REBORN_TITLE_003, "Skill gauge recovery."},
+    {eID::ZAM_REBORN_TITLE_000, "Maximum panel number"},
+    {eID::ZAM_REBORN_TITLE_001, "Coins earned"},
+    {eID::ZAM_REBORN_TITLE_002, "Total damage"},
+    {eID::ZAM_REBORN_TITLE_003, "Skill gauge recovery"},
     {eID::ZAM_REBORN_PARAM_003, "Lv.MAX"},
     {eID::ZAM_REBORN_BUTTON_000, "REINCARNATE"},
     {eID::ZAM_REBORN_BUTTON_001, "OK"},
@@ -211,6 +215,7 @@ const QuotedEnglish kQuotedEnglish[] = {
     {eID::ZAM_NOTIFY_TIPS_000, "Tap to see tips."},
     {eID::ZAM_TIPS_WINDOW_000, "TIPS"},
     {eID::ZAM_TIPS_WINDOW_001, "LIST OF TIPS"},
+    {eID::ZAM_TIPS_AD_TITLE_000, "TREASURE CHEST"},
     {eID::ZAM_TIPS_AD_BUTTON_000, "WATCH"},
     {eID::ZAM_TIPS_AD_BUTTON_001, "OPEN"},
     {eID::ZAM_TIPS_HINT_BUTTON_000, "NEXT"},
@@ -271,12 +276,32 @@ TEST(TextTable, EnglishNamedByTheScreensReadsExactly) {
   }
 }
 
+// A blank the player sees as a gap: at either end of a text or of one of its
+// lines, two in a row, or after a slash that joins two words ("Skill/ Eraser").
+std::string StraySpace(const std::string& a_text) {
+  static const std::regex kStray("^ | $| \n|\n | {2}|[^ ]/ ");
+  std::smatch m;
+  if (!std::regex_search(a_text, m, kStray)) return "";
+  return "a stray blank at " + std::to_string(m.position()) + ": \"" + a_text + "\"";
+}
+
+TEST(TextTable, NoTextHasAStrayBlank) {
+  for (const auto& [text, stray] : std::initializer_list<std::pair<const char*, bool>>{
+           {"Total Damage: 12", false}, {"SKILL GAUGE / ERASER + 3", false}, {"Ghost ", true},
+           {"[1]! \n\nTotal", true}, {"HEARTS  + 1", true}, {"Skill/ Eraser Cost", true}, {" STAGE", true}})
+    EXPECT_EQ(!StraySpace(text).empty(), stray) << text;
+  for (const TextData& row : TextData::kTextData()) {
+    EXPECT_EQ(StraySpace(row.jp), "") << row.label;
+    EXPECT_EQ(StraySpace(row.en), "") << row.label;
+  }
+}
+
 TEST(TextTable, EnemyNamesFollowTheMonsterIds) {
-  // Ids 8-10 and 12 name other creatures than their internal names, and the
-  // ghost's name ends in a blank: the name text is what the player reads.
+  // Ids 8-10 and 12 name other creatures than their internal names: the name
+  // text is what the player reads.
   const char* const kNames[] = {"Slime",    "Goblin",   "Orc",      "Treant",  "Lizardman", "Skeleton",
                                 "Chimera",  "Gargoyle", "Mummy",    "Gryphon", "Cerberus",  "Basilisk",
-                                "Minotaur", "Ghost ",   "Dullahan", "Golem",   "Cyclops",   "Medusa",
+                                "Minotaur", "Ghost",    "Dullahan", "Golem",   "Cyclops",   "Medusa",
                                 "Behemoth", "Dragon",   "Satan"};
   for (int monster = 0; monster < 21; ++monster) {
     SCOPED_TRACE(monster);

@@ -17,7 +17,7 @@ TEST_F(ResultFixture, EscapeAndDefeatWindowsShowTheFoesRemainingStrength) {
     const char* hint;
   };
   const Case cases[] = {
-      {eKind::SatanEscape, 5000, "Attempt #3.\nFailed to defeat 1 Satan.", "ESCAPE", "NEXT STAGE",
+      {eKind::SatanEscape, 5000, "Attempt #3.\nFailed to defeat Satan #1.", "ESCAPE", "NEXT STAGE",
        "Satan will return\nfour stages later!"},
       {eKind::BossEscape, 123, "Out of steps!", "ESCAPE", "NEXT",
        "The boss got away…\nTap TRY AGAIN to face it again."},

@@ -110,7 +110,7 @@ TEST_F(ResultFixture, SatanVictoryHasTheOneTimeLineAndNoSpeedLine) {
   windows->CreateResult(satan, 9);
   Track();
   Frames(20);
-  EXPECT_EQ(Text("text_title"), "Defeated 2 Satans!");
+  EXPECT_EQ(Text("text_title"), "Defeated Satan #2!");
   EXPECT_EQ(Text("text_cont3"), "One Time");
   EXPECT_EQ(Text("text_cont3num3"), "100000");
   EXPECT_EQ(Text("text_cont2num"), "9000") << "trunc(sqrt 400) x 9 x 50";
