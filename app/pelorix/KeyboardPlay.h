@@ -4,9 +4,11 @@
 // it shows the group's sum); 1, 2 and 3 press the skill gauges; Tab and
 // Shift+Tab choose among the buttons a finger could reach now (those of the
 // topmost open window, or the footer's when none is open) and Enter presses
-// the chosen one. The cursor shows once a key is used and hides when the
-// mouse moves. Every press goes through the scene's pointer, exactly where a
-// finger would land, so the game cannot tell a key from a tap.
+// the chosen one. With the slider armed, Left and Right take the cursor's row
+// and push it a cell to that side (the other way brings it back), Enter
+// drops it there and any other key puts it back. The cursor shows once a key is used and hides when
+// the mouse moves. Every press goes through the scene's pointer, exactly where a finger would land,
+// so the game cannot tell a key from a tap.
 
 #include <SDL.h>
 
@@ -46,6 +48,10 @@ class KeyboardPlay {
   void Press(engine::Vec2 a_at);
   void Release();
   void PressGauge(int a_index);
+  // The slider is armed and the cursor on a row: a_dx pushes that row.
+  bool Slide(int a_dx);
+  // The pushed row is let go where it is (a_drop) or where it was.
+  void EndSlide(bool a_drop);
 
   GameHost& m_Host;
   bool m_CursorShown = false;
@@ -55,4 +61,6 @@ class KeyboardPlay {
   bool m_Pressing = false;      // Enter or Space is down on something
   SDL_Keycode m_PressKey = 0;
   engine::Vec2 m_PressAt;
+  bool m_Sliding = false;  // a row is held by the slider
+  int m_SlideCells = 0;    // how far it is pushed: -1, 0 or 1
 };

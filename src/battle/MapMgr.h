@@ -526,6 +526,7 @@ class MapMgr {
   void CreateSkillOverlays();
   // The skill's information window closes, and is forgotten.
   void CloseSkillWindow();
+  void ColourSkillFrame();
   // The slider's drag ends: the row goes back to its place.
   void EndSkillBlueDrag();
 

@@ -32,6 +32,8 @@ constexpr size_t kTipsSkillUsed = 8;
 // A drag moves its row at most one cell; one of at least half a cell turns it.
 constexpr float kDragMax = MapMgr::kBlockSize;
 constexpr float kDragTurns = MapMgr::kBlockSize / 2;
+// The slider's press count while the press on its gauge is still under way.
+constexpr int32_t kSliderJustArmed = -1;
 
 struct SkillTexts {
   ID name;
@@ -55,10 +57,14 @@ void SetShown(const engine::ElementRef& a_element, bool a_sw) {
 
 const char* MapMgr::SkillName(eSkill a_skill) {
   switch (a_skill) {
-    case eSkill::Red: return "Red";
-    case eSkill::Blue: return "Blue";
-    case eSkill::Green: return "Green";
-    case eSkill::None: break;
+    case eSkill::Red:
+      return "Red";
+    case eSkill::Blue:
+      return "Blue";
+    case eSkill::Green:
+      return "Green";
+    case eSkill::None:
+      break;
   }
   return "None";
 }
@@ -74,17 +80,23 @@ void MapMgr::CloseSkillWindow() {
 void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   if (!m_TouchActive) return;
   CloseSkillWindow();
-  if (m_SkillId != eSkill::None) {
+  const bool full = SaveData::Instance().IsSkillUsed(static_cast<int32_t>(a_skill));
+  // The armed skill's own gauge, or one not full, disarms it; another full
+  // gauge arms its own skill instead at once.
+  if (m_SkillId != eSkill::None && (m_SkillId == a_skill || !full)) {
     m_SkillId = eSkill::None;
     SoundMgr::PlaySE(SE::ZAM_SE_SKILLCANCEL);
     return;
   }
-  if (!SaveData::Instance().IsSkillUsed(static_cast<int32_t>(a_skill))) {
+  if (!full) {
     m_SkillId = eSkill::None;
     SoundMgr::PlaySE(SE::ZAM_SE_NG);
     return;
   }
   m_SkillId = a_skill;
+  // The press on the gauge that armed the slider is no press away from the board.
+  if (a_skill == eSkill::Blue) m_BlueSkillCount = kSliderJustArmed;
+  ColourSkillFrame();
   auto window = OpenInfoWindow("InfoSkill");
   m_UIInfoWindowSkill = window;
   SoundMgr::PlaySE(SE::ZAM_SE_SKILLSELECT);
@@ -112,15 +124,20 @@ void MapMgr::CreateSkillOverlays() {
   m_goUISkillLine = make(1);
 }
 
+void MapMgr::ColourSkillFrame() {
+  engine::Element* all = m_goUISkillAll.get();
+  // The frame takes the colour of the skill waiting for its target.
+  if (engine::Element* frame = all ? Util::FindChild(all, "frame") : nullptr;
+      frame && frame->image())
+    if (const ResMgr* res = ResMgr::GetInstance())
+      frame->image()->color =
+          res->GetColor(static_cast<int>(m_SkillId == eSkill::None ? eSkill::Red : m_SkillId));
+}
+
 void MapMgr::ActExec_Skill(eActID a_act) {
   switch (a_act) {
     case eActID::Init:
-      if (engine::Element* all = m_goUISkillAll.get()) {
-        // The frame takes the colour of the skill waiting for its target.
-        if (engine::Element* frame = Util::FindChild(all, "frame"); frame && frame->image())
-          if (const ResMgr* res = ResMgr::GetInstance())
-            frame->image()->color = res->GetColor(static_cast<int>(m_SkillId == eSkill::None ? eSkill::Red : m_SkillId));
-      }
+      ColourSkillFrame();
       SetShown(m_goUISkillAll, true);
       SetShown(m_goUISkillLine, false);
       m_Cnt00 = 0;
@@ -170,6 +187,10 @@ void MapMgr::UpdateSkillBlue() {
   if (!m_ClickStartSkillBlue) {
     SetShown(m_goUISkillLine, false);
     SetShown(m_goUISkillAll, true);
+    if (m_BlueSkillCount == kSliderJustArmed) {
+      m_BlueSkillCount = 0;
+      return;
+    }
     // A press and release away from the board puts the slider back.
     if (m_BlueSkillCount == 0 && wentDown) m_BlueSkillCount = 1;
     if (m_BlueSkillCount == 1 && wentUp) {
@@ -209,7 +230,8 @@ void MapMgr::UpdateSkillBlue() {
     CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
   }
   EndSkillBlueDrag();
-  for (int32_t c = 0; c < m_WidthNum; ++c) CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
+  for (int32_t c = 0; c < m_WidthNum; ++c)
+    CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
   UsedSkill();
 }
 

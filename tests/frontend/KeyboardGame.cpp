@@ -49,7 +49,8 @@ void KeyboardGame::CloseTheFirstTips() {
 
 void KeyboardGame::MoveCursorTo(int a_column, int a_row) {
   KeyboardPlay& keys = m_Input->keyboard();
-  if (!keys.Marked()) Tap(SDLK_LEFT);  // the first key shows the cursor where it is
+  // The first arrow shows the cursor where it is.
+  if (keys.Marked() != Map().Block(keys.column(), keys.row()).element()) Tap(SDLK_LEFT);
   while (keys.column() < a_column) Tap(SDLK_RIGHT);
   while (keys.column() > a_column) Tap(SDLK_LEFT);
   while (keys.row() < a_row) Tap(SDLK_DOWN);
@@ -63,7 +64,9 @@ SDL_Event KeyboardGame::KeyEvent(Uint32 a_type, SDL_Keycode a_key, Uint16 a_mod)
   event.key.type = a_type;
   event.key.state = a_type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = a_key;
-  event.key.keysym.scancode = SDL_GetScancodeFromKey(a_key);
+  // Without a display SDL has no key map; the back key goes by its scancode.
+  event.key.keysym.scancode =
+      a_key == SDLK_ESCAPE ? SDL_SCANCODE_ESCAPE : SDL_GetScancodeFromKey(a_key);
   event.key.keysym.mod = a_mod;
   return event;
 }

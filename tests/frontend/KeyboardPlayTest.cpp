@@ -10,6 +10,7 @@
 
 #include "KeyboardGame.h"
 #include "board/Groups.h"
+#include "board/Skills.h"
 #include "boardview/BlockObject.h"
 #include "engine/UtilSearch.h"
 #include "game/GameHost.h"
@@ -139,6 +140,78 @@ TEST_F(KeyboardGame, TabGoesRoundTheFooterAndTheMouseHidesTheMarks) {
   EXPECT_EQ(keys.Marked(), nullptr);
   Tap(SDLK_DOWN);
   EXPECT_EQ(keys.Marked(), Map().Block(0, 0).element()) << "the cursor comes back where it was";
+}
+
+// The slider from the keyboard: Left or Right pushes the cursor's row a cell,
+// Enter drops it there; the way back, or any other key, puts it back.
+TEST_F(KeyboardGame, TheSliderPushesTheCursorsRowAndEnterDropsIt) {
+  Tap(SDLK_RETURN);
+  ASSERT_TRUE(WaitFor(eMode::TouchWait));
+  CloseTheFirstTips();
+  struct Case {
+    const char* keys;
+    std::vector<SDL_Keycode> presses;
+    int turned;  // -1 one cell to the left, 1 to the right, 0 not at all
+    bool armed;  // the slider still waits for a row afterwards
+  };
+  const Case cases[] = {
+      {"Right, Enter", {SDLK_RIGHT, SDLK_RETURN}, 1, false},
+      {"Left, Space", {SDLK_LEFT, SDLK_SPACE}, -1, false},
+      {"Left, Left, Enter", {SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, -1, false},
+      {"Right, Left, Enter", {SDLK_RIGHT, SDLK_LEFT, SDLK_RETURN}, 0, true},
+      {"Right, Down", {SDLK_RIGHT, SDLK_DOWN}, 0, true},
+      {"Left, Escape", {SDLK_LEFT, SDLK_ESCAPE}, 0, false},
+  };
+  constexpr int kRow = 2;
+  SaveData& save = SaveData::Instance();
+  for (const Case& c : cases) {
+    // A full gauge, and a skill used, are told as tips.
+    save.m_BlockBlue = save.GetBlockSkillBlueUsed();
+    m_Driver.Frame();
+    CloseTheFirstTips();
+    MoveCursorTo(0, kRow);
+    Tap(SDLK_2);
+    Wait(0.5);
+    ASSERT_EQ(Map().m_SkillId, MapMgr::eSkill::Blue) << c.keys;
+    const board::Board before = Map().board();
+    for (SDL_Keycode key : c.presses) {
+      Tap(key);
+      Wait(0.2);
+    }
+    const board::Board expected =
+        c.turned == 0 ? before : board::RotateRow(before, kRow, c.turned < 0);
+    EXPECT_EQ(Map().board(), expected) << c.keys;
+    EXPECT_EQ(Map().m_SkillId == MapMgr::eSkill::Blue, c.armed) << c.keys;
+    EXPECT_EQ(Map().m_goLineRoot[kRow]->localPosition.x, 0)
+        << c.keys << ": the row is back in line";
+    if (c.armed) Tap(SDLK_2);
+  }
+}
+
+// With one skill armed, another full gauge arms its own skill at once.
+TEST_F(KeyboardGame, AnotherFullGaugeSwitchesTheArmedSkill) {
+  Tap(SDLK_RETURN);
+  ASSERT_TRUE(WaitFor(eMode::TouchWait));
+  CloseTheFirstTips();
+  SaveData& save = SaveData::Instance();
+  save.m_BlockRed = save.GetBlockSkillRedUsed();
+  save.m_BlockBlue = save.GetBlockSkillBlueUsed();
+  m_Driver.Frame();
+  Wait(0.5);
+  Tap(SDLK_1);
+  Wait(0.5);
+  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::Red);
+  Tap(SDLK_2);
+  Wait(0.5);
+  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::Blue) << "one press switches";
+  Tap(SDLK_3);
+  Wait(0.5);
+  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::None) << "a gauge not full disarms";
+  Tap(SDLK_2);
+  Wait(0.5);
+  Tap(SDLK_2);
+  Wait(0.5);
+  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::None) << "the armed skill's own gauge disarms it";
 }
 
 }  // namespace
