@@ -430,9 +430,6 @@ class MapMgr {
   void NewGame();
   int32_t GetStageLv() const;
   int32_t GetNextStageLv() const;
-  int32_t GetEnemyDeadCoinInfo(const ParamEnemy& a_enemy, int32_t& a_overkill, int32_t& a_nodamege,
-                               int32_t& a_speed) const;
-  int32_t GetEnemyDeadCoin() const;
   // Full hit points of the current enemy (Satan's grow with the square of its number).
   int32_t EnemyFullHp() const;
   bool IsBossOrSatan() const;

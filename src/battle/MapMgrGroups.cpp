@@ -37,8 +37,7 @@ int32_t MapMgr::PredictTenDamage(int32_t a_type, int32_t a_sum) {
 }
 
 bool MapMgr::TouchCheckState(bool a_anim) {
-  // Every number is set again: the panel redraws it and the highest-panel
-  // record sees it.
+  // Every number is set again, within the panel maximum, and the panel redraws it.
   m_StateTenNumMax = false;
   const int32_t max = BlockObject::GetNumMax();
   for (int32_t r = 0; r < m_HeightNum; ++r) {

@@ -6,6 +6,7 @@
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "core/Log.h"
+#include "fight/Records.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
@@ -22,6 +23,7 @@ constexpr float kFadeInSeconds = 1 / 2.5f;
 // A board of any size saves W x H entries; the default 6 x 5 gives the usual 30.
 void MapMgr::Save() {
   SaveData& save = SaveData::Instance();
+  fight::NoteHighestPanel(save, m_Board, m_NextRow);
   // The board's values are kept in the save record's order.
   save.m_BlockInfo = SaveData::BlockInfo(m_Board.cells().begin(), m_Board.cells().end());
   // The player hears of a failing save once, not at every move; the game

@@ -8,7 +8,7 @@
 #include "platform/AnalyticsScript.h"
 #include "platform/ScreenCapture.h"
 #include "platform/VideoAdsScript.h"
-#include "save/EnemyReward.h"
+#include "fight/Victory.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "tables/ParamEnemy.h"
@@ -51,20 +51,8 @@ int32_t MapMgr::GetBattleTurnCount() const {
   return SatAdd(SatAdd(save.m_BattleTurnCountAdd, save.GetUpgTurnCount()), steps);
 }
 
-int32_t MapMgr::GetEnemyDeadCoinInfo(const ParamEnemy& a_enemy, int32_t& a_overkill, int32_t& a_nodamege,
-                                     int32_t& a_speed) const {
-  int32_t enemy = 0;
-  return EnemyReward::GetEnemyDeadCoinInfo(a_enemy, SaveData::Instance(), enemy, a_overkill, a_nodamege,
-                                           a_speed);
-}
-
-int32_t MapMgr::GetEnemyDeadCoin() const {
-  return m_ParamEnemy ? EnemyReward::GetEnemyDeadCoin(*m_ParamEnemy, SaveData::Instance()) : 0;
-}
-
 void MapMgr::NextEnemy() {
-  SaveData& save = SaveData::Instance();
-  if (m_ParamEnemy) save.AddCoin(save.CalcGetRebornCoin(GetEnemyDeadCoin()));
+  if (m_ParamEnemy) fight::PayVictory(SaveData::Instance(), *m_ParamEnemy);
   AdvanceToNextEnemy();
 }
 

@@ -8,6 +8,7 @@
 #include "battle/MapMgr.h"
 #include "board/Move.h"
 #include "boardview/BlockObject.h"
+#include "fight/Records.h"
 #include "core/Saturate.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
@@ -104,6 +105,7 @@ bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
     move = board::Tap(m_Board, {a_xx, a_yy}, BlockObject::GetNumMax());
   }
   if (!move) return false;
+  fight::NoteMove(save, *move);
 
   m_Emptied = move->emptied;
   for (int32_t r = 0; r < m_HeightNum; ++r)

@@ -62,7 +62,7 @@ void BlockObject::SetType(int32_t a_type) {
 }
 
 bool BlockObject::SetNum(int32_t a_id) {
-  SaveData& save = SaveData::Instance();
+  const SaveData& save = SaveData::Instance();
   const int32_t max = GetNumMax();
   Util::Clamp(m_Param.m_Num, a_id, 0, max);
   // A plain 1 is the face of every new panel; it only shows its digit on request.
@@ -71,7 +71,6 @@ bool BlockObject::SetNum(int32_t a_id) {
   m_HighNum->text = m_Param.m_Num < 10 ? std::string() : std::to_string(m_Param.m_Num / 10);
   const bool atMax = m_Param.m_Num == max;
   SetMax(atMax);
-  save.SetRecodeNum(m_Param.m_Num);
   return atMax;
 }
 

@@ -8,7 +8,7 @@
 #include "core/Saturate.h"
 #include "engine/UtilSearch.h"
 #include "platform/AnalyticsScript.h"
-#include "save/EnemyReward.h"
+#include "fight/Victory.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
@@ -48,11 +48,6 @@ void Tag(const std::shared_ptr<TextObj>& a_widget, const char* a_tag, const V& a
 
 ResultWindows::ResultWindows(engine::Element* a_goUICanvas, engine::Element* a_goUICanvasTips, Hooks a_hooks)
     : m_goUICanvas(a_goUICanvas), m_goUICanvasTips(a_goUICanvasTips), m_Hooks(std::move(a_hooks)) {}
-
-int32_t ResultWindows::EarnedCoins(const ParamEnemy& a_enemy) {
-  const SaveData& save = SaveData::Instance();
-  return save.CalcGetRebornCoin(EnemyReward::GetEnemyDeadCoin(a_enemy, save));
-}
 
 UIResult& ResultWindows::OpenWindow(const ParamEnemy& a_enemy, eKind a_kind) {
   if (UIResult* old = m_UIResult.get()) old->Close(0);
@@ -103,10 +98,7 @@ void ResultWindows::CreateResult(const ParamEnemy& a_enemy, int32_t a_nextStageL
   const int32_t rebornLv = save.GetRebornCount(ParamReborn::eType::Coin);
 
   UIResult& window = OpenWindow(a_enemy, eKind::Victory);
-  int32_t enemy = 0, overkill = 0, nodamage = 0, speed = 0;
-  EnemyReward::GetEnemyDeadCoinInfo(a_enemy, save, enemy, overkill, nodamage, speed);
-  const int32_t earned =
-      save.CalcGetRebornCoin(SatAdd(SatAdd(enemy, overkill), SatAdd(nodamage, speed)));
+  const fight::VictoryCoins coins = fight::CountVictory(a_enemy, save);
 
   std::string share;
   if (a_enemy.IsSatan()) {
@@ -118,48 +110,38 @@ void ResultWindows::CreateResult(const ParamEnemy& a_enemy, int32_t a_nextStageL
     share = ShareText(ID::ZAM_RESULT_TWEET_001, {Num(satanNum), Num(int64_t{save.m_EnemySatanEscapeCnt} + 1),
                                                  Num(save.m_RecodeTotalDamage), Num(save.m_RecodeTenEraseTotal)});
   } else {
-    Log::Write("total_coin:" + Num(earned));
+    Log::Write("total_coin:" + Num(coins.earned));
     const int64_t enemyNum = int64_t{save.m_EnmeyDeadCnt} + 1;
     Show(window.m_TextTitle, ID::ZAM_RESULT_WINDOW_000);
     Tag(window.m_TextTitle, "[0]", enemyNum);
     Tag(window.m_TextTitle, "[1]", a_enemy.GetName());
     Show(window.m_TextNoDamage, ID::ZAM_RESULT_BONUS_001);
-    window.m_SpeedNum.text = Num(speed);
+    window.m_SpeedNum.text = Num(coins.speed);
     Show(window.m_TextBtnOk, a_enemy.IsBoss() ? ID::ZAM_RESULT_BUTTON_001 : ID::ZAM_RESULT_BUTTON_000);
     share = ShareText(ID::ZAM_RESULT_TWEET_000, {Num(enemyNum), a_enemy.GetName(), Num(save.m_RecodeTotalDamage),
                                                  Num(save.m_RecodeTenEraseTotal)});
   }
   Show(window.m_TextEnemyName, a_enemy.GetNameId());
-  window.m_EnemyCoin.text = Num(enemy);
-  window.m_OverKillNum.text = Num(overkill);
-  window.m_NoDamageNum.text = Num(nodamage);
-  window.m_ResultTotalNum.text = Num(earned);
+  window.m_EnemyCoin.text = Num(coins.enemy);
+  window.m_OverKillNum.text = Num(coins.overkill);
+  window.m_NoDamageNum.text = Num(coins.noDamage);
+  window.m_ResultTotalNum.text = Num(coins.earned);
   window.m_TenseiNum.text = rebornLv >= 1 ? Num(percent) + "%" : std::string();
-  // The balance the payment will leave, which the coin ceiling caps.
-  window.m_TotalCoinNum.text =
-      Num(std::min<int64_t>(int64_t{save.m_CoinNum} + earned, ParamCalc::kCoinMax));
+  window.m_TotalCoinNum.text = Num(coins.balanceAfter);
   window.SetTwitterText(share);
   BindResult(window, {"btn_ok"}, &ResultWindows::OnPointerClickDelegateResultClose);
 
-  // Reaching a stage unlocks the upgrades that wait for it; those that were
-  // open from the start unlock without a word.
-  for (int32_t t = 0; t < ParamUpgrade::kNum; ++t) {
-    const auto type = static_cast<ParamUpgrade::eType>(t);
-    const ParamUpgrade& upg = ParamUpgrade::GetParam(type);
-    if (!ParamUpgrade::IsEnable(type) || save.IsUpgUnlock(type) || upg.m_UnlockStageLv > a_nextStageLv) continue;
-    save.SetUpgUnlock(type, true);
-    if (upg.m_UnlockStageLv >= 1) AddNotifayUpg(type);
-  }
+  for (const fight::Unlock& unlock : fight::UnlockUpgrades(save, a_nextStageLv))
+    if (unlock.announced) AddNotifayUpg(unlock.type);
 }
 
 void ResultWindows::CreateEscapeSatan(const ParamEnemy& a_enemy) {
-  SaveData& save = SaveData::Instance();
-  save.AddEnemySatanEscapeCnt();
-  save.m_EnemySatanHp = save.m_EnmeyHp;
+  const int32_t escapes = fight::SatanEscapes(SaveData::Instance());
+  const SaveData& save = SaveData::Instance();
 
   UIResult& window = OpenWindow(a_enemy, eKind::SatanEscape);
-  window.SetSatanEscape(save.m_EnmeyHp, a_enemy.GetHpMax(), save.m_EnemySatanEscapeCnt);
-  window.SetTwitterText(ShareText(ID::ZAM_RESULT_TWEET_002, {Num(save.m_EnemySatanEscapeCnt),
+  window.SetSatanEscape(save.m_EnmeyHp, a_enemy.GetHpMax(), escapes);
+  window.SetTwitterText(ShareText(ID::ZAM_RESULT_TWEET_002, {Num(escapes),
                                                              Num(int64_t{save.m_EnemySatanDeadCnt} + 1),
                                                              Num(save.m_EnmeyHp)}));
   BindResult(window, {"bg", "btn_ok"}, &ResultWindows::OnPointerClickDelegateResultClose);
@@ -191,7 +173,7 @@ void ResultWindows::OnPointerClickDelegateResultClose() {
   m_UIResult.reset();
   // The reward is paid now, not when the window opened, with the record still
   // holding the fight; an escape pays nothing.
-  if (m_Enemy) save.AddCoin(EarnedCoins(*m_Enemy));
+  if (m_Enemy) fight::PayVictory(save, *m_Enemy);
   if (m_Hooks.Advance) m_Hooks.Advance();
   m_Result = false;
   if (m_Hooks.Save) m_Hooks.Save();

@@ -57,10 +57,6 @@ class ResultWindows {
 
   void AddNotifayUpg(ParamUpgrade::eType a_type);
 
-  // The coins the finished fight pays after the reincarnation bonus: what the
-  // victory window shows as earned and what its button adds.
-  static int32_t EarnedCoins(const ParamEnemy& a_enemy);
-
   engine::BehaviourRef<UIResult> m_UIResult;
   bool m_Result = false;
   // The advert window of the boss-step offer.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/UtilSearch.h"
+#include "fight/Upgrades.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "text/TextObj.h"
@@ -42,29 +43,24 @@ void UIUpgradeList::SetData(ParamUpgrade::eType a_type, UIUpgrade& a_uiupg) {
 }
 
 void UIUpgradeList::UpdateParam() {
-  const SaveData& save = SaveData::Instance();
   const ParamUpgrade& p = *m_DefParam;
   const UIUpgrade* window = m_UIUpgrade.get();
-  const int32_t level = save.GetUpgradeCount(m_Type);
+  const fight::UpgradeOffer offer = fight::OfferOf(SaveData::Instance(), m_Type, window && window->IsStepBattle());
   const ResMgr& res = ScreenTemplate::Catalogue();
 
-  const bool available = save.IsUpgUnlock(m_Type) && (!p.IsStepOnly() || (window && window->IsStepBattle()));
-  if (m_ImgIcon) m_ImgIcon->sprite = available ? res.GetUpgIcon(p.GetIconId()) : res.GetUpgStat(0);
-  m_Btn = available;
-  if (level >= p.m_ValMax) m_Btn = false;
+  if (m_ImgIcon) m_ImgIcon->sprite = offer.available ? res.GetUpgIcon(p.GetIconId()) : res.GetUpgStat(0);
+  m_Btn = offer.buyable;
 
   if (m_TextTitle) m_TextTitle->SetData(p.m_ID);
   if (m_TextMain) {
     m_TextMain->SetData(p.m_IDUnitAdd);
     m_TextMain->AddTag("[0]", int64_t{p.m_ValUpg});
   }
-  // The price of the next level shows even when it cannot be bought.
-  m_CoinNum = p.GetPrice(level + 1, save.GetStageLv());
+  m_CoinNum = offer.price;
   if (m_TextCoin) m_TextCoin->text = std::to_string(m_CoinNum);
-  if (save.m_CoinNum < m_CoinNum) m_Btn = false;
   if (m_TextNum) {
     m_TextNum->SetData(p.m_IDUnitNow);
-    m_TextNum->AddTag("[0]", int64_t{p.GetParam(level)});
+    m_TextNum->AddTag("[0]", int64_t{p.GetParam(offer.level)});
     m_TextNum->gameObject()->SetActive(!p.IsStepOnly());
   }
   ShowButton();
@@ -78,14 +74,12 @@ void UIUpgradeList::ShowButton() {
 void UIUpgradeList::OnPointerClickDelegateUpgrade() {
   UIUpgrade* window = m_UIUpgrade.get();
   if (!window || window->IsClosing()) return;
-  if (!m_Btn) {
+  SaveData& save = SaveData::Instance();
+  if (!fight::BuyUpgrade(save, m_Type, window->IsStepBattle()).bought) {
     SoundMgr::PlaySE(SE::ZAM_SE_NG);
     return;
   }
   SoundMgr::PlaySE(SE::ZAM_SE_UPGRADE);
-  SaveData& save = SaveData::Instance();
-  save.SubCoin(m_CoinNum);
-  save.Upgrade(m_Type);
   save.Save();
   UpdateParam();
   window->UpdateParamAll();

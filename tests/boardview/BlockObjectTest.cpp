@@ -37,7 +37,8 @@ TEST_P(NumberTest, ThePanelShowsItsTensAndUnitsApart) {
   EXPECT_EQ(Panel().m_LowNum->text, c.units);
   EXPECT_EQ(Panel().m_HighNum->text, c.tens);
   EXPECT_EQ(Panel().m_goMax->activeSelf(), c.atMax);
-  EXPECT_GE(SaveData::Instance().m_RecodePaneNumMax, c.stored);
+  // A panel only shows: the fight notes the highest number from the board.
+  EXPECT_EQ(SaveData::Instance().m_RecodePaneNumMax, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberTest,

@@ -1,4 +1,4 @@
-#include "save/EnemyReward.h"
+#include "fight/EnemyReward.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,13 +2,13 @@
 
 #include <climits>
 
-#include "BattleFixture.h"
-#include "save/EnemyReward.h"
+#include "FightFixture.h"
+#include "fight/EnemyReward.h"
 #include "save/ParamCalc.h"
 
 namespace {
 
-using battletest::BattleTest;
+using EnemyRewardTest = fighttest::FightTest;
 
 struct Parts {
   int32_t m_Enemy = 0;
@@ -28,7 +28,7 @@ Parts Reward(const ParamEnemy& a_enemy) {
 
 // A red summing move of four panels, then a red ten-erase of sum 10, against the
 // Slime of stage level 1, the moves resolved as the board does.
-TEST_F(BattleTest, SlimeOfTheFirstStage) {
+TEST_F(EnemyRewardTest, SlimeOfTheFirstStage) {
   const ParamEnemy& slime = ParamStage::Get(1, 1).GetMonster();
   Save().SetEnemyHp(slime.GetHp());
   ASSERT_EQ(Save().GetEnemyHp(), 20);
@@ -60,7 +60,7 @@ struct Fight {
   Parts m_Parts;
 };
 
-class FightRewardTest : public BattleTest, public ::testing::WithParamInterface<Fight> {};
+class FightRewardTest : public EnemyRewardTest, public ::testing::WithParamInterface<Fight> {};
 
 TEST_P(FightRewardTest, PartsOfAnOrdinaryVictory) {
   const Fight& row = GetParam();
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One move: ten spared moves (the Cerberus of level 3).
         Fight{3, -9, true, 0, 1, {5700, 450, 1500, 15000, 22650}}));
 
-TEST_F(BattleTest, FirstSatanAtTheFirstAttempt) {
+TEST_F(EnemyRewardTest, FirstSatanAtTheFirstAttempt) {
   Save().m_NowStageLevel = 5;
   Save().m_EnemySatan = true;
   Save().m_EnmeyHp = -400;
@@ -107,7 +107,7 @@ TEST_F(BattleTest, FirstSatanAtTheFirstAttempt) {
   EXPECT_EQ(parts.m_Total, 555000);
 }
 
-TEST_F(BattleTest, SatanAfterAnEscapeLosesTheOneTimeBonus) {
+TEST_F(EnemyRewardTest, SatanAfterAnEscapeLosesTheOneTimeBonus) {
   Save().m_NowStageLevel = 9;
   Save().m_EnemySatan = true;
   Save().m_EnemySatanDeadCnt = 1;
@@ -121,7 +121,7 @@ TEST_F(BattleTest, SatanAfterAnEscapeLosesTheOneTimeBonus) {
   EXPECT_EQ(parts.m_Total, 1000000);
 }
 
-TEST_F(BattleTest, RewardsOfExtremeRecordsSaturate) {
+TEST_F(EnemyRewardTest, RewardsOfExtremeRecordsSaturate) {
   Save().m_NowStageLevel = INT32_MAX;
   Save().m_EnmeyHp = INT32_MIN;
   Save().m_ClickIsTen = true;

@@ -1,7 +1,6 @@
 #pragma once
 // The coins a victory pays before the reincarnation coin bonus, and its parts as
-// the result window lists them. MapMgr::GetEnemyDeadCoinInfo and
-// GetEnemyDeadCoin hand their current enemy and the record to these.
+// the result window lists them (fight/Victory.h adds the bonus and pays).
 
 #include <cstdint>
 
