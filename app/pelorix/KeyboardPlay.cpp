@@ -49,29 +49,16 @@ bool KeyboardPlay::Handle(const SDL_KeyboardEvent& a_key) {
     case SDLK_RIGHT:
       if (!Slide(1)) MoveCursor(1, 0);
       return true;
-    case SDLK_UP:
-      MoveCursor(0, -1);
-      return true;
-    case SDLK_DOWN:
-      MoveCursor(0, 1);
-      return true;
-    case SDLK_TAB:
-      Choose((a_key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
-      return true;
+    case SDLK_UP: MoveCursor(0, -1); return true;
+    case SDLK_DOWN: MoveCursor(0, 1); return true;
+    case SDLK_TAB: Choose((a_key.keysym.mod & KMOD_SHIFT) ? -1 : 1); return true;
     case SDLK_1:
-    case SDLK_KP_1:
-      PressGauge(0);
-      return true;
+    case SDLK_KP_1: PressGauge(0); return true;
     case SDLK_2:
-    case SDLK_KP_2:
-      PressGauge(1);
-      return true;
+    case SDLK_KP_2: PressGauge(1); return true;
     case SDLK_3:
-    case SDLK_KP_3:
-      PressGauge(2);
-      return true;
-    default:
-      break;
+    case SDLK_KP_3: PressGauge(2); return true;
+    default: break;
   }
   if (!enter || m_Pressing) return enter;
   if (engine::Element* button = m_Chosen.get()) {
@@ -134,8 +121,7 @@ std::vector<engine::Element*> KeyboardPlay::ReachableButtons() {
   std::vector<engine::Element*> whole;
   auto visit = [&](auto&& a_self, engine::Element& a_element) -> void {
     if (!a_element.activeSelf() || &a_element == board || &a_element == upcoming) return;
-    if (engine::Button* b = a_element.button(); b && b->interactable &&
-                                                (b->onClick || b->onPress || b->onRelease) &&
+    if (engine::Button* b = a_element.button(); b && b->interactable && (b->onClick || b->onPress || b->onRelease) &&
                                                 scene.HitTest(Centre(a_element)) == &a_element)
       (CoversCanvas(a_element) ? whole : all).push_back(&a_element);
     for (size_t i = 0; i < a_element.childCount(); ++i) a_self(a_self, *a_element.child(i));
@@ -186,8 +172,7 @@ void KeyboardPlay::Choose(int a_step) {
   const auto now = std::find(buttons.begin(), buttons.end(), m_Chosen.get());
   const int count = static_cast<int>(buttons.size());
   int index = a_step > 0 ? 0 : count - 1;
-  if (now != buttons.end())
-    index = (static_cast<int>(now - buttons.begin()) + a_step + count) % count;
+  if (now != buttons.end()) index = (static_cast<int>(now - buttons.begin()) + a_step + count) % count;
   m_Chosen = buttons[static_cast<size_t>(index)];
 }
 
@@ -216,8 +201,7 @@ void KeyboardPlay::PressGauge(int a_index) {
 bool KeyboardPlay::Slide(int a_dx) {
   if (!m_Sliding) {
     MapMgr* map = m_Host.mapMgr();
-    if (!map || map->m_SkillId != MapMgr::eSkill::Blue || !m_CursorShown || m_Pressing)
-      return false;
+    if (!map || map->m_SkillId != MapMgr::eSkill::Blue || !m_CursorShown || m_Pressing) return false;
     engine::Element* panel = CursorPanel();
     if (!panel) return false;
     m_Sliding = true;
@@ -226,16 +210,14 @@ bool KeyboardPlay::Slide(int a_dx) {
     m_Host.scene().PointerDown(m_PressAt);
   }
   m_SlideCells = std::clamp(m_SlideCells + a_dx, -1, 1);
-  m_Host.scene().PointerMove(
-      {m_PressAt.x + static_cast<float>(m_SlideCells) * MapMgr::kBlockSize, m_PressAt.y});
+  m_Host.scene().PointerMove({m_PressAt.x + static_cast<float>(m_SlideCells) * MapMgr::kBlockSize, m_PressAt.y});
   return true;
 }
 
 void KeyboardPlay::EndSlide(bool a_drop) {
   m_Sliding = false;
   const engine::Vec2 at =
-      a_drop ? engine::Vec2{m_PressAt.x + static_cast<float>(m_SlideCells) * MapMgr::kBlockSize,
-                            m_PressAt.y}
+      a_drop ? engine::Vec2{m_PressAt.x + static_cast<float>(m_SlideCells) * MapMgr::kBlockSize, m_PressAt.y}
              : m_PressAt;
   m_Host.scene().PointerMove(at);
   m_Host.scene().PointerUp(at);

@@ -57,14 +57,10 @@ void SetShown(const engine::ElementRef& a_element, bool a_sw) {
 
 const char* MapMgr::SkillName(eSkill a_skill) {
   switch (a_skill) {
-    case eSkill::Red:
-      return "Red";
-    case eSkill::Blue:
-      return "Blue";
-    case eSkill::Green:
-      return "Green";
-    case eSkill::None:
-      break;
+    case eSkill::Red: return "Red";
+    case eSkill::Blue: return "Blue";
+    case eSkill::Green: return "Green";
+    case eSkill::None: break;
   }
   return "None";
 }
@@ -127,11 +123,9 @@ void MapMgr::CreateSkillOverlays() {
 void MapMgr::ColourSkillFrame() {
   engine::Element* all = m_goUISkillAll.get();
   // The frame takes the colour of the skill waiting for its target.
-  if (engine::Element* frame = all ? Util::FindChild(all, "frame") : nullptr;
-      frame && frame->image())
+  if (engine::Element* frame = all ? Util::FindChild(all, "frame") : nullptr; frame && frame->image())
     if (const ResMgr* res = ResMgr::GetInstance())
-      frame->image()->color =
-          res->GetColor(static_cast<int>(m_SkillId == eSkill::None ? eSkill::Red : m_SkillId));
+      frame->image()->color = res->GetColor(static_cast<int>(m_SkillId == eSkill::None ? eSkill::Red : m_SkillId));
 }
 
 void MapMgr::ActExec_Skill(eActID a_act) {
@@ -230,8 +224,7 @@ void MapMgr::UpdateSkillBlue() {
     CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
   }
   EndSkillBlueDrag();
-  for (int32_t c = 0; c < m_WidthNum; ++c)
-    CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
+  for (int32_t c = 0; c < m_WidthNum; ++c) CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
   UsedSkill();
 }
 

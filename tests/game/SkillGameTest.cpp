@@ -19,8 +19,11 @@ namespace {
 // A blank panel in the middle of column 2, a row 2 reading 1 to 6 in turn, a
 // summing move and a ten-erase elsewhere so the game waits for a touch.
 const Rows kSkillBoard = {
-    "R1 R1 B1 R1 G1 B1", "B1 G1 R1 G1 B1 G1", "R1 B2 G3 R4 B5 G6",
-    "B1 G1 K1 G1 B1 R6", "G1 B1 G1 B1 G1 R4",
+    "R1 R1 B1 R1 G1 B1",
+    "B1 G1 R1 G1 B1 G1",
+    "R1 B2 G3 R4 B5 G6",
+    "B1 G1 K1 G1 B1 R6",
+    "G1 B1 G1 B1 G1 R4",
 };
 
 constexpr const char* kWait = "until TouchWait\nframes 2\n";
@@ -41,12 +44,10 @@ class SkillGame : public EncodedGame {
   }
   // "press X Y" and the like, a_dx sideways of a_at.
   static std::string At(const char* a_verb, engine::Vec2 a_at, float a_dx = 0) {
-    return std::string(a_verb) + " " + std::to_string(a_at.x + a_dx) + " " +
-           std::to_string(a_at.y) + "\n";
+    return std::string(a_verb) + " " + std::to_string(a_at.x + a_dx) + " " + std::to_string(a_at.y) + "\n";
   }
   std::string Title(const char* a_holder) {
-    engine::Element* text =
-        engine::SearchPath(Host().uiCanvasTips(), std::string(a_holder) + "/Info/text_title");
+    engine::Element* text = engine::SearchPath(Host().uiCanvasTips(), std::string(a_holder) + "/Info/text_title");
     return text && text->text() ? text->text()->text : "(none)";
   }
 };
@@ -67,8 +68,7 @@ TEST_F(SkillGame, TheEraserTakesABlankPanelAndCostsOnlyItsGauge) {
   ASSERT_EQ(Play("tap footer/gauge0\nuntil Skill 5\nframes 6"), "");
   EXPECT_TRUE(Played(TakeEffects(), SE::ZAM_SE_SKILLSELECT));
   EXPECT_EQ(Title("InfoSkill"), "ERASER");
-  EXPECT_TRUE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf())
-      << "the board shows what a tap does";
+  EXPECT_TRUE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf()) << "the board shows what a tap does";
 
   const BlockParam above = Map().board().At(2, 2);
   ASSERT_EQ(Play("cell 2 3\nuntil PaneAct 5\nuntil TouchWait 200"), "");
@@ -85,8 +85,7 @@ TEST_F(SkillGame, TheEraserTakesABlankPanelAndCostsOnlyItsGauge) {
   EXPECT_TRUE(Map().m_TipsOpenCheck[8]);
   // The column fell shut and took a panel from the next row.
   EXPECT_EQ(Map().board().At(2, 3), above);
-  for (int32_t r = 0; r < Map().GetHeight(); ++r)
-    EXPECT_NE(Map().board().At(2, r).m_BlockId, 4) << "row " << r;
+  for (int32_t r = 0; r < Map().GetHeight(); ++r) EXPECT_NE(Map().board().At(2, r).m_BlockId, 4) << "row " << r;
   // Both a gold chest and a blank panel were due on this refill (no move has
   // been made against this enemy); after a skill neither comes.
   for (const BlockParam& next : Map().nextRow()) {
@@ -111,10 +110,8 @@ TEST_F(SkillGame, AGaugeOnePointShortRefusesItsSkill) {
     EXPECT_EQ(Map().m_SkillId, selected ? Skill::Red : Skill::None) << charge;
     EXPECT_EQ(Played(played, SE::ZAM_SE_NG), !selected) << charge;
     EXPECT_EQ(Played(played, SE::ZAM_SE_SKILLSELECT), selected) << charge;
-    EXPECT_EQ(Map().GetMode(), selected ? MapMgr::eMode::Skill : MapMgr::eMode::TouchWait)
-        << charge;
-    EXPECT_EQ(engine::SearchPath(Map().m_goRoot, "footer/gauge0/rim")->activeSelf(), selected)
-        << charge;
+    EXPECT_EQ(Map().GetMode(), selected ? MapMgr::eMode::Skill : MapMgr::eMode::TouchWait) << charge;
+    EXPECT_EQ(engine::SearchPath(Map().m_goRoot, "footer/gauge0/rim")->activeSelf(), selected) << charge;
   }
 }
 
@@ -128,8 +125,7 @@ TEST_F(SkillGame, AnotherFullGaugeSwitchesTheSelectionAndAnyOtherCancelsIt) {
   KeepSounds();
   StartEncoded(record);
   ASSERT_EQ(Play(std::string(kWait) + "tap footer/gauge0\nuntil Skill 5\n"), "");
-  EXPECT_FALSE(engine::SearchPath(Map().m_goRoot, "footer/gauge1/rim")->activeSelf())
-      << "the others go dark";
+  EXPECT_FALSE(engine::SearchPath(Map().m_goRoot, "footer/gauge1/rim")->activeSelf()) << "the others go dark";
   EXPECT_EQ(Json::parse(HeadlessDump::Text(Host()))["skill"], "Red");
   TakeEffects();
 
@@ -146,8 +142,7 @@ TEST_F(SkillGame, AnotherFullGaugeSwitchesTheSelectionAndAnyOtherCancelsIt) {
   EXPECT_EQ(Map().m_SkillId, Skill::None) << "its own gauge cancels it";
   EXPECT_FALSE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf());
 
-  ASSERT_EQ(
-      Play("tap footer/gauge0\nuntil Skill 5\ntap footer/gauge2\nuntil TouchWait 5\nframes 2"), "");
+  ASSERT_EQ(Play("tap footer/gauge0\nuntil Skill 5\ntap footer/gauge2\nuntil TouchWait 5\nframes 2"), "");
   EXPECT_TRUE(Played(TakeEffects(), SE::ZAM_SE_SKILLCANCEL));
   EXPECT_EQ(Json::parse(HeadlessDump::Text(Host()))["skill"], "None") << "a gauge not full cancels";
   EXPECT_EQ(Save().m_BlockRed, 230);
@@ -166,8 +161,7 @@ TEST_F(SkillGame, ASelectionOutlastsTheEnemysBlowButNotAFreshBoard) {
     ASSERT_EQ(Play("until TouchWait\ntap footer/gauge0\nuntil EnemyAttack 5"), "") << hearts;
     ASSERT_EQ(Map().m_SkillId, Skill::Red);
     if (hearts > 1) {
-      ASSERT_EQ(Play("until Skill 600"), "")
-          << "after the blow and the shuffle, the eraser waits for its target";
+      ASSERT_EQ(Play("until Skill 600"), "") << "after the blow and the shuffle, the eraser waits for its target";
       EXPECT_EQ(Title("InfoSkill"), "ERASER");
       continue;
     }
@@ -198,9 +192,8 @@ TEST_F(SkillGame, TheSliderTurnsTheDraggedRowByOneCellWhicheverWayAndHoweverFar)
     StartEncoded(record);
     ASSERT_EQ(Play(kWait), "");
     const std::string row1 = Row(1);
-    ASSERT_EQ(Play(std::string("tap footer/gauge1\nuntil Skill 5\n") + c.drag +
-                   "\nuntil PaneAct 5\nuntil TouchWait 200"),
-              "")
+    ASSERT_EQ(
+        Play(std::string("tap footer/gauge1\nuntil Skill 5\n") + c.drag + "\nuntil PaneAct 5\nuntil TouchWait 200"), "")
         << c.drag;
     EXPECT_EQ(Row(2), c.row) << c.drag;
     EXPECT_EQ(Row(1), row1) << "the other rows stay";
@@ -215,8 +208,7 @@ TEST_F(SkillGame, AShortDragLeavesTheRowAndTheSliderWaitsForAnother) {
   Json record = Fight(1, 2, kSkillBoard);
   record["m_BlockBlue"] = 260;
   StartEncoded(record);
-  ASSERT_EQ(Play(std::string(kWait) + "tap footer/gauge1\nuntil Skill 5\ndrag 2 2 30\nframes 3"),
-            "");
+  ASSERT_EQ(Play(std::string(kWait) + "tap footer/gauge1\nuntil Skill 5\ndrag 2 2 30\nframes 3"), "");
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
   EXPECT_EQ(Map().m_SkillId, Skill::Blue);
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::Skill);
@@ -228,8 +220,7 @@ TEST_F(SkillGame, AShortDragLeavesTheRowAndTheSliderWaitsForAnother) {
   EXPECT_FALSE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf());
   ASSERT_EQ(Play(At("move", press, 200) + "frames 1"), "");
   EXPECT_EQ(Map().m_goLineRoot[2]->localPosition.x, 80) << "one cell at most";
-  ASSERT_EQ(Play(At("move", press, -39) + "frames 1\n" + At("release", press, -39) + "frames 3"),
-            "");
+  ASSERT_EQ(Play(At("move", press, -39) + "frames 1\n" + At("release", press, -39) + "frames 3"), "");
   EXPECT_EQ(Map().m_goLineRoot[2]->localPosition.x, 0) << "39 units turn nothing";
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
   EXPECT_EQ(Map().m_SkillId, Skill::Blue) << "still selected";
@@ -244,11 +235,10 @@ TEST_F(SkillGame, APressAndReleaseAwayFromTheBoardPutsTheSliderBack) {
   Json record = Fight(1, 2, kSkillBoard);
   record["m_BlockBlue"] = 260;
   StartEncoded(record);
-  ASSERT_EQ(
-      Play(std::string(kWait) + "tap footer/gauge1\nuntil Skill 5\n"
-                                "press 0 420    # on the enemy's picture\nframes 1\nrelease 0 420\n"
-                                "until TouchWait 5"),
-      "");
+  ASSERT_EQ(Play(std::string(kWait) + "tap footer/gauge1\nuntil Skill 5\n"
+                                      "press 0 420    # on the enemy's picture\nframes 1\nrelease 0 420\n"
+                                      "until TouchWait 5"),
+            "");
   EXPECT_EQ(Map().m_SkillId, Skill::None);
   EXPECT_EQ(Save().m_BlockBlue, 260);
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
@@ -257,15 +247,13 @@ TEST_F(SkillGame, APressAndReleaseAwayFromTheBoardPutsTheSliderBack) {
 
 TEST_F(SkillGame, ThePaletteTurnsEveryPanelOfTheTappedKindOneColour) {
   const Rows board = {
-      "X1 R1 B1 R1 G1 B1", "B1 G1 X2 G1 B1 G1", "R1 B2 G3 R4 B5 G6",
-      "B1 G1 B1 G1 B1 R6", "G1 B1 G1 B1 X3 R4",
+      "X1 R1 B1 R1 G1 B1", "B1 G1 X2 G1 B1 G1", "R1 B2 G3 R4 B5 G6", "B1 G1 B1 G1 B1 R6", "G1 B1 G1 B1 X3 R4",
   };
   Json record = Fight(1, 2, board);
   record["m_BlockGreen"] = 310;
   StartEncoded(record);
   ASSERT_EQ(
-      Play(std::string(kWait) +
-           "tap footer/gauge2\nuntil Skill 5\ncell 2 1\nuntil PaneAct 5\nuntil TouchWait 200"),
+      Play(std::string(kWait) + "tap footer/gauge2\nuntil Skill 5\ncell 2 1\nuntil PaneAct 5\nuntil TouchWait 200"),
       "");
   const int32_t colour = Map().board().At(0, 0).m_BlockId;
   EXPECT_LT(colour, 3) << "a chest panel becomes a colour";
