@@ -25,6 +25,9 @@ bool CoversCanvas(const engine::Element& a_element) {
 // Buttons within this many canvas units of height read as one row.
 constexpr float kRowTolerance = 20;
 
+// The name every window gives the button that goes on.
+constexpr const char* kMainButton = "btn_ok";
+
 }  // namespace
 
 bool KeyboardPlay::Handle(const SDL_KeyboardEvent& a_key) {
@@ -82,7 +85,7 @@ bool KeyboardPlay::Handle(const SDL_KeyboardEvent& a_key) {
     return true;
   }
   // The board is out of reach (a window is open): Enter first shows the
-  // window's first button, and presses it the next time. A screen that waits
+  // window's main button, and presses it the next time. A screen that waits
   // for a tap anywhere takes the first Enter.
   const std::vector<engine::Element*> reachable = ReachableButtons();
   if (reachable.size() == 1 && CoversCanvas(*reachable.front())) {
@@ -172,7 +175,15 @@ void KeyboardPlay::Choose(int a_step) {
   const auto now = std::find(buttons.begin(), buttons.end(), m_Chosen.get());
   const int count = static_cast<int>(buttons.size());
   int index = a_step > 0 ? 0 : count - 1;
-  if (now != buttons.end()) index = (static_cast<int>(now - buttons.begin()) + a_step + count) % count;
+  if (now != buttons.end()) {
+    index = (static_cast<int>(now - buttons.begin()) + a_step + count) % count;
+  } else {
+    // A window's choice starts on its main button (NEXT, OK), not on the
+    // close button above it.
+    const auto main = std::find_if(buttons.begin(), buttons.end(),
+                                   [](const engine::Element* a_button) { return a_button->name() == kMainButton; });
+    if (main != buttons.end()) index = static_cast<int>(main - buttons.begin());
+  }
   m_Chosen = buttons[static_cast<size_t>(index)];
 }
 

@@ -21,20 +21,21 @@ struct BreakTexts {
   const char* body;
   const char* skip;
   const char* seconds;  // "[0]" is the number of seconds left
+  const char* skipped;  // the notice after a skip
 };
 
-constexpr BreakTexts kEnglish{
-    "SPONSOR BREAK",
-    "This pause stands in for a video advert.\nNo advert is shown and nothing is tracked.\n\n"
-    "Wait for the countdown to get the reward,\nor skip it and go without.",
-    "Skip", "[0]"};
-constexpr BreakTexts kJapanese{
-    "スポンサータイム",
-    "この画面は動画広告の代わりです。\n広告は表示されず、何も記録されません。\n\n"
-    "カウントダウンが終わると報酬がもらえます。\nスキップすると報酬はありません。",
-    "スキップ", "[0]"};
+constexpr BreakTexts kEnglish{"SPONSOR BREAK",
+                              "This pause stands in for a video advert.\nNo advert is shown and nothing is tracked.\n\n"
+                              "Wait for the countdown to get the reward,\nor skip it and go without.",
+                              "Skip", "[0]", "Sponsor break skipped: no reward this time."};
+constexpr BreakTexts kJapanese{"スポンサータイム",
+                               "この画面は動画広告の代わりです。\n広告は表示されず、何も記録されません。\n\n"
+                               "カウントダウンが終わると報酬がもらえます。\nスキップすると報酬はありません。",
+                               "スキップ", "[0]", "スポンサータイムをスキップしました。\n今回の報酬はありません。"};
 
-const BreakTexts& Texts() { return SystemLanguage::IsJapanese() ? kJapanese : kEnglish; }
+const BreakTexts& Texts() {
+  return SystemLanguage::IsJapanese() ? kJapanese : kEnglish;
+}
 
 engine::Element* AddText(engine::Element& a_parent, const char* a_name, const std::string& a_text, float a_size,
                          engine::Vec2 a_pos, engine::Vec2 a_box) {
@@ -48,8 +49,39 @@ engine::Element* AddText(engine::Element& a_parent, const char* a_name, const st
   return e;
 }
 
-// The break on screen: counts down in real frame time (the game may have
-// slowed its own clock) and reports once.
+// Real seconds since a_since, as the driver reports them: a fast game takes
+// two steps in a frame, and both see the same real time.
+float RealSecondsSince(double a_since) {
+  return static_cast<float>(engine::Time::realtimeSinceStartup() - a_since);
+}
+
+// The notice that a skipped break gave up its reward: it stays a moment over
+// everything, takes no touch, and goes.
+class SkippedNotice : public engine::Behaviour {
+ public:
+  void Build(engine::Element& a_root) {
+    a_root.localPosition = {0, -360};
+    a_root.size = {560, 110};
+    engine::Image& backdrop = a_root.AddImage();
+    backdrop.color = {0.1f, 0.1f, 0.14f, 0.85f};
+    backdrop.raycastTarget = false;
+    AddText(a_root, "text_main", Texts().skipped, 24, {}, {520, 96})->text()->color = {1, 1, 1, 1};
+    m_Since = engine::Time::realtimeSinceStartup();
+  }
+
+  void Update() override {
+    element()->SetAsLastSibling();
+    if (RealSecondsSince(m_Since) >= SponsorBreak::kSkippedNoticeLength) element()->Destroy();
+  }
+
+ private:
+  double m_Since = 0;
+};
+
+}  // namespace
+
+// The break on screen: counts down in real time (the game may have slowed
+// its own clock, or be taking two steps a frame) and reports once.
 class SponsorBreakScreen : public engine::Behaviour {
  public:
   explicit SponsorBreakScreen(VideoAdsProvider::ResultCallback a_done) : m_Done(std::move(a_done)) {}
@@ -72,17 +104,27 @@ class SponsorBreakScreen : public engine::Behaviour {
     skip->localPosition = {0, -230};
     skip->size = {220, 64};
     skip->AddImage().color = {0.3f, 0.32f, 0.4f, 1};
-    skip->AddButton().onClick = [this](const engine::PointerEvent&) { End(VideoAdsProvider::eResult::Skipped); };
+    skip->AddButton().onClick = [this](const engine::PointerEvent&) { Skip(); };
     AddText(*skip, "text_btn", texts.skip, 28, {}, {200, 56})->text()->color = {1, 1, 1, 1};
+    m_Since = engine::Time::realtimeSinceStartup();
     ShowCount();
+  }
+
+  // Still on screen and not yet ended.
+  bool live() const { return static_cast<bool>(m_Done); }
+
+  void Skip() {
+    if (!m_Done) return;
+    engine::Element* notice = element()->parent()->AddChild(engine::Element::Create("SponsorBreakSkipped"));
+    notice->AddBehaviour<SkippedNotice>()->Build(*notice);
+    End(VideoAdsProvider::eResult::Skipped);
   }
 
   void Update() override {
     if (!m_Done) return;
     // Windows the game opens later must not cover the break.
     element()->SetAsLastSibling();
-    m_Left -= engine::Time::unscaledDeltaTime();
-    if (m_Left <= 0) {
+    if (SecondsLeft() <= 0) {
       End(VideoAdsProvider::eResult::Finished);
       return;
     }
@@ -90,9 +132,11 @@ class SponsorBreakScreen : public engine::Behaviour {
   }
 
  private:
+  float SecondsLeft() const { return SponsorBreak::kLength - RealSecondsSince(m_Since); }
+
   void ShowCount() {
     std::string text = Texts().seconds;
-    text.replace(text.find("[0]"), 3, std::to_string(static_cast<int>(std::ceil(m_Left))));
+    text.replace(text.find("[0]"), 3, std::to_string(static_cast<int>(std::ceil(SecondsLeft()))));
     m_Count->text = text;
   }
 
@@ -106,10 +150,8 @@ class SponsorBreakScreen : public engine::Behaviour {
 
   VideoAdsProvider::ResultCallback m_Done;
   engine::Text* m_Count = nullptr;
-  float m_Left = SponsorBreak::kLength;
+  double m_Since = 0;  // the real time the break began
 };
-
-}  // namespace
 
 void SponsorBreak::Show(ResultCallback a_done) {
   engine::Scene* scene = engine::Scene::Current();
@@ -118,5 +160,14 @@ void SponsorBreak::Show(ResultCallback a_done) {
     return;
   }
   engine::Element* root = scene->root().AddChild(engine::Element::Create("SponsorBreak"));
-  root->AddBehaviour<SponsorBreakScreen>(std::move(a_done))->Build(*root);
+  auto screen = root->AddBehaviour<SponsorBreakScreen>(std::move(a_done));
+  screen->Build(*root);
+  m_Screen = screen;
+}
+
+bool SponsorBreak::TakeBackKey() {
+  SponsorBreakScreen* screen = m_Screen.get();
+  if (!screen || !screen->live()) return false;
+  screen->Skip();
+  return true;
 }

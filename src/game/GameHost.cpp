@@ -109,6 +109,8 @@ void GameHost::Step(float a_dt, double a_realtime) {
   engine::Time::BeginFrame(a_dt, a_realtime);
   if (auto* silent = dynamic_cast<RecordingAudioBackend*>(m_Audio.get())) silent->Advance(a_dt);
   m_GlobalMgr.Update(static_cast<float>(a_realtime));
+  // A video on show takes the back key first: it is the topmost thing.
+  if (m_BackKey && m_VideoAds->TakeBackKey()) m_BackKey = false;
   // A back key pressed before the manager exists waits for it.
   MapMgr* map = mapMgr();
   if (m_BackKey && map) {

@@ -18,4 +18,7 @@ class VideoAdsProvider {
   // with Failed when nothing could be shown; it may be called before Show
   // returns, and the game applies the result in its next frame either way.
   virtual void Show(ResultCallback a_done) = 0;
+  // The device's back key, while a video may be showing: true when the video
+  // took it (ending as its own skip would); the game then leaves it alone.
+  virtual bool TakeBackKey() { return false; }
 };

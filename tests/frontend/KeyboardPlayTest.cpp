@@ -16,6 +16,8 @@
 #include "game/GameHost.h"
 #include "game/GreedyChoice.h"
 #include "save/SaveData.h"
+#include "tables/ParamTips.h"
+#include "ui/UITips.h"
 
 namespace {
 
@@ -34,8 +36,8 @@ TEST_F(KeyboardGame, AWholeStageIsPlayedWithTheKeyboardAlone) {
     // Whatever the game shows, it is left to come to rest first: the window
     // then sleeps until the next key.
     for (double end = m_Driver.now() + 60; m_Host.SecondsUntilDue() < 1; Wait(0.1))
-      ASSERT_LT(m_Driver.now(), end)
-          << "never at rest in " << MapMgr::ModeName(Mode()) << " after " << moves << " moves";
+      ASSERT_LT(m_Driver.now(), end) << "never at rest in " << MapMgr::ModeName(Mode()) << " after " << moves
+                                     << " moves";
     if (Mode() == eMode::TouchWait) {
       const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
       ASSERT_TRUE(tap) << "a board without a move strikes by itself";
@@ -44,8 +46,7 @@ TEST_F(KeyboardGame, AWholeStageIsPlayedWithTheKeyboardAlone) {
     } else {
       // A window waits for its button: the victory, an escape, the game over.
       Tap(SDLK_TAB);
-      ASSERT_NE(m_Input->keyboard().Marked(), nullptr)
-          << MapMgr::ModeName(Mode()) << " shows nothing to press";
+      ASSERT_NE(m_Input->keyboard().Marked(), nullptr) << MapMgr::ModeName(Mode()) << " shows nothing to press";
       Tap(SDLK_RETURN);
       ++windows;
     }
@@ -178,12 +179,10 @@ TEST_F(KeyboardGame, TheSliderPushesTheCursorsRowAndEnterDropsIt) {
       Tap(key);
       Wait(0.2);
     }
-    const board::Board expected =
-        c.turned == 0 ? before : board::RotateRow(before, kRow, c.turned < 0);
+    const board::Board expected = c.turned == 0 ? before : board::RotateRow(before, kRow, c.turned < 0);
     EXPECT_EQ(Map().board(), expected) << c.keys;
     EXPECT_EQ(Map().m_SkillId == MapMgr::eSkill::Blue, c.armed) << c.keys;
-    EXPECT_EQ(Map().m_goLineRoot[kRow]->localPosition.x, 0)
-        << c.keys << ": the row is back in line";
+    EXPECT_EQ(Map().m_goLineRoot[kRow]->localPosition.x, 0) << c.keys << ": the row is back in line";
     if (c.armed) Tap(SDLK_2);
   }
 }
@@ -212,6 +211,47 @@ TEST_F(KeyboardGame, AnotherFullGaugeSwitchesTheArmedSkill) {
   Tap(SDLK_2);
   Wait(0.5);
   EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::None) << "the armed skill's own gauge disarms it";
+}
+
+// A tips window's choice starts on NEXT: Enter shows it, each Enter after
+// turns a page, and the last page's OK closes the window.
+TEST_F(KeyboardGame, EnterReadsATipPageByPageFromItsMainButton) {
+  Tap(SDLK_RETURN);
+  ASSERT_TRUE(WaitFor(eMode::TouchWait));
+  int read = 0;  // tips of two pages or more
+  for (int moves = 0; moves < 60 && read < 2;) {
+    for (double end = m_Driver.now() + 60; !Map().m_UITips && m_Host.SecondsUntilDue() < 1; Wait(0.1))
+      ASSERT_LT(m_Driver.now(), end) << "never at rest in " << MapMgr::ModeName(Mode());
+    UITips* window = Map().m_UITips.get();
+    if (!window) {
+      if (Mode() == eMode::TouchWait) {
+        const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
+        ASSERT_TRUE(tap);
+        TapCell(tap->column, tap->row);
+        ++moves;
+      } else {
+        Tap(SDLK_RETURN);  // a victory window: show its button and press it
+        Tap(SDLK_RETURN);
+      }
+      continue;
+    }
+    Wait(1);
+    const int pages = static_cast<int>(window->m_ParamTips->m_Mes.size());
+    Tap(SDLK_RETURN);
+    ASSERT_NE(m_Input->keyboard().Marked(), nullptr);
+    EXPECT_EQ(m_Input->keyboard().Marked()->name(), "btn_ok") << "the first Enter shows the main button";
+    for (int page = 1; page < pages; ++page) {
+      Tap(SDLK_RETURN);
+      Wait(0.5);
+      ASSERT_EQ(Map().m_UITips.get(), window) << "page " << page << " of " << pages << " closed the tip";
+      EXPECT_EQ(window->m_SubId, page);
+    }
+    Tap(SDLK_RETURN);
+    Wait(0.5);
+    EXPECT_NE(Map().m_UITips.get(), window) << "OK on the last page closes it";
+    if (pages >= 2) ++read;
+  }
+  EXPECT_EQ(read, 2) << "tips of two pages or more come early in a new game";
 }
 
 }  // namespace
