@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # fuzz.sh [SECONDS] [TARGET...]: runs each fuzz target of the fuzz preset
-# (default: all four) for SECONDS (default 30) from its seed corpus in
+# (default: all five) for SECONDS (default 30) from its seed corpus in
 # fuzz/corpus/, which is only read; what the run finds goes to a scratch
 # corpus under build/fuzz/. Fails on the first crash, leak, sanitizer report,
 # hang or runaway memory, leaving the input in build/fuzz/artifacts/.
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_loader template_loader headless_script rich_text)
+[ ${#targets[@]} -gt 0 ] || targets=(save_loader template_loader headless_script rich_text settings_reader)
 
 bin=build/fuzz/fuzz
 artifacts=build/fuzz/artifacts

@@ -12,10 +12,8 @@
 #endif
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "AudioOutput.h"
@@ -32,6 +30,7 @@
 #include "game/GameHost.h"
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
+#include "game/ScriptFile.h"
 #include "platform/DataFolderLock.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"
@@ -65,23 +64,6 @@ std::string PreferredLocale() {
   return locale;
 }
 
-
-// The script a capture plays first; nothing, with a_error set, when it cannot
-// be read or makes no sense.
-std::optional<HeadlessScript::Parsed> ReadScript(const std::string& a_path, std::string& a_error) {
-  std::ifstream file(a_path, std::ios::binary);
-  std::ostringstream text;
-  if (!file || !(text << file.rdbuf())) {
-    a_error = "cannot read the script \"" + a_path + "\"";
-    return std::nullopt;
-  }
-  HeadlessScript::Parsed script = HeadlessScript::Parse(text.str());
-  if (!script.error.empty()) {
-    a_error = a_path + ": " + script.error;
-    return std::nullopt;
-  }
-  return script;
-}
 
 int Capture(GameHost& a_host, Frontend& a_frontend, Window& a_window, const Options& a_options,
             HeadlessScript::Parsed a_script) {
@@ -125,9 +107,12 @@ int RunApp(const Options& a_options) {
   SaveLocation::SetDataDir(*dataDir);
   HeadlessScript::Parsed script;
   if (!a_options.script.empty()) {
-    auto read = ReadScript(a_options.script, error);
-    if (!read) return Fail(error);
-    script = std::move(*read);
+    // As in a headless run: a script that cannot be read is an argument the
+    // program cannot use; one that makes no sense is a failed command.
+    const std::optional<std::string> text = ScriptFile::Read(a_options.script, error);
+    if (!text) return Fail(error, 2);
+    script = HeadlessScript::Parse(*text);
+    if (!script.error.empty()) return Fail(a_options.script + ": " + script.error);
   }
 
   // A capture is the same picture wherever it runs: no settings.

@@ -3,11 +3,18 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "core/UntrustedText.h"
+
 namespace {
 
 // Larger than any display; a typo with extra digits is ignored, not obeyed.
 constexpr int kMaxSide = 16384;
 constexpr int kMaxOffset = 65535;
+
+// A value as the message quotes it: a wrong value may be a whole file's worth.
+std::string Quoted(const nlohmann::json& a_value) { 
+  return UntrustedText::Echo(a_value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
 
 class Reader {
  public:
@@ -21,7 +28,7 @@ class Reader {
       return;
     }
     m_Ignored.push_back("\"" + std::string(a_key) + "\" must be a whole number from " + std::to_string(a_min) +
-                        " to " + std::to_string(a_max) + ", not " + v.dump());
+                        " to " + std::to_string(a_max) + ", not " + Quoted(v));
   }
 
   void Whole(const char* a_key, int a_min, int a_max, int& a_out) {
@@ -37,7 +44,7 @@ class Reader {
       a_out = v.get<bool>();
       return;
     }
-    m_Ignored.push_back("\"" + std::string(a_key) + "\" must be true or false, not " + v.dump());
+    m_Ignored.push_back("\"" + std::string(a_key) + "\" must be true or false, not " + Quoted(v));
   }
 
  private:
@@ -73,6 +80,21 @@ Settings SettingsFromJson(const nlohmann::json& a_json, std::vector<std::string>
     settings.windowY.reset();
   }
   return settings;
+}
+
+std::optional<Settings> SettingsFromText(std::string_view a_text, std::vector<std::string>& a_ignored,
+                                         std::string& a_why) {
+  if (a_text.size() > Settings::kMaxBytes) {
+    a_why = std::to_string(a_text.size()) + " bytes, more than any settings file";
+  } else if (UntrustedText::JsonNestsDeeperThan(a_text, Settings::kMaxNesting)) {
+    a_why = "nested too deep";
+  } else {
+    const nlohmann::json json = nlohmann::json::parse(a_text, nullptr, false);
+    if (json.is_discarded()) a_why = "not JSON";
+    else if (!json.is_object()) a_why = std::string("a JSON ") + json.type_name() + ", not an object";
+    else return SettingsFromJson(json, a_ignored);
+  }
+  return std::nullopt;
 }
 
 std::string SettingsToJsonText(const Settings& a_settings) {

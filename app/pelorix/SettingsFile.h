@@ -1,9 +1,10 @@
 #pragma once
 // Where the settings live and how they are read and written: a JSON file in
 // the desktop's configuration folder. Nothing about it is ever fatal: a
-// missing file gives the defaults, and a file that is not readable JSON is
-// kept aside as settings.json.broken (for the player to look at) and replaced
-// by the defaults.
+// missing file gives the defaults, and a file that holds no settings (not a
+// JSON object, nested too deep, over a megabyte) is kept aside as
+// settings.json.broken (for the player to look at) and replaced by the
+// defaults. A broken file that could not be kept aside is never written over.
 
 #include <filesystem>
 #include <string>
@@ -21,7 +22,8 @@ std::filesystem::path DefaultPath();
 Settings Load(const std::filesystem::path& a_path, std::vector<std::string>& a_notes);
 
 // Creates the folder when needed and replaces the file whole, so a crash
-// leaves the old settings or the new ones. False, with a_error set, on failure.
+// leaves the old settings or the new ones. False, with a_error set, on
+// failure, and when the file there holds no settings (it was not kept aside).
 bool Save(const std::filesystem::path& a_path, const Settings& a_settings, std::string& a_error);
 
 }  // namespace SettingsFile

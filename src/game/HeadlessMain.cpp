@@ -1,10 +1,9 @@
 #include "game/HeadlessMain.h"
 
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
-#include <sstream>
+#include <optional>
 
 #include "engine/Random.h"
 #include "engine/TemplateLibrary.h"
@@ -13,6 +12,7 @@
 #include "game/HeadlessDump.h"
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
+#include "game/ScriptFile.h"
 #include "platform/DataFolderLock.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
@@ -21,13 +21,6 @@
 namespace HeadlessMain {
 
 namespace {
-
-bool ReadAll(std::istream& a_in, std::string& a_text) {
-  std::ostringstream all;
-  all << a_in.rdbuf();
-  a_text = all.str();
-  return !a_in.bad();
-}
 
 // The state at exit, when asked for; false when it could not be written.
 bool DumpAtExit(GameHost& a_host, const HeadlessOptions& a_options, std::ostream& a_err) {
@@ -82,23 +75,15 @@ int Run(const HeadlessOptions& a_options, std::istream& a_script, std::ostream& 
 
   HeadlessScript::Parsed script;
   if (a_options.bot.empty()) {
-    std::string text;
     const std::string name = a_options.script.empty() ? std::string("standard input") : a_options.script;
-    bool read = false;
-    if (std::filesystem::is_directory(a_options.script, ec)) {
-      a_err << "pelorix: the script \"" << name << "\" is a folder\n";
+    std::string error;
+    const std::optional<std::string> text =
+        a_options.script.empty() ? ScriptFile::Read(a_script, name, error) : ScriptFile::Read(a_options.script, error);
+    if (!text) {
+      a_err << "pelorix: " << error << '\n';
       return kExitUsage;
     }
-    if (a_options.script.empty()) {
-      read = ReadAll(a_script, text);
-    } else if (std::ifstream file(a_options.script, std::ios::binary); file) {
-      read = ReadAll(file, text);
-    }
-    if (!read) {
-      a_err << "pelorix: cannot read the script \"" << name << "\"\n";
-      return kExitUsage;
-    }
-    script = HeadlessScript::Parse(text);
+    script = HeadlessScript::Parse(*text);
     if (!script.error.empty()) {
       a_err << "pelorix: " << name << ": " << script.error << '\n';
       return kExitFailed;

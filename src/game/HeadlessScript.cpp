@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/DecimalText.h"
+#include "core/UntrustedText.h"
 
 namespace HeadlessScript {
 
@@ -127,18 +128,6 @@ Parsed Parse(std::string_view a_text) {
   return out;
 }
 
-std::string Echo(std::string_view a_word) {
-  size_t end = 0;
-  for (size_t characters = 0; end < a_word.size() && characters < kEchoMax; ++characters) {
-    ++end;
-    // The continuation bytes of a UTF-8 character stay with it: three at most,
-    // so a run of stray ones counts as several characters.
-    for (int more = 0; more < 3 && end < a_word.size() && (static_cast<unsigned char>(a_word[end]) & 0xC0) == 0x80;
-         ++more)
-      ++end;
-  }
-  if (end == a_word.size()) return std::string(a_word);
-  return std::string(a_word.substr(0, end)) + "...";
-}
+std::string Echo(std::string_view a_word) { return UntrustedText::Echo(a_word, kEchoMax); }
 
 }  // namespace HeadlessScript

@@ -30,6 +30,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/UntrustedText.h"
+
 namespace HeadlessScript {
 
 struct Command {
@@ -62,7 +64,7 @@ constexpr double kMaxHoldSeconds = 86'400;
 // Pointer coordinates beyond this are typos: the canvas is 640 x 1136.
 constexpr double kMaxCanvasUnits = 100'000;
 // Words of a script quoted back in a message are cut to this many characters.
-constexpr size_t kEchoMax = 80;
+constexpr size_t kEchoMax = UntrustedText::kEchoMax;
 
 Parsed Parse(std::string_view a_text);
 

@@ -106,7 +106,10 @@ std::string CheckChests(const MapMgr& a_map) {
     return "chest type " + std::to_string(type);
   if (save.m_AdsBoxInterval < 1 || save.m_AdsBoxInterval > SaveData::kAdsBoxInterval)
     return "moves to the next chest at " + std::to_string(save.m_AdsBoxInterval);
-  if (save.m_AdsBoxPercentSilver < 0 || save.m_AdsBoxPercentSilver > 4 * save.kAdsBoxPercentSilver)
+  if (save.kAdsBoxPercentSilver < 0 || save.kAdsBoxPercentSilver > SaveData::kAdsBoxPercentSilverStepMax)
+    return "a silver chance step of " + std::to_string(save.kAdsBoxPercentSilver);
+  if (save.m_AdsBoxPercentSilver < 0 ||
+      save.m_AdsBoxPercentSilver > SaveData::AdsBoxPercentSilverMax(save.kAdsBoxPercentSilver))
     return "a silver chance of " + std::to_string(save.m_AdsBoxPercentSilver);
   const engine::Element* button = a_map.m_goUIBtnBox.get();
   if (type == SaveData::kAdsBoxNone) {

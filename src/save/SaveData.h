@@ -184,6 +184,13 @@ class SaveData : public SavableSingleton<SaveData> {
   // Moves an offer stays, by colour.
   static constexpr int32_t kAdsBoxDispSilver = 20;
   static constexpr int32_t kAdsBoxDispBronze = 10;
+  // The silver chance is a percentage: a step above 100 is no larger chance.
+  static constexpr int32_t kAdsBoxPercentSilverStepMax = 100;
+  // The highest silver chance the schedule reaches with the step a_step: the
+  // first multiple of it above 100, after which every offer is silver.
+  static constexpr int32_t AdsBoxPercentSilverMax(int32_t a_step) {
+    return a_step <= 0 ? 0 : (100 / a_step + 1) * a_step;
+  }
   // The contents of m_AdsBoxItemType, as the resource catalogue numbers its
   // reward icons (ResMgr::eAdsItem): coins, combo boost, a heart, then the
   // red, blue and green potions.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "core/UntrustedText.h"
 #include "save/SaveData.h"
 #include "save/SaveDataFields.h"
 
@@ -41,32 +42,8 @@ Json ToJson(const T& a_value) {
   }
 }
 
-// The record nests three deep (object, board, panel). The JSON library builds
-// and copies deeply nested values recursively, so a crafted text of a million
-// brackets would exhaust the stack; such a text is refused before it is parsed.
+// The record nests three deep (object, board, panel).
 constexpr int kMaxNesting = 64;
-
-bool NestsTooDeep(std::string_view a_text) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < a_text.size(); ++i) {
-    const char c = a_text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxNesting) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 class Reader {
  public:
@@ -193,7 +170,7 @@ std::string SaveDataJson::Write(const SaveData& a_record) {
 
 std::optional<SaveData> SaveDataJson::Read(std::string_view a_text, std::string* a_why,
                                            std::vector<std::string>* a_repairs) {
-  if (NestsTooDeep(a_text)) {
+  if (UntrustedText::JsonNestsDeeperThan(a_text, kMaxNesting)) {
     if (a_why) *a_why = "JSON text nested too deep";
     return std::nullopt;
   }

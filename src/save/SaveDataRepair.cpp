@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "core/GlobalMgr.h"
+#include "core/Saturate.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
+#include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
 #include "tables/ParamUpgrade.h"
 
@@ -29,7 +31,8 @@ struct Bound {
 // charging from panels keeps to, and a saved gauge must load as it was saved.
 // The stage level is left alone: the game start mends a level below 1 itself and
 // gives the enemy full hit points with it. Hit points may legitimately be
-// negative after the killing blow.
+// negative after the killing blow. The chest interval only counts down to 1:
+// the move that takes it to 0 makes an offer and starts it again.
 const Bound<int32_t> kIntBounds[] = {
     {"m_NowStageEnemy", &SaveData::m_NowStageEnemy, 1, ParamStage::kEnemyNum},
     {"m_EnmeyDeadCnt", &SaveData::m_EnmeyDeadCnt, 0, kIntMax},
@@ -37,7 +40,9 @@ const Bound<int32_t> kIntBounds[] = {
     {"m_EnemyAttakCount", &SaveData::m_EnemyAttakCount, 0, kIntMax},
     {"m_EnemySatanDeadCnt", &SaveData::m_EnemySatanDeadCnt, 0, kIntMax},
     {"m_EnemySatanEscapeCnt", &SaveData::m_EnemySatanEscapeCnt, 0, kIntMax},
-    {"m_PlayerLife", &SaveData::m_PlayerLife, 0, SaveData::kPlayerLifeMax},
+    // The blow that takes the last heart ends the game, which gives five again:
+    // no game is saved without one, and one with none could never end.
+    {"m_PlayerLife", &SaveData::m_PlayerLife, 1, SaveData::kPlayerLifeMax},
     {"m_BlockRed", &SaveData::m_BlockRed, 0, kIntMax},
     {"m_BlockSkillRedUsed", &SaveData::m_BlockSkillRedUsed, 0, kIntMax},
     {"m_BlockBlue", &SaveData::m_BlockBlue, 0, kIntMax},
@@ -54,6 +59,8 @@ const Bound<int32_t> kIntBounds[] = {
     {"m_RebornCount", &SaveData::m_RebornCount, 0, kIntMax},
     {"m_AdsOpenCount", &SaveData::m_AdsOpenCount, 0, kIntMax},
     {"m_AdsClickCount", &SaveData::m_AdsClickCount, 0, kIntMax},
+    {"m_AdsBoxInterval", &SaveData::m_AdsBoxInterval, 1, SaveData::kAdsBoxInterval},
+    {"kAdsBoxPercentSilver", &SaveData::kAdsBoxPercentSilver, 0, SaveData::kAdsBoxPercentSilverStepMax},
     {"m_AdsBoxType", &SaveData::m_AdsBoxType, 0, kAdsBoxTypeMax},
     {"m_AdsBoxItemType", &SaveData::m_AdsBoxItemType, 0, kAdsItemMax},
     {"m_AdsBoxItemSeed", &SaveData::m_AdsBoxItemSeed, 0, kSeedMax},
@@ -105,6 +112,34 @@ class Mender {
     }
   }
 
+  // The enemy the record fights, as the game start chooses it: Satan only ever
+  // comes first in his stage, and no enemy has more hit points than its full.
+  void Enemy(SaveData& a_record) {
+    if (a_record.m_EnemySatan && a_record.m_NowStageLevel < 1) {
+      // The game start fights stage 1's first enemy for a level below 1.
+      Note("m_EnemySatan true -> false (stage level " + std::to_string(a_record.m_NowStageLevel) + ")");
+      a_record.m_EnemySatan = false;
+    }
+    if (a_record.m_EnemySatan) Clamp("m_NowStageEnemy", a_record.m_NowStageEnemy, 1, 1);
+    if (a_record.m_NowStageLevel < 1) return;
+    const ParamStage& stage =
+        a_record.m_EnemySatan
+            ? ParamStage::GetSatan(a_record.m_NowStageLevel, SatAdd(a_record.m_EnemySatanDeadCnt, 1))
+            : ParamStage::Get(a_record.m_NowStageLevel, a_record.m_NowStageEnemy);
+    Clamp("m_EnmeyHp", a_record.m_EnmeyHp, std::numeric_limits<int32_t>::min(), stage.GetMonster().GetHpMax());
+  }
+
+  // The chest on offer: its remaining moves, and the silver chance below
+  // the most its step reaches.
+  void Chests(SaveData& a_record) {
+    Clamp("m_AdsBoxPercentSilver", a_record.m_AdsBoxPercentSilver, 0,
+          SaveData::AdsBoxPercentSilverMax(a_record.kAdsBoxPercentSilver));
+    if (a_record.m_AdsBoxType == SaveData::kAdsBoxNone) return;
+    const int32_t most =
+        a_record.m_AdsBoxType == SaveData::kAdsBoxSilver ? SaveData::kAdsBoxDispSilver : SaveData::kAdsBoxDispBronze;
+    Clamp("m_AdsBoxDispCount", a_record.m_AdsBoxDispCount, 1, most);
+  }
+
   void Note(const std::string& a_line) {
     if (m_Notes) m_Notes->push_back(a_line);
   }
@@ -138,6 +173,8 @@ void SaveDataRepair::Apply(SaveData& a_record, std::vector<std::string>* a_notes
   for (size_t t = 0; t < a_record.m_Reborn.size(); ++t) {
     mend.Clamp("m_Reborn[" + std::to_string(t) + "]", a_record.m_Reborn[t], 0, ParamCalc::kRebornLvMax);
   }
+  mend.Enemy(a_record);
+  mend.Chests(a_record);
   mend.Clamp("m_TestDefaultNum", a_record.m_TestDefaultNum, 0, PanelNumMax());
   mend.Panels("m_BlockInfo", a_record.m_BlockInfo, BoardCells());
   // The game never writes the upcoming row's list: it is always absent.

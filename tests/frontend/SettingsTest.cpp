@@ -90,6 +90,80 @@ TEST(SettingsFile, ABrokenFileIsKeptAsideAndTheDefaultsTakeItsPlace) {
   }
 }
 
+// Files nobody's game wrote: each loads as the defaults, with notes of a
+// sensible length, and the player's bytes are either kept aside or left alone.
+struct Hostile {
+  const char* name;
+  std::string (*content)();
+  enum class eFate { KeptAside, LeftAlone, Used } fate;
+  bool keptNamesTaken = false;  // .broken to .broken.999 exist already
+};
+
+void PrintTo(const Hostile& a_case, std::ostream* a_os) { *a_os << a_case.name; }
+
+std::string Nested(const std::string& a_key, const std::string& a_open, const std::string& a_close) {
+  constexpr int kDepth = 100000;
+  std::string text = "{\"" + a_key + "\": ";
+  for (int i = 0; i < kDepth; ++i) text += a_open;
+  text += "1";
+  for (int i = 0; i < kDepth; ++i) text += a_close;
+  return text + "}";
+}
+
+class HostileSettings : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileSettings, LoadAsTheDefaultsAndNeverLoseTheFile) {
+  testsupport::TempDir dir;
+  const std::filesystem::path path = dir.path() / "settings.json";
+  const std::string content = GetParam().content();
+  std::ofstream(path, std::ios::binary) << content;
+  if (GetParam().keptNamesTaken) {
+    std::ofstream(path.string() + ".broken") << "older";
+    for (int n = 1; n <= 999; ++n) std::ofstream(path.string() + ".broken." + std::to_string(n)) << "older";
+  }
+  std::vector<std::string> notes;
+  EXPECT_EQ(SettingsFile::Load(path, notes), Settings{});
+  ASSERT_FALSE(notes.empty());
+  for (const std::string& note : notes) EXPECT_LT(note.size(), path.string().size() + 250) << note.substr(0, 300);
+
+  std::string error;
+  const bool saved = SettingsFile::Save(path, Settings{}, error);
+  switch (GetParam().fate) {
+    case Hostile::eFate::KeptAside:
+      EXPECT_EQ(ReadAll(path.string() + ".broken"), content) << "kept as it was";
+      EXPECT_TRUE(saved) << error;
+      break;
+    case Hostile::eFate::LeftAlone:
+      EXPECT_NE(notes.back().find("it could not be moved"), std::string::npos) << notes.back();
+      EXPECT_FALSE(saved) << "the defaults are not written over bytes that were not kept";
+      EXPECT_NE(error.find("could not be kept aside"), std::string::npos) << error;
+      EXPECT_EQ(ReadAll(path), content);
+      break;
+    case Hostile::eFate::Used:
+      EXPECT_FALSE(std::filesystem::exists(path.string() + ".broken"));
+      EXPECT_TRUE(saved) << error;
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileSettings,
+    ::testing::Values(
+        Hostile{"DeepArray", [] { return Nested("volume", "[", "]"); }, Hostile::eFate::KeptAside},
+        Hostile{"DeepObject", [] { return Nested("fullscreen", "{\"a\":", "}"); }, Hostile::eFate::KeptAside},
+        // Shallow, but its wrong value would be quoted whole.
+        Hostile{"LongValue", [] { return "{\"volume\": \"" + std::string(200000, 'x') + "\"}"; },
+                Hostile::eFate::Used},
+        Hostile{"DeepValueWithinTheLimit",
+                [] { return "{\"fast\": " + std::string(60, '[') + std::string(60, ']') + "}"; },
+                Hostile::eFate::Used},
+        Hostile{"OverAMebibyte",
+                [] { return "{\"volume\": 40, \"note\": \"" + std::string(Settings::kMaxBytes, ' ') + "\"}"; },
+                Hostile::eFate::KeptAside},
+        Hostile{"BrokenWithEveryKeptNameTaken", [] { return std::string("{\"volume\": 40,"); },
+                Hostile::eFate::LeftAlone, true}),
+    [](const ::testing::TestParamInfo<Hostile>& a_info) { return std::string(a_info.param.name); });
+
 TEST(SettingsFile, AMissingFileGivesTheDefaultsAndSavingMakesItsFolder) {
   testsupport::TempDir dir;
   const std::filesystem::path path = dir.path() / "deep" / "pelorix" / "settings.json";

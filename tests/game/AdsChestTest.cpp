@@ -56,8 +56,7 @@ class AdsChest : public MenuGame {
 constexpr const char* kOpenChest = "until TouchWait\nframes 3\ntap footer/btn_box\nuntil AdsQA 5\nframes 10\n";
 
 TEST_F(AdsChest, AFreshRecordOffersABronzeChestOnTheSixtiethMoveAndATapPaysIt) {
-  Json record = Fight(1, 2);
-  record["m_EnmeyHp"] = 1000000;  // no fight ends among the sixty moves
+  Json record = Fight(23, 2);  // a late enemy at full strength: no fight ends among the sixty moves
   StartEncoded(record);
   ASSERT_EQ(Play("until TouchWait\nframes 3"), "");
   EXPECT_FALSE(ButtonShown());

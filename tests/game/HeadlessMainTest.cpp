@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "FreshGame.h"
 #include "core/Log.h"
 #include "game/HeadlessMain.h"
+#include "game/ScriptFile.h"
 #include "platform/DataFolderLock.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"
@@ -142,6 +145,35 @@ TEST_F(HeadlessMainFixture, AScriptThatIsAFolderIsRefused) {
   o.script = game.dataDir().str();
   EXPECT_EQ(Run(o, ""), HeadlessMain::kExitUsage);
   EXPECT_EQ(err.str(), "pelorix: the script \"" + o.script + "\" is a folder\n");
+}
+
+// A script that is no script file is refused at once, before it is read into
+// memory or waited on.
+TEST_F(HeadlessMainFixture, AScriptThatIsNoRegularFileOrTooBigIsRefused) {
+  const std::filesystem::path dir = game.dataDir().path();
+  const std::filesystem::path fifo = dir / "script.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path huge = dir / "huge.txt";
+  std::ofstream(huge) << "frames 1\n";
+  std::filesystem::resize_file(huge, ScriptFile::kMaxBytes + 1);  // sparse: no disk used
+  struct Case {
+    std::string path;
+    std::string says;
+  };
+  for (const Case& c : {Case{"/dev/zero", "is not a regular file"}, Case{fifo.string(), "is not a regular file"},
+                        Case{huge.string(), "is larger than 16777216 bytes"}}) {
+    HeadlessOptions o = Options();
+    o.script = c.path;
+    err.str("");
+    EXPECT_EQ(Run(o, ""), HeadlessMain::kExitUsage) << c.path;
+    EXPECT_EQ(err.str(), "pelorix: the script \"" + c.path + "\" " + c.says +
+                             (c.says.starts_with("is larger") ? ", more than any script needs\n" : "\n"));
+  }
+  // Standard input the same way, as `pelorix --headless < /dev/zero` gives it.
+  std::istringstream endless(std::string(ScriptFile::kMaxBytes + 1, ' '));
+  err.str("");
+  EXPECT_EQ(HeadlessMain::Run(Options(), endless, out, err), HeadlessMain::kExitUsage);
+  EXPECT_NE(err.str().find("the script \"standard input\" is larger than"), std::string::npos) << err.str();
 }
 
 TEST_F(HeadlessMainFixture, ARunWhoseSavesFailEndsTheScriptThenExitsThree) {

@@ -21,6 +21,8 @@
 #include "save/SaveFile.h"
 #include "save/SaveLocation.h"
 #include "save/SaveTool.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 #include "text/SystemLanguage.h"
 #include "text/TextMgr.h"
 
@@ -147,7 +149,9 @@ const scriptedgame::Rows kThreeMoves = {
 
 TEST_F(SaveNoticeTest, AFailingSaveIsShownOnceAndTheGameKeepsTrying) {
   SaveData fight;
-  fight.m_EnmeyHp = 100000;  // lasts the three moves
+  // An enemy of a late stage at full strength lasts the three moves.
+  fight.m_NowStageLevel = 23;
+  fight.m_EnmeyHp = ParamStage::Get(23, 1).GetMonster().GetHpMax();
   fight.m_TipsLook.fill(true);
   fight.m_BlockInfo = scriptedgame::BoardInfo(kThreeMoves);
   StartWith(Encoded(fight.ToJsonText()));

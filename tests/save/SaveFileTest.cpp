@@ -60,7 +60,7 @@ TEST_F(SaveFileTest, LoadsAFileMadeWithoutTheGame) {
   EXPECT_TRUE(SaveData::IsSaveFile());
   EXPECT_EQ(record.m_NowStageLevel, 23);
   EXPECT_EQ(record.m_NowStageEnemy, 4);
-  EXPECT_EQ(record.m_EnmeyHp, 48211);
+  EXPECT_EQ(record.m_EnmeyHp, 3211);
   EXPECT_TRUE(record.m_EnemyBossEncount);
   EXPECT_EQ(record.m_PlayerLife, 3);
   EXPECT_EQ(record.m_CoinNum, 987654321);
