@@ -92,7 +92,10 @@ TEST_F(AdsChest, AFreshRecordOffersABronzeChestOnTheSixtiethMoveAndATapPaysIt) {
   // strikes a heart away, and a chest offered then may hold a heart.
   const auto was = [&](const char* a_field) { return before[a_field].get<int32_t>(); };
   switch (item) {
-    case ResMgr::eAdsItem::Coin: EXPECT_EQ(Save().m_CoinNum, was("m_CoinNum") + 1000); break;
+    // A late stage's bronze chest: 1000 coins at stage 1, more further on.
+    case ResMgr::eAdsItem::Coin:
+      EXPECT_EQ(Save().m_CoinNum, was("m_CoinNum") + MapMgr::CalcCoinNum(TreasureFlow::eColor::Bronze, 10, 1));
+      break;
     case ResMgr::eAdsItem::Life: EXPECT_GT(Save().m_PlayerLife, was("m_PlayerLife")); break;
     case ResMgr::eAdsItem::Combo: EXPECT_GT(Save().m_BlockComboBoostCnt, was("m_BlockComboBoostCnt")); break;
     default:
