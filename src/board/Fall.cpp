@@ -7,9 +7,10 @@ namespace board {
 namespace {
 
 Origins OwnCells(const Board& a_board) {
-  Origins own(static_cast<size_t>(a_board.size()));
+  Origins own;
+  // Column by column, each from the top: the save order.
   for (int32_t c = 0; c < a_board.width(); ++c)
-    for (int32_t r = 0; r < a_board.height(); ++r) own[a_board.Index(c, r)] = {c, r};
+    for (int32_t r = 0; r < a_board.height(); ++r) own.push_back({c, r});
   return own;
 }
 
@@ -36,14 +37,15 @@ bool BlankDue(int32_t a_countDown, bool a_afterSkill, bool a_enemyStanding) {
   return a_enemyStanding && !a_afterSkill && a_countDown == 0;
 }
 
-int32_t ChestSlot(int32_t a_empty, int32_t a_width, const Draw& a_draw) {
+int32_t ChestSlot(int32_t a_empty, int32_t a_width, DrawRef a_draw) {
   const int32_t slot = a_draw(0, a_empty);
   return slot >= a_width ? slot % a_width : slot;
 }
 
-Refill FillFromNext(const Board& a_board, const CellSet& a_empty, std::vector<BlockParam> a_next,
-                    int32_t a_chestSlot, const std::function<BlockParam(bool a_chest)>& a_newPanel) {
-  Refill refill{a_board, std::move(a_next), OwnCells(a_board)};
+Refill FillFromNext(const Board& a_board, const CellSet& a_empty, std::span<const BlockParam> a_next,
+                    int32_t a_chestSlot, NewPanelRef a_newPanel) {
+  Refill refill{a_board, {}, OwnCells(a_board)};
+  for (size_t c = 0; c < a_next.size() && !refill.next.full(); ++c) refill.next.push_back(a_next[c]);
   const Board& board = a_board;
   int32_t chest = a_chestSlot;
   for (int32_t c = 0; c < board.width(); ++c) {

@@ -4,8 +4,7 @@
 // the next row, whose slots draw new panels as they give theirs away.
 
 #include <cstdint>
-#include <functional>
-#include <vector>
+#include <span>
 
 #include "board/Board.h"
 #include "board/Draw.h"
@@ -15,7 +14,7 @@ namespace board {
 // Where the panel now in each cell comes from, by cell in save order: the
 // cell it was in before the fall (its own when it stays), or for a panel from
 // the next row (column, -n), n rows above the board.
-using Origins = std::vector<Cell>;
+using Origins = CellList;
 
 struct Drop {
   Board board;
@@ -35,11 +34,11 @@ bool BlankDue(int32_t a_countDown, bool a_afterSkill, bool a_enemyStanding);
 
 // The gold chest's place among the a_empty refills when one is due: drawn
 // from all of them, then kept within the first row of refills.
-int32_t ChestSlot(int32_t a_empty, int32_t a_width, const Draw& a_draw);
+int32_t ChestSlot(int32_t a_empty, int32_t a_width, DrawRef a_draw);
 
 struct Refill {
   Board board;
-  std::vector<BlockParam> next;
+  Row next;
   Origins from;
   // A blank panel, a gold chest panel reached the board.
   bool blankArrived = false;
@@ -49,8 +48,9 @@ struct Refill {
 // Fills the a_empty cells of a_board column by column from the left, each from
 // the bottom up, with the next-row panel of its column; after giving its panel
 // the slot takes a_newPanel(chest), a gold chest when a_chestSlot refills have
-// been made before it (-1: none).
-Refill FillFromNext(const Board& a_board, const CellSet& a_empty, std::vector<BlockParam> a_next,
-                    int32_t a_chestSlot, const std::function<BlockParam(bool a_chest)>& a_newPanel);
+// been made before it (-1: none). a_next holds one panel per column.
+using NewPanelRef = FunctionRef<BlockParam(bool a_chest)>;
+Refill FillFromNext(const Board& a_board, const CellSet& a_empty, std::span<const BlockParam> a_next,
+                    int32_t a_chestSlot, NewPanelRef a_newPanel);
 
 }  // namespace board

@@ -9,14 +9,15 @@ namespace {
 
 constexpr int32_t kBlank = ParamDefine::ToInt(ParamDefine::Block::Blank);
 
-// Depth first from a_start, the neighbours left, right, above and below; a_seen
-// (by save order) collects the members.
-Group Search(const Board& a_board, Cell a_start, std::vector<bool>& a_seen) {
+}  // namespace
+
+// Depth first from a_start, the neighbours left, right, above and below.
+Group GroupFrom(const Board& a_board, Cell a_start, CellSet& a_seen) {
   Group group;
   group.kind = a_board.At(a_start).m_BlockId;
-  std::vector<bool> blankSeen(a_seen.size(), false);
-  std::vector<Cell> stack{a_start};
-  a_seen[a_board.Index(a_start.column, a_start.row)] = true;
+  CellSet blankSeen(a_board.width(), a_board.height());
+  CellList stack{a_start};
+  a_seen.Add(a_start);
   while (!stack.empty()) {
     const Cell cell = stack.back();
     stack.pop_back();
@@ -28,13 +29,12 @@ Group Search(const Board& a_board, Cell a_start, std::vector<bool>& a_seen) {
                             {cell.column, cell.row + 1}};
     for (const Cell& next : around) {
       if (!a_board.Contains(next)) continue;
-      const size_t i = a_board.Index(next.column, next.row);
       const int32_t kind = a_board.At(next).m_BlockId;
       if (kind == kBlank) {
-        if (!blankSeen[i]) group.blanks.push_back(next);
-        blankSeen[i] = true;
-      } else if (kind == group.kind && !a_seen[i]) {
-        a_seen[i] = true;
+        if (!blankSeen.Has(next)) group.blanks.push_back(next);
+        blankSeen.Add(next);
+      } else if (kind == group.kind && !a_seen.Has(next)) {
+        a_seen.Add(next);
         stack.push_back(next);
       }
     }
@@ -42,23 +42,21 @@ Group Search(const Board& a_board, Cell a_start, std::vector<bool>& a_seen) {
   return group;
 }
 
-}  // namespace
-
 bool Groupable(int32_t a_kind) { return ParamDefine::IsKind(a_kind) && a_kind != kBlank; }
 
 std::optional<Group> GroupAt(const Board& a_board, Cell a_cell) {
   if (!a_board.Contains(a_cell) || !Groupable(a_board.At(a_cell).m_BlockId)) return std::nullopt;
-  std::vector<bool> seen(static_cast<size_t>(a_board.size()), false);
-  return Search(a_board, a_cell, seen);
+  CellSet seen(a_board.width(), a_board.height());
+  return GroupFrom(a_board, a_cell, seen);
 }
 
 std::vector<Group> AllGroups(const Board& a_board) {
   std::vector<Group> groups;
-  std::vector<bool> seen(static_cast<size_t>(a_board.size()), false);
+  CellSet seen(a_board.width(), a_board.height());
   for (int32_t c = 0; c < a_board.width(); ++c) {
     for (int32_t r = 0; r < a_board.height(); ++r) {
-      if (seen[a_board.Index(c, r)] || !Groupable(a_board.At(c, r).m_BlockId)) continue;
-      Group group = Search(a_board, {c, r}, seen);
+      if (seen.Has(c, r) || !Groupable(a_board.At(c, r).m_BlockId)) continue;
+      Group group = GroupFrom(a_board, {c, r}, seen);
       if (group.size() >= 2) groups.push_back(std::move(group));
     }
   }

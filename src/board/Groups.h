@@ -17,9 +17,9 @@ inline constexpr int32_t kTenErase = 10;
 struct Group {
   int32_t kind = 0;
   // The members as the search reaches them from its first cell.
-  std::vector<Cell> members;
+  CellList members;
   // The blank panels that share an edge with a member: a ten-erase takes them.
-  std::vector<Cell> blanks;
+  CellList blanks;
   // The members' numbers added up.
   int32_t sum = 0;
 
@@ -34,6 +34,11 @@ bool Groupable(int32_t a_kind);
 // The group of the panel at a_cell; nothing for a blank panel or a cell off
 // the board. A lone panel is a group of one.
 std::optional<Group> GroupAt(const Board& a_board, Cell a_cell);
+
+// The group of the groupable panel at a_cell, among the cells a_seen does not
+// hold yet; adds its members to a_seen. A walk over the whole board keeps one
+// a_seen for every group it finds.
+Group GroupFrom(const Board& a_board, Cell a_cell, CellSet& a_seen);
 
 // Every group of two or more, by its first cell column by column from the left.
 std::vector<Group> AllGroups(const Board& a_board);

@@ -4,11 +4,11 @@
 // can show it (a plain group, a ten-erase, a ten-erase that finishes the
 // enemy) and each blank panel whether a ten-erase would take it along.
 
+#include <array>
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 #include "board/Board.h"
+#include "board/FunctionRef.h"
 
 namespace board {
 
@@ -24,9 +24,9 @@ inline constexpr int32_t kLabelBlankReached = -1;
 struct Labelling {
   // By cell in save order: its group's id; kLabelBlankReached, or 0 for a blank
   // panel no group touches.
-  std::vector<int32_t> labels;
+  std::array<int32_t, kMaxCells> labels{};
   // By group id, 0 ... W x H + 1.
-  std::vector<GroupState> states;
+  std::array<GroupState, kMaxCells + 2> states{};
   // Blank panels that share an edge with a ten-erase's group.
   CellSet blanksGoing;
   // Some group of two or more sums to a multiple of ten.
@@ -45,8 +45,8 @@ struct Labelling {
 
 // a_finishes(kind, sum) tells whether the ten-erase of such a group would
 // finish the enemy; without it no ten-erase does.
-using FinishTest = std::function<bool(int32_t a_kind, int32_t a_sum)>;
+using FinishTest = FunctionRef<bool(int32_t a_kind, int32_t a_sum)>;
 
-Labelling Label(const Board& a_board, const FinishTest& a_finishes = {});
+Labelling Label(const Board& a_board, FinishTest a_finishes = {});
 
 }  // namespace board

@@ -38,11 +38,11 @@ std::optional<Move> Tap(const Board& a_board, Cell a_cell, int32_t a_numMax) {
   for (const Cell& member : group->members) move.emptied.Add(member);
   if (move.ten) {
     for (const Cell& blank : group->blanks) move.emptied.Add(blank);
-    move.blanks = std::move(group->blanks);
+    move.blanks = group->blanks;
   } else {
     move.emptied.Remove(a_cell);
   }
-  move.members = std::move(group->members);
+  move.members = group->members;
   move.tappedNum = TappedNum(a_board, move, a_numMax);
   return move;
 }
@@ -51,7 +51,7 @@ Move EraseOne(const Board& a_board, Cell a_cell, int32_t a_numMax) {
   Move move;
   move.tapped = a_cell;
   move.kind = a_board.At(a_cell).m_BlockId;
-  move.members = {a_cell};
+  move.members.push_back(a_cell);
   move.sum = a_board.At(a_cell).m_Num;
   move.ten = move.sum % kTenErase == 0;
   move.emptied = CellSet(a_board.width(), a_board.height());

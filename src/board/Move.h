@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "board/Board.h"
 
@@ -17,9 +16,9 @@ struct Move {
   Cell tapped;
   int32_t kind = 0;
   // The group, as the search reached it.
-  std::vector<Cell> members;
+  CellList members;
   // The blank panels a ten-erase takes along.
-  std::vector<Cell> blanks;
+  CellList blanks;
   int32_t sum = 0;
   bool ten = false;
   // Every cell the move empties: the group and its blanks for a ten-erase,

@@ -10,7 +10,7 @@ ParamDefine::Block ColorFromDraw(int32_t a_draw, int32_t a_red, int32_t a_blue) 
   return ParamDefine::Block::Green;
 }
 
-BlockParam NewPanel(NewKind a_kind, const PanelDraw& a_with, const Draw& a_draw) {
+BlockParam NewPanel(NewKind a_kind, const PanelDraw& a_with, DrawRef a_draw) {
   ParamDefine::Block kind = ParamDefine::Block::Blank;
   switch (a_kind) {
     case NewKind::Chest: kind = ParamDefine::Block::Box; break;
@@ -20,14 +20,14 @@ BlockParam NewPanel(NewKind a_kind, const PanelDraw& a_with, const Draw& a_draw)
   return {a_with.number, ParamDefine::ToInt(kind)};
 }
 
-Deal DealFresh(int32_t a_width, int32_t a_height, const PanelDraw& a_with, const Draw& a_draw, int32_t a_maxDeals) {
+Deal DealFresh(int32_t a_width, int32_t a_height, const PanelDraw& a_with, DrawRef a_draw, int32_t a_maxDeals) {
   Deal deal;
   for (int32_t deals = 0; deals < a_maxDeals; ++deals) {
     deal.next.clear();
-    for (int32_t c = 0; c < a_width; ++c) deal.next.push_back(NewPanel(NewKind::Colour, a_with, a_draw));
     deal.board = Board(a_width, a_height);
-    for (int32_t c = 0; c < a_width; ++c)
-      for (int32_t r = 0; r < a_height; ++r) deal.board.At(c, r) = NewPanel(NewKind::Colour, a_with, a_draw);
+    for (int32_t c = 0; c < deal.board.width(); ++c) deal.next.push_back(NewPanel(NewKind::Colour, a_with, a_draw));
+    for (int32_t c = 0; c < deal.board.width(); ++c)
+      for (int32_t r = 0; r < deal.board.height(); ++r) deal.board.At(c, r) = NewPanel(NewKind::Colour, a_with, a_draw);
     deal.offersTen = Label(deal.board).anyTen;
     if (!deal.offersTen) break;
   }

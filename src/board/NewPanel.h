@@ -3,7 +3,6 @@
 // board.
 
 #include <cstdint>
-#include <vector>
 
 #include "board/Board.h"
 #include "board/Draw.h"
@@ -25,7 +24,7 @@ enum class NewKind : int32_t { Colour = 0, Chest = 1, Blank = 2 };
 ParamDefine::Block ColorFromDraw(int32_t a_draw, int32_t a_red, int32_t a_blue);
 
 // A chest or blank panel draws nothing; a colour draws once from a_draw.
-BlockParam NewPanel(NewKind a_kind, const PanelDraw& a_with, const Draw& a_draw);
+BlockParam NewPanel(NewKind a_kind, const PanelDraw& a_with, DrawRef a_draw);
 
 // A fresh board that offers no ten-erase, with its next row: dealt again while
 // the board offers one, a_maxDeals times at most, when the last deal stands
@@ -33,9 +32,9 @@ BlockParam NewPanel(NewKind a_kind, const PanelDraw& a_with, const Draw& a_draw)
 // the board column by column, each from the top.
 struct Deal {
   Board board;
-  std::vector<BlockParam> next;
+  Row next;
   bool offersTen = false;
 };
-Deal DealFresh(int32_t a_width, int32_t a_height, const PanelDraw& a_with, const Draw& a_draw, int32_t a_maxDeals);
+Deal DealFresh(int32_t a_width, int32_t a_height, const PanelDraw& a_with, DrawRef a_draw, int32_t a_maxDeals);
 
 }  // namespace board

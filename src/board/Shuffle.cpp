@@ -1,15 +1,13 @@
 #include "board/Shuffle.h"
 
 #include <utility>
-#include <vector>
 
 #include "board/Groups.h"
 
 namespace board {
 
-Board Shuffle(const Board& a_board, const Draw& a_draw) {
-  std::vector<BlockParam> list;
-  list.reserve(static_cast<size_t>(a_board.size()));
+Board Shuffle(const Board& a_board, DrawRef a_draw) {
+  FixedList<BlockParam, kMaxCells> list;
   for (int32_t r = 0; r < a_board.height(); ++r)
     for (int32_t c = 0; c < a_board.width(); ++c) list.push_back(a_board.At(c, r));
   const int32_t count = static_cast<int32_t>(list.size());

@@ -12,7 +12,7 @@ namespace board {
 // The panels in reading order, each in turn swapped with the first by a draw
 // from a_draw over the whole list: not a uniform shuffle, but how the game has
 // always mixed a stuck board. Kinds and numbers are only rearranged.
-Board Shuffle(const Board& a_board, const Draw& a_draw);
+Board Shuffle(const Board& a_board, DrawRef a_draw);
 
 // A stuck board is shuffled at most this many times per blow of the enemy.
 inline constexpr int32_t kShufflesPerBlow = 10;

@@ -14,7 +14,7 @@ Board RotateRow(const Board& a_board, int32_t a_row, bool a_toLeft) {
   return rotated;
 }
 
-int32_t PaletteColour(int32_t a_tapped, const Draw& a_draw) {
+int32_t PaletteColour(int32_t a_tapped, DrawRef a_draw) {
   const int32_t colours = ParamDefine::ToInt(ParamDefine::Block::Green) + 1;
   int32_t colour = a_draw(0, colours);
   while (colour == a_tapped) colour = a_draw(0, colours);

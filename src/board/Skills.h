@@ -16,7 +16,7 @@ Board RotateRow(const Board& a_board, int32_t a_row, bool a_toLeft);
 
 // The palette's new colour for a tap on a panel of kind a_tapped: red, blue or
 // green, drawn again while it is the tapped kind.
-int32_t PaletteColour(int32_t a_tapped, const Draw& a_draw);
+int32_t PaletteColour(int32_t a_tapped, DrawRef a_draw);
 
 // Every panel of kind a_from turns a_to; blank and gold chest panels too.
 Board Recolour(const Board& a_board, int32_t a_from, int32_t a_to);

@@ -27,7 +27,7 @@ TEST(Fall, AColumnFallsInOrderAndRefillsFromAbove) {
   EXPECT_EQ(std::vector<board::Cell>(fallen.begin() + 2, fallen.end()), (std::vector<board::Cell>{{0, 0}, {0, 2}, {0, 4}}));
 
   int32_t drawn = 0;
-  const board::Refill refill = board::FillFromNext(drop.board, drop.empty, {BlockParam{7, 1}}, -1, [&](bool) {
+  const board::Refill refill = board::FillFromNext(drop.board, drop.empty, board::Row{{7, 1}}, -1, [&](bool) {
     ++drawn;
     return BlockParam{drawn, 2};
   });
@@ -42,19 +42,19 @@ TEST(Fall, AnEmptyTopCellTakesOnePanelFromJustAboveTheBoard) {
   const Picture before = Parse(". R2 B1 / G1 B2 G2");
   const board::Drop drop = board::Fall(before.board, before.empty);
   EXPECT_EQ(Draw(drop.board, drop.empty), ". R2 B1 / G1 B2 G2");
-  const board::Refill refill = board::FillFromNext(drop.board, drop.empty, {{5, 0}, {6, 0}, {7, 0}}, -1,
+  const board::Refill refill = board::FillFromNext(drop.board, drop.empty, board::Row{{5, 0}, {6, 0}, {7, 0}}, -1,
                                                    [](bool) { return BlockParam{1, 1}; });
   EXPECT_EQ(Draw(refill.board), "R5 R2 B1 / G1 B2 G2");
   EXPECT_EQ(refill.from[refill.board.Index(0, 0)], (board::Cell{0, -1}));
   EXPECT_EQ(refill.from[refill.board.Index(1, 0)], (board::Cell{1, 0}));
-  EXPECT_EQ(refill.next, (std::vector<BlockParam>{{1, 1}, {6, 0}, {7, 0}}));
+  EXPECT_EQ(refill.next, (board::Row{{1, 1}, {6, 0}, {7, 0}}));
 }
 
 TEST(Fall, TheChestTakesTheSlotItsPlaceCountsDownTo) {
   const Picture before = Parse(". . / . .");
   // Four refills: column 0 bottom, column 0 top, column 1 bottom, column 1 top.
   std::vector<bool> chests;
-  board::FillFromNext(before.board, before.empty, {{1, 0}, {1, 0}}, 2, [&](bool a_chest) {
+  board::FillFromNext(before.board, before.empty, board::Row{{1, 0}, {1, 0}}, 2, [&](bool a_chest) {
     chests.push_back(a_chest);
     return BlockParam{1, a_chest ? 3 : 0};
   });
@@ -64,11 +64,11 @@ TEST(Fall, TheChestTakesTheSlotItsPlaceCountsDownTo) {
 TEST(Fall, ABlankOrChestReachingTheBoardIsNoted) {
   const Picture before = Parse(". . R1");
   const board::Refill refill =
-      board::FillFromNext(before.board, before.empty, {{1, 4}, {1, 3}, {1, 0}}, -1, [](bool) { return BlockParam{1, 0}; });
+      board::FillFromNext(before.board, before.empty, board::Row{{1, 4}, {1, 3}, {1, 0}}, -1, [](bool) { return BlockParam{1, 0}; });
   EXPECT_TRUE(refill.blankArrived);
   EXPECT_TRUE(refill.chestArrived);
   const board::Refill plain =
-      board::FillFromNext(before.board, before.empty, {{1, 0}, {1, 1}, {1, 0}}, -1, [](bool) { return BlockParam{1, 0}; });
+      board::FillFromNext(before.board, before.empty, board::Row{{1, 0}, {1, 1}, {1, 0}}, -1, [](bool) { return BlockParam{1, 0}; });
   EXPECT_FALSE(plain.blankArrived);
   EXPECT_FALSE(plain.chestArrived);
 }

@@ -147,7 +147,7 @@ TEST(Groups, AGroupIsSearchedLeftRightUpDownFromItsFirstCell) {
   const board::Board board = BoardOf("B1 R1 B1 / R1 R1 R1 / B1 R1 B1");
   const std::optional<board::Group> group = board::GroupAt(board, {1, 1});
   ASSERT_TRUE(group);
-  EXPECT_EQ(group->members, (std::vector<board::Cell>{{1, 1}, {1, 2}, {1, 0}, {2, 1}, {0, 1}}));
+  EXPECT_EQ(group->members, (board::CellList{{1, 1}, {1, 2}, {1, 0}, {2, 1}, {0, 1}}));
   EXPECT_EQ(group->sum, 5);
 }
 
@@ -160,7 +160,7 @@ TEST(Groups, EveryGroupOfTwoOrMoreByItsFirstCellColumnByColumn) {
   EXPECT_EQ(groups[1].members.front(), (board::Cell{0, 2}));
   EXPECT_EQ(groups[1].sum, 18);
   EXPECT_EQ(groups[2].members.front(), (board::Cell{1, 0}));
-  EXPECT_EQ(groups[2].blanks, (std::vector<board::Cell>{{2, 1}}));
+  EXPECT_EQ(groups[2].blanks, (board::CellList{{2, 1}}));
 }
 
 TEST(Groups, ACellOfNoKindJoinsNothing) {

@@ -59,6 +59,8 @@ Picture Parse(std::string_view a_picture) {
   const auto rows = Rows(a_picture);
   const int32_t height = static_cast<int32_t>(rows.size());
   const int32_t width = height > 0 ? static_cast<int32_t>(rows[0].size()) : 0;
+  if (width > board::kMaxWidth || height > board::kMaxHeight)
+    throw std::invalid_argument("the picture is larger than the largest board");
   Picture picture{board::Board(width, height), board::CellSet(width, height)};
   for (int32_t r = 0; r < height; ++r) {
     if (static_cast<int32_t>(rows[static_cast<size_t>(r)].size()) != width)

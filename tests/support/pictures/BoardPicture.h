@@ -25,7 +25,8 @@ struct Picture {
   board::CellSet empty;  // the "." cells; they hold (0, red)
 };
 
-// Throws std::invalid_argument for a ragged picture or an unknown cell.
+// Throws std::invalid_argument for a ragged picture, an unknown cell or a
+// picture larger than the largest board.
 Picture Parse(std::string_view a_picture);
 // A picture without empty cells.
 board::Board BoardOf(std::string_view a_picture);
