@@ -1,5 +1,5 @@
 #include "App.h"
-#include "SdlSession.h"
+#include "AppSession.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -16,16 +16,11 @@
 #include <optional>
 #include <utility>
 
-#include "AudioOutput.h"
 #include "DataDir.h"
-#include "DesktopSettings.h"
-#include "DesktopShare.h"
 #include "FontLocator.h"
-#include "Frontend.h"
 #include "PlayLoop.h"
 #include "Screenshot.h"
 #include "SponsorBreak.h"
-#include "Window.h"
 #include "engine/TemplateLibrary.h"
 #include "game/GameHost.h"
 #include "game/HeadlessRunner.h"
@@ -34,6 +29,15 @@
 #include "platform/DataFolderLock.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"
+
+#if defined(__EMSCRIPTEN__)
+#include "web/BrowserPlay.h"
+#include "web/BrowserShare.h"
+using PlatformShare = BrowserShare;
+#else
+#include "DesktopShare.h"
+using PlatformShare = DesktopShare;
+#endif
 
 namespace {
 
@@ -102,8 +106,9 @@ int RunApp(const Options& a_options) {
   if (const auto tooLong = SaveLocation::CheckPathRoom(a_options.dataDir)) return Fail(*tooLong, 2);
   const auto dataDir = PrepareDataDir(a_options.dataDir, error);
   if (!dataDir) return capture ? Fail(error) : FailOnDesktop(error);
-  const auto lock = DataFolderLock::Take(*dataDir, error);
-  if (!lock) return capture ? Fail(error) : FailOnDesktop(error);
+  auto session = std::make_unique<AppSession>();
+  session->lock = DataFolderLock::Take(*dataDir, error);
+  if (!session->lock) return capture ? Fail(error) : FailOnDesktop(error);
   SaveLocation::SetDataDir(*dataDir);
   HeadlessScript::Parsed script;
   if (!a_options.script.empty()) {
@@ -116,41 +121,48 @@ int RunApp(const Options& a_options) {
   }
 
   // A capture is the same picture wherever it runs: no settings.
-  DesktopSettings settings;
+  DesktopSettings& settings = session->settings;
   if (!capture) settings.Load();
 
   if (!capture) Window::NameForDesktop();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SdlSession sdl(capture ? 0 : SDL_INIT_VIDEO);
-  if (!sdl.ok) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+  session->sdl = std::make_unique<SdlSession>(capture ? 0 : SDL_INIT_VIDEO);
+  if (!session->sdl->ok) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
   SystemLanguage::Set(a_options.language.empty() ? PreferredLocale() : a_options.language);
 
   // The window first, so the player sees it while the rest starts.
-  std::unique_ptr<Window> window =
-      capture ? Window::OpenOffscreen(error) : Window::Open(settings.placement(), error);
+  std::unique_ptr<Window>& window = session->window;
+  window = capture ? Window::OpenOffscreen(error) : Window::Open(settings.placement(), error);
   if (!window) return capture ? Fail(error) : FailOnDesktop(error);
 
   const auto fonts = LocateFonts();
   const auto fail = [&](const std::string& a_message) { return capture ? Fail(a_message) : FailOnDesktop(a_message); };
   if (!fonts) return fail(kNoJapaneseFontMessage);
   if (fonts->symbolsMissing) std::fprintf(stderr, "pelorix: %s\n", kNoFallbackFontMessage);
-  Frontend frontend(*window, *fonts);
+  session->frontend = std::make_unique<Frontend>(*window, *fonts);
+  Frontend& frontend = *session->frontend;
   if (!frontend.ok()) return fail(frontend.error());
 
   // A capture runs on the game's own silent output: no device, and clip
   // lengths that never depend on how fast a worker thread renders.
-  AudioOutput audio;
+  AudioOutput& audio = session->audio;
   // A capture keeps the library's video service, which never has a video
   // ready, and its share recorder, which touches neither clipboard nor files.
-  const auto share = capture ? nullptr : std::make_shared<DesktopShare>();
-  GameHost host(capture ? nullptr : audio.Open(), capture ? nullptr : std::make_shared<SponsorBreak>(), share);
+  const auto share = capture ? nullptr : std::make_shared<PlatformShare>();
+  session->host = std::make_unique<GameHost>(capture ? nullptr : audio.Open(),
+                                             capture ? nullptr : std::make_shared<SponsorBreak>(), share);
+  GameHost& host = *session->host;
   try {
     host.Start();
   } catch (const engine::TemplateError& e) {
     return fail(std::string("broken screen data: ") + e.what());
   }
   if (share) share->ShowNoticesOn(host.noticeLayer());
-  return capture ? Capture(host, frontend, *window, a_options, std::move(script))
-                 : Play(host, audio, frontend, *window, settings);
+  if (capture) return Capture(host, frontend, *window, a_options, std::move(script));
+#if defined(__EMSCRIPTEN__)
+  return PlayInBrowser(std::move(session));
+#else
+  return Play(host, audio, frontend, *window, settings);
+#endif
 }

@@ -28,15 +28,26 @@ std::unique_ptr<ClipBank::Clip> Render(AudioClipId a_id, bool a_samples, float& 
 
 }  // namespace
 
-ClipBank::ClipBank() : m_Worker([this] { Work(); }) {}
+ClipBank::ClipBank() {
+#if !defined(__EMSCRIPTEN__)
+  m_Worker = std::thread([this] { Work(); });
+#endif
+}
 
 ClipBank::~ClipBank() {
+  if (!m_Worker.joinable()) return;
   {
     std::lock_guard lock(m_Mutex);
     m_Stop = true;
   }
   m_Wake.notify_all();
   m_Worker.join();
+}
+
+void ClipBank::RenderQueued() {
+  if (m_Worker.joinable()) return;
+  while (RenderNext(false)) {
+  }
 }
 
 const ClipBank::Clip* ClipBank::Get(AudioClipId a_id) {
@@ -80,29 +91,33 @@ void ClipBank::Queue(AudioClipId a_id, bool a_samples, bool a_first) {
 }
 
 void ClipBank::Work() {
-  while (true) {
-    Request request;
-    {
-      std::unique_lock lock(m_Mutex);
-      m_Wake.wait(lock, [&] { return m_Stop || !m_Queue.empty(); });
-      if (m_Stop) return;
-      request = m_Queue.front();
-      m_Queue.pop_front();
-      const Key key = KeyOf(request.id);
-      if (request.samples ? m_Clips.count(key) > 0 : m_Seconds.count(key) > 0) continue;
-    }
-    const AudioClipId id = request.id;
-    float seconds = 0;
-    std::unique_ptr<Clip> clip = Render(id, request.samples, seconds);
-    {
-      std::lock_guard lock(m_Mutex);
-      m_Seconds.emplace(KeyOf(id), seconds);
-      if (clip) m_Clips.emplace(KeyOf(id), std::move(clip));
-    }
-#if defined(__GLIBC__)
-    // The synthesiser's scratch is several times the clip's size; give it
-    // back rather than keep it for the whole run.
-    malloc_trim(0);
-#endif
+  while (RenderNext(true)) {
   }
+}
+
+bool ClipBank::RenderNext(bool a_wait) {
+  Request request;
+  {
+    std::unique_lock lock(m_Mutex);
+    if (a_wait) m_Wake.wait(lock, [&] { return m_Stop || !m_Queue.empty(); });
+    if (m_Stop || m_Queue.empty()) return false;
+    request = m_Queue.front();
+    m_Queue.pop_front();
+    const Key key = KeyOf(request.id);
+    if (request.samples ? m_Clips.count(key) > 0 : m_Seconds.count(key) > 0) return true;
+  }
+  const AudioClipId id = request.id;
+  float seconds = 0;
+  std::unique_ptr<Clip> clip = Render(id, request.samples, seconds);
+  {
+    std::lock_guard lock(m_Mutex);
+    m_Seconds.emplace(KeyOf(id), seconds);
+    if (clip) m_Clips.emplace(KeyOf(id), std::move(clip));
+  }
+#if defined(__GLIBC__)
+  // The synthesiser's scratch is several times the clip's size; give it
+  // back rather than keep it for the whole run.
+  malloc_trim(0);
+#endif
+  return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Every music track and effect, rendered by the synthesiser on a worker thread
-// so start-up never waits for sound. A clip is rendered when first asked for,
+// so start-up never waits for sound (in a page, which has no threads, by
+// RenderQueued once a frame). A clip is rendered when first asked for,
 // ahead of anything else still queued, and its samples are kept only when it
 // is to be heard: a channel nobody hears needs no more than its length. The
 // effects can be rendered ahead all at once (they are short), so the first
@@ -41,6 +42,9 @@ class ClipBank {
   // Queues every effect behind what is already asked for, with its samples
   // or for its length alone.
   void RenderEffectsAhead(bool a_samples);
+  // Without a worker thread: renders everything queued so far, here and now.
+  // With one, it does nothing.
+  void RenderQueued();
 
  private:
   using Key = std::pair<int, int>;
@@ -53,6 +57,9 @@ class ClipBank {
   // the length alone is widened when the samples are wanted. Called locked.
   void Queue(AudioClipId a_id, bool a_samples, bool a_first);
   void Work();
+  // Renders the request first in line, waiting for one when a_wait is set;
+  // false once stopped or, without a_wait, when nothing is queued.
+  bool RenderNext(bool a_wait);
 
   std::mutex m_Mutex;
   std::condition_variable m_Wake;

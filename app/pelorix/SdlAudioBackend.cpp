@@ -103,6 +103,7 @@ bool SdlAudioBackend::Sounds() const {
 }
 
 void SdlAudioBackend::Pump() {
+  m_Bank.RenderQueued();
   auto pump = [&](Channel& c) {
     if (c.m_Waiting) {
       const bool ready = c.Ready();

@@ -299,7 +299,8 @@ class TextData {
     ZAM_DESK_QUITAGAIN_000 = 286,
     ZAM_MAIN_BOSSLIMIT_002 = 287,  // the step count of a boss or Satan when one step is left
     ZAM_TIPS_AD_TITLE_000 = 288,   // the title of a bronze or silver chest's window
-    COUNT = 289,
+    ZAM_SHARE_SHEET_000 = 289,     // a share handed to the browser's share sheet
+    COUNT = 290,
   };
 
   // The key of each row, in id order ("Zam_Main_Stage_000" ...).

@@ -290,4 +290,5 @@ const char* const TextData::kKeys[static_cast<int>(eID::COUNT)] = {
     "Zam_Desk_QuitAgain_000",
     "Zam_Main_BOSSLimit_002",
     "Zam_Tips_Ad_Title_000",
+    "Zam_Share_Sheet_000",
 };

@@ -27,4 +27,11 @@ void Show(engine::Element* a_layer, bool a_textCopied, const std::string& a_pict
   }
 }
 
+void ShowHandedOver(engine::Element* a_layer) {
+  if (!a_layer) return;
+  auto window = UIInfoWindow::OpenNotice(a_layer, kTemplate, ID::ZAM_SHARE_NOTICE_000, kShowSeconds);
+  if (window->m_MainText) window->m_MainText->SetData(ID::ZAM_SHARE_SHEET_000);
+  if (auto picture = TextObj::CreateWithFind(window->m_goUIInfo.get(), "text_picture")) picture->SetText("");
+}
+
 }  // namespace ShareNotice
