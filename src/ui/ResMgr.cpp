@@ -1,8 +1,32 @@
 #include "ui/ResMgr.h"
 
+#include "art/tips/TipsFacts.h"
+#include "save/ParamCalc.h"
+#include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
 
 namespace {
+
+// The steps the first enemy of a_stage's a_enemy-th place gives at stage level
+// 1, read from the tables as built: the game's own lookups would move them.
+int32_t FirstSteps(const ParamStage& a_stage, int32_t a_enemy) {
+  ParamEnemy monster = ParamEnemy::Get(static_cast<int32_t>(a_stage.m_Monseters[static_cast<size_t>(a_enemy)]));
+  monster.m_StageCount = 1;
+  return monster.GetBattleStep();
+}
+
+// What the tips pictures show of the rules, from the tables themselves, so a
+// change of balance redraws them.
+art::tips::TipsFacts TipsFactsOfTheGame() {
+  art::tips::TipsFacts facts;
+  facts.bossSteps = FirstSteps(ParamStage::m_StageParam[0], ParamStage::kEnemyNum - 1);
+  facts.satanSteps = FirstSteps(ParamStage::m_StageParamSatan, 0);
+  facts.rebornOpenStage = ParamCalc::kRebornOpenLv;
+  facts.onesShowDigit = SaveData().m_IsOnePaneDisp;
+  facts.optionsIcon = "icon/menu";  // the footer's options button draws it
+  return facts;
+}
 
 std::vector<std::string> Numbered(const std::string& a_prefix, int a_count, int a_first = 0) {
   std::vector<std::string> v;
@@ -47,6 +71,7 @@ ResMgr::ResMgr() {
   m_MaterialDeadPrefab.shader = "dissolve";
   m_MaterialDeadPrefab.params["_Range"] = 0;
   m_MaterialDead = std::make_shared<engine::Material>(m_MaterialDeadPrefab);
+  art::tips::SetTipsFacts(TipsFactsOfTheGame());
   InitSingleton(false);
 }
 

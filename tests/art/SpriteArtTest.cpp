@@ -10,8 +10,17 @@
 #include <vector>
 
 #include "art/SpriteArt.h"
+#include "art/tips/TipsFacts.h"
 
 namespace {
+
+// The tips pictures show numbers and icons the game hands over; here, any that
+// look like the game's, since these tests are of the drawing.
+class TipsFactsGiven : public ::testing::Environment {
+ public:
+  void SetUp() override { art::tips::SetTipsFacts({100, 30, 17, false, "icon/menu"}); }
+};
+const auto* const kTipsFacts = ::testing::AddGlobalTestEnvironment(new TipsFactsGiven);
 
 // Plain fills are single-coloured on purpose.
 bool IsPlainFill(const std::string& a_id) { return a_id == "ui/dim" || a_id == "ui/white" || a_id == "ui/cover"; }

@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "art/SpriteArt.h"
+#include "art/tips/TipsFacts.h"
+#include "engine/ElementSearch.h"
+#include "engine/TemplateLibrary.h"
+#include "save/ParamCalc.h"
+#include "save/SaveData.h"
+#include "tables/ParamStage.h"
 #include "tables/ParamTips.h"
 #include "ui/ResMgr.h"
 
@@ -87,6 +93,49 @@ TEST(TipsPictures, NoTwoPicturesAreAlike) {
       EXPECT_GT(diff / pa.size(), 0.02f)
           << "tips " << pictures[a].first << " and " << pictures[b].first;
     }
+}
+
+// The numbers and icons the pictures show are the game's: the catalogue hands
+// over the tables' own, and each picture that shows one is drawn from it.
+TEST(TipsPictures, ShowTheGamesOwnNumbersAndIcons) {
+  ResMgr res;
+  const art::tips::TipsFacts* given = art::tips::GetTipsFacts();
+  ASSERT_NE(given, nullptr);
+  const art::tips::TipsFacts facts = *given;
+  EXPECT_EQ(facts.bossSteps,
+            ParamStage::Get(1, ParamStage::kEnemyNum).GetMonster().GetBattleStep());
+  EXPECT_EQ(facts.satanSteps, ParamStage::GetSatan(1, 1).GetMonster().GetBattleStep());
+  EXPECT_EQ(facts.rebornOpenStage, ParamCalc::kRebornOpenLv);
+  EXPECT_EQ(facts.onesShowDigit, SaveData().m_IsOnePaneDisp) << "a new player's board";
+  const engine::ElementPtr game = engine::TemplateLibrary::Instance().Instantiate("Game", nullptr);
+  const engine::Element* gear = engine::SearchPath(game.get(), "footer/btn_menu/icon");
+  ASSERT_TRUE(gear && gear->image());
+  EXPECT_EQ(facts.optionsIcon, gear->image()->sprite) << "the footer's options button";
+
+  // Each picture changes with the fact it shows, and only then.
+  struct Shown {
+    int picture;
+    void (*change)(art::tips::TipsFacts&);
+  };
+  const Shown kShown[] = {
+      {1, [](art::tips::TipsFacts& f) { f.onesShowDigit = !f.onesShowDigit; }},
+      {32, [](art::tips::TipsFacts& f) { f.bossSteps += 7; }},
+      {28, [](art::tips::TipsFacts& f) { f.satanSteps += 7; }},
+      {31, [](art::tips::TipsFacts& f) { f.rebornOpenStage += 7; }},
+      {37, [](art::tips::TipsFacts& f) { f.optionsIcon = "icon/info"; }},
+  };
+  for (const Shown& shown : kShown) {
+    const std::string& sprite = res.GetTipsImage(shown.picture);
+    const auto before = art::RenderSprite(sprite, 240, 135);
+    art::tips::TipsFacts changed = facts;
+    shown.change(changed);
+    art::tips::SetTipsFacts(changed);
+    const auto after = art::RenderSprite(sprite, 240, 135);
+    art::tips::SetTipsFacts(facts);
+    ASSERT_TRUE(before && after) << sprite;
+    EXPECT_NE(before->pixels, after->pixels) << sprite;
+    EXPECT_EQ(art::RenderSprite(sprite, 240, 135)->pixels, before->pixels) << sprite;
+  }
 }
 
 }  // namespace

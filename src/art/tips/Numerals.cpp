@@ -77,7 +77,8 @@ float AddGlyph(Path& a_path, char a_ch, float a_x) {
       p.Line({{41, 12}, {41, 88}}).Line({{36, 13}, {12, 63}, {53, 63}});
       return 64;
     case '5':
-      p.Line({{48, 12}, {18, 12}, {15, 47}}).Arc({31, 64}, 20, 20, -kPi * 0.78f, kPi * 0.82f, true);
+      // The bowl stops short of the stem, so the 5 stays open on its left where a 6 closes.
+      p.Line({{48, 12}, {18, 12}, {14, 48}}).Arc({30, 64}, 20, 21, -kPi * 0.8f, kPi * 0.6f, true);
       return 62;
     case '6':
       p.Ring({31, 66}, 19, 21);

@@ -67,7 +67,7 @@ void SatanComes(Picture& a_p) {
     }
   }
   // Its step limit, the ten-erase it must fall to, and the crown that counts its defeats.
-  StepsLeft(a_p, {76, 44}, 30);
+  StepsLeft(a_p, {76, 44}, a_p.Facts().satanSteps);
   const Picture::Board group = a_p.DrawBoard("B3! B7!", {76, 124}, 44);
   a_p.Comet(group.At(1, 0) + Vec{10, 0}, {210, 112}, 12, Hex(0xffb070));
   a_p.Sprite("icon/crown", {396, 60}, 64);
@@ -87,7 +87,7 @@ void BossIsTheFifth(Picture& a_p) {
   a_p.Glow({404, 100}, 78, Color{1, 0.4f, 0.3f, 0.6f});
   a_p.Sprite("monster_face/Cyclops", {404, 100}, 116);
   a_p.Tag(5, {404, 172}, 30);
-  StepsLeft(a_p, {404, 222}, 30);
+  StepsLeft(a_p, {404, 222}, a_p.Facts().bossSteps);
 }
 
 void BossEscapes(Picture& a_p) {

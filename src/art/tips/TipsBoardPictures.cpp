@@ -7,16 +7,17 @@
 namespace art::tips {
 
 void SumIntoTappedPanel(Picture& a_p) {
-  // A red group of four; the tap on its middle panel gathers 2 + 3 + 1 + 2 there.
-  const Picture::Board before = a_p.DrawBoard("G R2 B / R3 R1 R2 / B G B", {122, 140}, 64);
+  // A new player's board, as it shows its panels of 1: a red group of four, and
+  // the tap on its middle panel gathers the four there.
+  const Picture::Board before = a_p.DrawBoard("G R1 B / R1 R1 R1 / B G B", {122, 140}, 64);
   // Each panel's number streams from its inner edge into the tapped one.
   for (Vec from : {before.At(1, 0), before.At(0, 1), before.At(2, 1)})
     a_p.Comet(Lerp(from, before.At(1, 1), 0.3f), Lerp(from, before.At(1, 1), 0.62f), 12);
   a_p.Tap(before.At(1, 1), 64);
   a_p.Arrow({226, 140}, {262, 140});
-  const Picture::Board after = a_p.DrawBoard("G _ B / _ R8 _ / B G B", {360, 140}, 64);
+  const Picture::Board after = a_p.DrawBoard("G _ B / _ R4 _ / B G B", {360, 140}, 64);
   a_p.Glow(after.At(1, 1), 46);
-  a_p.DrawBoard("R8", after.At(1, 1), 64);
+  a_p.DrawBoard("R4", after.At(1, 1), 64);
 }
 
 void SumStrikesAndRefills(Picture& a_p) {

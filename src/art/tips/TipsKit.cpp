@@ -91,6 +91,13 @@ void Picture::Finish() {
   m_Canvas.Stroke(Frame(), 4, kInk);
 }
 
+const TipsFacts& Picture::Facts() {
+  if (const TipsFacts* facts = GetTipsFacts()) return *facts;
+  m_Complete = false;
+  static const TipsFacts kNone;
+  return kNone;
+}
+
 void Picture::Sprite(std::string_view a_id, Vec a_centre, Vec a_size, Color a_tint) {
   const Affine& m = m_Canvas.map();
   const Vec p0 = m.Apply(a_centre - a_size * 0.5f), p1 = m.Apply(a_centre + a_size * 0.5f);
@@ -128,7 +135,9 @@ void Picture::Panel(const PanelLook& a_look, Vec a_centre, float a_size) {
   const bool colour =
       a_look.kind == eKind::Red || a_look.kind == eKind::Blue || a_look.kind == eKind::Green;
   if (colour) Sprite("sword", a_centre + Vec{-0.3f, -0.3f} * size, size * 0.27f);
-  if (a_look.number > 0 && a_look.kind != eKind::Blank) {
+  const bool digit =
+      a_look.number > 1 || (a_look.number == 1 && (a_look.oneShown || Facts().onesShowDigit));
+  if (digit && a_look.kind != eKind::Blank) {
     // Big across the face as the board shows it, narrowed to fit three digits.
     const std::string text = std::to_string(a_look.number);
     float height = size * 0.42f;

@@ -14,6 +14,7 @@
 
 #include "art/Canvas.h"
 #include "art/tips/Numerals.h"
+#include "art/tips/TipsFacts.h"
 
 namespace art::tips {
 
@@ -24,15 +25,16 @@ inline constexpr float kHeight = 270;
 // chest panel, X for the blank panel.
 enum class eKind { Red, Blue, Green, Chest, Blank };
 
-// How a panel shows. Number 0 draws the face alone, as the board draws panels
-// of 1 unless the player asks for their digit.
+// How a panel shows. Number 0 draws the face alone; so does a 1 where a new
+// player's board draws its panels of 1 without their digit.
 struct PanelLook {
   eKind kind = eKind::Red;
   int number = 0;
-  bool ten = false;     // part of a group that adds up to a multiple of ten
-  bool finish = false;  // that group's erase would finish the enemy
-  bool atMax = false;   // at the highest number
-  float alpha = 1;      // below 1 for a panel on its way out
+  bool oneShown = false;  // a 1 with its digit, as with the options switch on
+  bool ten = false;       // part of a group that adds up to a multiple of ten
+  bool finish = false;    // that group's erase would finish the enemy
+  bool atMax = false;     // at the highest number
+  float alpha = 1;        // below 1 for a panel on its way out
 };
 
 class Picture {
@@ -46,6 +48,9 @@ class Picture {
   void Finish();
 
   Canvas& canvas() { return m_Canvas; }
+  // The game's own numbers and icons; a picture drawn before the game handed
+  // them over is not complete.
+  const TipsFacts& Facts();
 
   // The sprite a_id drawn over the design rectangle of a_size around a_centre.
   void Sprite(std::string_view a_id, Vec a_centre, Vec a_size, Color a_tint = {1, 1, 1, 1});

@@ -117,9 +117,9 @@ void ReincarnationTrade(Picture& a_p) {
   a_p.Button("icon/reborn/0", button, 1.05f);
   a_p.Ripple(button, 28);
   a_p.Finger(button + Vec{12, 16}, 0.5f, 0.75f);
-  // Back to stage 1...
+  // From the stage it opens at, back to stage 1...
   a_p.Arrow({138, 82}, {168, 82}, 16);
-  a_p.Tag(25, {214, 82}, 44);
+  a_p.Tag(a_p.Facts().rebornOpenStage, {214, 82}, 44);
   a_p.Motion({{246, 64}, {290, 30}, {334, 64}}, 6, Hex(0xffd24a));
   a_p.Tag(1, {352, 82}, 44);
   // ...for a bonus that stays for good...
@@ -165,7 +165,7 @@ void Speaker(Canvas& a_c, Vec a_at, float a_s) {
 
 void MenuAndOptions(Picture& a_p) {
   const Vec button{78, 136};
-  a_p.Button("icon/info", button, 1.2f);
+  a_p.Button(a_p.Facts().optionsIcon, button, 1.2f);
   a_p.Ripple(button, 32);
   a_p.Finger(button + Vec{12, 16}, 0.5f, 0.85f);
   a_p.Arrow({152, 136}, {184, 136});
@@ -177,7 +177,8 @@ void MenuAndOptions(Picture& a_p) {
   a_p.Sprite("switch/on", {sw, 56}, {76, 40});
   Speaker(c, {x + 4, 108}, 1.2f);
   a_p.Sprite("switch/on", {sw, 108}, {76, 40});
-  a_p.DrawBoard("R1", {x, 160}, 44);
+  a_p.DrawBoard("_", {x, 160}, 44);
+  a_p.Panel({.kind = eKind::Red, .number = 1, .oneShown = true}, {x, 160}, 44);
   a_p.Sprite("switch/on", {sw, 160}, {76, 40});
   // The tips and the records.
   a_p.Button("icon/tips_notify", {x + 22, 214}, 0.62f);
