@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <fstream>
-#include <system_error>
 
+#include "platform/DataFolder.h"
 #include "save/SaveLocation.h"
 
 namespace fs = std::filesystem;
@@ -31,23 +30,9 @@ std::optional<fs::path> PrepareDataDir(const std::string& a_dir, std::string& a_
     a_error = *tooLong;
     return std::nullopt;
   }
-  std::error_code ec;
-  fs::create_directories(*dir, ec);
-  if (ec || !fs::is_directory(*dir)) {
-    a_error = "cannot create the data folder " + dir->string() + (ec ? ": " + ec.message() : "");
+  if (const auto why = DataFolder::Prepare(*dir)) {
+    a_error = *why;
     return std::nullopt;
   }
-  // A save that fails at the first settled move would lose the player's game:
-  // find out now.
-  const fs::path probe = *dir / ".pelorix-write-test";
-  {
-    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-    out << "ok";
-    if (!out.flush()) {
-      a_error = "cannot write into the data folder " + dir->string();
-      return std::nullopt;
-    }
-  }
-  fs::remove(probe, ec);
   return dir;
 }

@@ -1,6 +1,7 @@
 #include "SharedPicture.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,11 +46,17 @@ std::optional<fs::path> PicturesLine(std::string_view a_line, const fs::path& a_
   return std::nullopt;
 }
 
-bool CopyInto(int a_fd, std::istream& a_in, std::string& a_error) {
+bool CopyInto(int a_fd, int a_in, std::string& a_error) {
   std::vector<char> buffer(1 << 16);
-  while (a_in) {
-    a_in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    for (std::streamsize done = 0, got = a_in.gcount(); done < got;) {
+  for (;;) {
+    const ssize_t got = read(a_in, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      a_error = "the picture could not be read";
+      return false;
+    }
+    if (got == 0) return true;
+    for (ssize_t done = 0; done < got;) {
       const ssize_t put = write(a_fd, buffer.data() + done, static_cast<size_t>(got - done));
       if (put < 0) {
         if (errno == EINTR) continue;
@@ -59,11 +66,19 @@ bool CopyInto(int a_fd, std::istream& a_in, std::string& a_error) {
       done += put;
     }
   }
-  if (a_in.bad()) {
-    a_error = "the picture could not be read";
-    return false;
+}
+
+// The picture to copy, opened only when it is a regular file: a link is not
+// followed, and a FIFO is neither waited on nor read.
+int OpenPicture(const fs::path& a_picture) {
+  const int fd = open(a_picture.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
   }
-  return true;
+  return fd;
 }
 
 }  // namespace
@@ -94,11 +109,15 @@ std::string FileName(const std::tm& a_when, int a_number) {
 
 std::optional<fs::path> Keep(const fs::path& a_picture, const fs::path& a_folder, const std::tm& a_when,
                              std::string& a_error) {
-  std::ifstream in(a_picture, std::ios::binary);
-  if (!in) {
+  const int in = OpenPicture(a_picture);
+  if (in < 0) {
     a_error = "there is no picture at " + a_picture.string();
     return std::nullopt;
   }
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closeIn{in};
   for (int number = 1; number <= kNamesTried; ++number) {
     const fs::path target = a_folder / FileName(a_when, number);
     // O_EXCL: a name that is taken, even by a link, is never written through.

@@ -13,6 +13,7 @@
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
 #include "game/ScriptFile.h"
+#include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
@@ -60,11 +61,10 @@ int Run(const HeadlessOptions& a_options, std::istream& a_script, std::ostream& 
     a_err << "pelorix: " << *tooLong << '\n';
     return kExitUsage;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(a_options.dataDir, ec);
-  if (ec || !std::filesystem::is_directory(a_options.dataDir)) {
-    a_err << "pelorix: cannot use the data folder \"" << a_options.dataDir << "\"\n";
-    return kExitUsage;
+  // A folder the game cannot run on, as the window program's: exit 1.
+  if (const auto why = DataFolder::Prepare(a_options.dataDir)) {
+    a_err << "pelorix: " << *why << '\n';
+    return kExitFailed;
   }
   std::string lockError;
   const auto lock = DataFolderLock::Take(a_options.dataDir, lockError);

@@ -120,7 +120,8 @@ bool SaveFile::RemoveStaleTemp(const std::filesystem::path& a_path) {
   return ::unlink(TempPath(a_path).c_str()) == 0;
 }
 
-bool SaveFile::Replace(const std::filesystem::path& a_path, std::string_view a_content, std::string* a_error) {
+bool SaveFile::Replace(const std::filesystem::path& a_path, std::string_view a_content, std::string* a_error,
+                       eSync a_sync) {
   const std::filesystem::path dir = a_path.parent_path();
   std::error_code ec;
   if (!dir.empty()) std::filesystem::create_directories(dir, ec);
@@ -129,14 +130,17 @@ bool SaveFile::Replace(const std::filesystem::path& a_path, std::string_view a_c
     return false;
   }
   const std::filesystem::path temp = TempPath(a_path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh file under the temporary name: whatever stands there (a save cut
+  // short, a link planted there) is removed, never written through.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     Report(a_error, Failure("cannot create", temp, errno));
     return false;
   }
   const bool written = WriteAll(fd, a_content);
   const int writeErrno = errno;
-  const bool synced = written && ::fsync(fd) == 0;
+  const bool synced = written && (a_sync == eSync::None || ::fsync(fd) == 0);
   const int syncErrno = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !synced || !closed) {
@@ -149,7 +153,7 @@ bool SaveFile::Replace(const std::filesystem::path& a_path, std::string_view a_c
     ::unlink(temp.c_str());
     return false;
   }
-  SyncFolder(dir);
+  if (a_sync == eSync::Durable) SyncFolder(dir);
   return true;
 }
 

@@ -21,8 +21,13 @@ class SaveFile {
   // Replaces the file so that a crash or a failed write at any moment leaves
   // either the old content or the new one: the content goes to a temporary file
   // in the same folder, is flushed to the disk, and is renamed over the old file.
-  // A failure keeps the old file and gives false with a_error saying why.
-  static bool Replace(const std::filesystem::path& a_path, std::string_view a_content, std::string* a_error);
+  // A failure keeps the old file and gives false with a_error saying why. The
+  // temporary file is made new, so a link standing at its name is never
+  // followed. eSync::None skips the flushes for a file that is only a
+  // convenience (a picture of the screen): it is still whole or absent.
+  enum class eSync { Durable, None };
+  static bool Replace(const std::filesystem::path& a_path, std::string_view a_content, std::string* a_error,
+                      eSync a_sync = eSync::Durable);
 
   // The temporary file Replace writes beside a_path.
   static std::filesystem::path TempPath(const std::filesystem::path& a_path);

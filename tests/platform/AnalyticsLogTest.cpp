@@ -46,17 +46,20 @@ TEST(AnalyticsLog, EachEventIsOneJsonLineAppendedAfterWhatTheFileHeld) {
 TEST(AnalyticsLog, AFileThatCannotBeWrittenIsToldOnceAndTheEventsAreStillKept) {
   testsupport::FreshGame game;
   testsupport::TempDir dir;
-  std::vector<std::string> errors;
-  Log::SetSink([&](Log::eLevel a_level, std::string_view a_line) {
-    if (a_level == Log::eLevel::Error) errors.emplace_back(a_line);
-  });
-  // A folder stands where the file should be.
-  RecordingAnalytics analytics(dir.path());
-  for (int i = 0; i < 3; ++i) analytics.CustomEvent("Reborn", {});
-  Log::SetSink({});
-  EXPECT_EQ(analytics.events().size(), 3u);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("events are kept in memory only"), std::string::npos) << errors[0];
+  // A folder where the file should be, and a device that takes nothing (its
+  // failure used to show only once the buffered line was flushed, unseen).
+  for (const std::filesystem::path& log : {dir.path(), std::filesystem::path("/dev/full")}) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::eLevel a_level, std::string_view a_line) {
+      if (a_level == Log::eLevel::Error) errors.emplace_back(a_line);
+    });
+    RecordingAnalytics analytics(log);
+    for (int i = 0; i < 3; ++i) analytics.CustomEvent("Reborn", {});
+    Log::SetSink({});
+    EXPECT_EQ(analytics.events().size(), 3u);
+    ASSERT_EQ(errors.size(), 1u) << log;
+    EXPECT_NE(errors[0].find("events are kept in memory only"), std::string::npos) << errors[0];
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include <string>
 
@@ -24,6 +27,23 @@ TEST(DataFolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   first.reset();
   error.clear();
   EXPECT_NE(DataFolderLock::Take(dir.path(), error), nullptr) << error;
+}
+
+TEST(DataFolderLock, TheRefusalNamesOnlyAProcessThatIsAlive) {
+  testsupport::TempDir dir;
+  std::string error;
+  auto holder = DataFolderLock::Take(dir.path(), error);
+  ASSERT_NE(holder, nullptr) << error;
+  // The id a copy that has gone left there, before the holder wrote its own.
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  std::ofstream(dir.path() / DataFolderLock::kFileName) << gone << "\n";
+
+  EXPECT_EQ(DataFolderLock::Take(dir.path(), error), nullptr);
+  EXPECT_NE(error.find("another copy of Pelorix is already playing"), std::string::npos) << error;
+  EXPECT_EQ(error.find(std::to_string(gone)), std::string::npos) << error;
 }
 
 TEST(DataFolderLock, AFolderWithoutRoomForTheFileSaysWhy) {
