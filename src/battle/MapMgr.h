@@ -34,11 +34,11 @@
 #include "board/Draw.h"
 #include "board/NewPanel.h"
 #include "core/ActMode.h"
+#include "fight/Treasure.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "core/BlockParam.h"
 #include "tables/ParamTips.h"
-#include "tables/TreasureFlow.h"
 
 class BlockObject;
 class ParamEnemy;
@@ -200,24 +200,13 @@ class MapMgr {
   engine::ElementRef m_goUISkillAll;
   engine::ElementRef m_goUISkillLine;
 
-  // ---- treasure (MapMgrTreasure.cpp). The chests' draw as the player's
-  // situation decides it (TreasureFlow knows no record), the amounts, and the
-  // payments with their sound and notice. a_pane is a panel sum S and the
-  // combo a multiplier M; bronze and silver chests pay with S = 10, M = 1.
-  static TreasureFlow::eSeed CalcSeedId(TreasureFlow::eColor a_color, bool a_isten);
-  static TreasureFlow::eType CalcType(TreasureFlow::eColor a_color, bool a_isten);
-  static int32_t CalcCoinNum(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo);
-  static int32_t CalcLifeNum(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num);
-  static int32_t CalcTreasureSkillNum(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num,
-                                      eSkill a_skill_type);
-  void AddCoin(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo);
-  void AddLife(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num);
-  // The potion goes to the lowest gauge at this moment; a_skill_type, when
-  // not None, only names the potion on the notice.
-  void AddTreasureSkill(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num, eSkill a_skill_type);
-  void AddCombo(TreasureFlow::eColor a_color, int32_t a_pane, int32_t a_combo_num);
-  // A ten-erase of gold chest panels of sum a_sum with multiplier a_multiplier.
-  void OpenTreasureGold(int32_t a_sum, int32_t a_multiplier);
+  // ---- treasure (MapMgrTreasure.cpp): what a chest paid, with its sound and
+  // notice; the fight core (fight/Treasure.h) draws and pays it.
+  void ShowTreasure(const fight::TreasurePaid& a_paid);
+  // Pays a chest of a known kind and shows it; a_potion names the potion's
+  // gauge, or None for the lowest.
+  void PayTreasure(fight::ChestColor a_color, fight::TreasureKind a_kind, int32_t a_sum, int32_t a_multiplier,
+                   eSkill a_potion);
 
   // ---- saving (MapMgrSave.cpp)
   void Save();

@@ -47,19 +47,18 @@ MapMgr::eSkill PotionSkill(Item a_item) {
 
 // What taking the chest on offer will pay, as its window shows it.
 int32_t OfferAmount() {
+  const SaveData& save = SaveData::Instance();
   const Color color = OfferColor();
   const int32_t pane = ParamCalc::m_AdsBoxPane;
-  switch (const Item item = OfferItem()) {
-    case Item::Coin: return MapMgr::CalcCoinNum(color, pane, 1);
-    case Item::Combo:
-      return TreasureFlow::CalcVal(color, TreasureFlow::eType::ComboBoost, 0, SaveData::Instance().GetStageLv());
-    case Item::Life: return MapMgr::CalcLifeNum(color, pane, 1);
+  switch (OfferItem()) {
+    case Item::Coin: return fight::CoinAmount(save, color, pane, 1);
+    case Item::Combo: return fight::ComboBoostAmount(save, color);
+    case Item::Life: return fight::LifeAmount(save, color, pane, 1);
     case Item::SkillR:
     case Item::SkillB:
     case Item::SkillG:
       // With the skill-recovery bonus, as the potion charges the gauge.
-      return ParamCalc::CalcRebornVal(RebornType::SkillHealUp,
-                                      MapMgr::CalcTreasureSkillNum(color, pane, 1, PotionSkill(item)));
+      return ParamCalc::CalcRebornVal(RebornType::SkillHealUp, fight::PotionAmount(save, color, pane, 1));
     case Item::Num: break;
   }
   return 0;
@@ -135,12 +134,12 @@ void MapMgr::AdsBoxGet() {
   Log::Write(std::string("MapMgr.AdsBoxGet: ") + (color == Color::Silver ? "silver" : "bronze"));
   const int32_t pane = ParamCalc::m_AdsBoxPane;
   switch (const Item item = OfferItem()) {
-    case Item::Coin: AddCoin(color, pane, 1); break;
-    case Item::Combo: AddCombo(color, pane, 1); break;
-    case Item::Life: AddLife(color, pane, 1); break;
+    case Item::Coin: PayTreasure(color, fight::TreasureKind::Coin, pane, 1, eSkill::None); break;
+    case Item::Combo: PayTreasure(color, fight::TreasureKind::ComboBoost, pane, 1, eSkill::None); break;
+    case Item::Life: PayTreasure(color, fight::TreasureKind::Life, pane, 1, eSkill::None); break;
     case Item::SkillR:
     case Item::SkillB:
-    case Item::SkillG: AddTreasureSkill(color, pane, 1, PotionSkill(item)); break;
+    case Item::SkillG: PayTreasure(color, fight::TreasureKind::Skill, pane, 1, PotionSkill(item)); break;
     case Item::Num: break;
   }
   save.GetAdsBox();

@@ -9,6 +9,7 @@
 #include "board/Move.h"
 #include "boardview/BlockObject.h"
 #include "fight/Records.h"
+#include "fight/Treasure.h"
 #include "core/Saturate.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
@@ -124,7 +125,7 @@ bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
       CreateCombo(save.m_BlockTenComboCnt);
       if (type == kBox) {
         // Gold chests pay out in treasure, never in damage or gauge.
-        OpenTreasureGold(sum, multiplier);
+        ShowTreasure(fight::OpenGoldChest(save, sum, multiplier, RandomDraw()));
       } else {
         const int32_t damage = save.GetAttack(type, ParamCalc::EraseCalcScore(sum, type, multiplier));
         m_EnemyDamageVal = damage;

@@ -17,7 +17,9 @@ constexpr int32_t kSpeedRate = 500;
 constexpr int32_t kSpeedMoves = 11;
 constexpr int32_t kSatanOneTimeRate = 50000;
 
-int32_t Scaled(int32_t a_count, int32_t a_level, int32_t a_rate) { return SatMul(SatMul(a_count, a_level), a_rate); }
+int32_t Scaled(int32_t a_count, int32_t a_level, int32_t a_rate) {
+  return SatMul(SatMul(a_count, a_level), a_rate);
+}
 
 }  // namespace
 

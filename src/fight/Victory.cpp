@@ -10,11 +10,11 @@ namespace fight {
 
 VictoryCoins CountVictory(const ParamEnemy& a_enemy, const SaveData& a_save) {
   VictoryCoins coins;
-  const int32_t total =
-      EnemyReward::GetEnemyDeadCoinInfo(a_enemy, a_save, coins.enemy, coins.overkill, coins.noDamage, coins.speed);
+  const int32_t total = EnemyReward::GetEnemyDeadCoinInfo(
+      a_enemy, a_save, coins.enemy, coins.overkill, coins.noDamage, coins.speed);
   coins.earned = a_save.CalcGetRebornCoin(total);
-  coins.balanceAfter =
-      static_cast<int32_t>(std::min<int64_t>(int64_t{a_save.m_CoinNum} + coins.earned, ParamCalc::kCoinMax));
+  coins.balanceAfter = static_cast<int32_t>(
+      std::min<int64_t>(int64_t{a_save.m_CoinNum} + coins.earned, ParamCalc::kCoinMax));
   return coins;
 }
 
@@ -29,7 +29,9 @@ std::vector<Unlock> UnlockUpgrades(SaveData& a_save, int32_t a_nextStageLv) {
   for (int32_t t = 0; t < ParamUpgrade::kNum; ++t) {
     const auto type = static_cast<UpgradeType>(t);
     const ParamUpgrade& upg = ParamUpgrade::GetParam(type);
-    if (!ParamUpgrade::IsEnable(type) || a_save.IsUpgUnlock(type) || upg.m_UnlockStageLv > a_nextStageLv) continue;
+    if (!ParamUpgrade::IsEnable(type) || a_save.IsUpgUnlock(type) ||
+        upg.m_UnlockStageLv > a_nextStageLv)
+      continue;
     a_save.SetUpgUnlock(type, true);
     unlocked.push_back({type, upg.m_UnlockStageLv >= 1});
   }

@@ -20,8 +20,9 @@ struct Parts {
 
 Parts Reward(const ParamEnemy& a_enemy) {
   Parts parts;
-  parts.m_Total = EnemyReward::GetEnemyDeadCoinInfo(a_enemy, SaveData::Instance(), parts.m_Enemy, parts.m_Overkill,
-                                                    parts.m_NoDamage, parts.m_Speed);
+  parts.m_Total =
+      EnemyReward::GetEnemyDeadCoinInfo(a_enemy, SaveData::Instance(), parts.m_Enemy,
+                                        parts.m_Overkill, parts.m_NoDamage, parts.m_Speed);
   EXPECT_EQ(EnemyReward::GetEnemyDeadCoin(a_enemy, SaveData::Instance()), parts.m_Total);
   return parts;
 }
@@ -77,19 +78,19 @@ TEST_P(FightRewardTest, PartsOfAnOrdinaryVictory) {
   EXPECT_EQ(parts.m_Total, row.m_Parts.m_Total);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FightRewardTest,
-    ::testing::Values(
-        // Exactly 0 hit points after a ten-erase: no overkill.
-        Fight{1, 0, true, 0, 2, {700, 0, 500, 4500, 5700}},
-        // Overkill counts only for a finishing ten-erase.
-        Fight{1, -14, false, 0, 2, {700, 0, 500, 4500, 5700}},
-        // Still standing (an escape): nothing, though the enemy part is shown.
-        Fight{1, 3, true, 0, 2, {700, 0, 0, 0, 0}},
-        // Struck back, and slow (the Lizardman of level 2).
-        Fight{2, -100, true, 1, 11, {3100, 1000, 0, 0, 4100}}, Fight{2, -1, true, 3, 40, {3100, 100, 0, 0, 3200}},
-        // One move: ten spared moves (the Cerberus of level 3).
-        Fight{3, -9, true, 0, 1, {5700, 450, 1500, 15000, 22650}}));
+INSTANTIATE_TEST_SUITE_P(Table, FightRewardTest,
+                         ::testing::Values(
+                             // Exactly 0 hit points after a ten-erase: no overkill.
+                             Fight{1, 0, true, 0, 2, {700, 0, 500, 4500, 5700}},
+                             // Overkill counts only for a finishing ten-erase.
+                             Fight{1, -14, false, 0, 2, {700, 0, 500, 4500, 5700}},
+                             // Still standing (an escape): nothing, though the enemy part is shown.
+                             Fight{1, 3, true, 0, 2, {700, 0, 0, 0, 0}},
+                             // Struck back, and slow (the Lizardman of level 2).
+                             Fight{2, -100, true, 1, 11, {3100, 1000, 0, 0, 4100}},
+                             Fight{2, -1, true, 3, 40, {3100, 100, 0, 0, 3200}},
+                             // One move: ten spared moves (the Cerberus of level 3).
+                             Fight{3, -9, true, 0, 1, {5700, 450, 1500, 15000, 22650}}));
 
 TEST_F(EnemyRewardTest, FirstSatanAtTheFirstAttempt) {
   Save().m_NowStageLevel = 5;

@@ -38,10 +38,11 @@ TEST_F(UpgradesTest, WhatCannotBeBoughtChangesNothing) {
     bool stepBattle;
     bool available;
   };
-  for (const Case& row : {Case{"locked", UpgradeType::SkillBlue, true, false, false, false},
-                          Case{"at its highest level", UpgradeType::SkillRed, false, true, false, true},
-                          Case{"a boss's steps away from a fight in steps", UpgradeType::SatanBattleTurnUp, false,
-                               false, false, false}}) {
+  for (const Case& row :
+       {Case{"locked", UpgradeType::SkillBlue, true, false, false, false},
+        Case{"at its highest level", UpgradeType::SkillRed, false, true, false, true},
+        Case{"a boss's steps away from a fight in steps", UpgradeType::SatanBattleTurnUp, false,
+             false, false, false}}) {
     SCOPED_TRACE(row.why);
     Save().Init();
     Save().m_CoinNum = 2000000000;

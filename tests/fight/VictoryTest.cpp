@@ -68,7 +68,8 @@ TEST_F(VictoryTest, ReachingAStageUnlocksWhatWaitsForItOnceAndQuietlyWhenItWasOp
   std::vector<UpgradeType> expected;
   for (int32_t t = 0; t < ParamUpgrade::kNum; ++t) {
     const auto type = static_cast<UpgradeType>(t);
-    if (ParamUpgrade::IsEnable(type) && ParamUpgrade::GetParam(type).m_UnlockStageLv <= 1) expected.push_back(type);
+    if (ParamUpgrade::IsEnable(type) && ParamUpgrade::GetParam(type).m_UnlockStageLv <= 1)
+      expected.push_back(type);
   }
   ASSERT_EQ(first.size(), expected.size());
   for (size_t i = 0; i < first.size(); ++i) {

@@ -75,7 +75,7 @@ TEST_F(TreasureGame, HeartsFromTreasureNeverPassFive) {
   StartEncoded(record);
   ASSERT_EQ(Play("until TouchWait"), "");
   for (int32_t chest = 0; chest < 2; ++chest) {
-    Map().AddLife(Color::Silver, ParamCalc::m_AdsBoxPane, 1);
+    Map().PayTreasure(Color::Silver, fight::TreasureKind::Life, ParamCalc::m_AdsBoxPane, 1, Skill::None);
     ASSERT_EQ(Play("frames 1"), "");
     EXPECT_EQ(Save().m_PlayerLife, 5) << "chest " << chest;
     EXPECT_EQ(NoticeText("text_title"), "HEART");
@@ -95,7 +95,7 @@ TEST_F(TreasureGame, AnUnnamedPotionFillsTheLowestGaugeANamedOneItsOwn) {
     StartEncoded(record);
     engine::Random::InitState(seed);
     ASSERT_EQ(Play("until TouchWait"), "");
-    Map().AddTreasureSkill(Color::Silver, ParamCalc::m_AdsBoxPane, 1, Skill::None);
+    Map().PayTreasure(Color::Silver, fight::TreasureKind::Skill, ParamCalc::m_AdsBoxPane, 1, Skill::None);
     ASSERT_EQ(Play("frames 1"), "");
     const bool red = Save().m_BlockRed == 180;
     ++(red ? reds : blues);
@@ -114,7 +114,7 @@ TEST_F(TreasureGame, AnUnnamedPotionFillsTheLowestGaugeANamedOneItsOwn) {
   record["m_BlockBlue"] = 300;
   StartEncoded(record);
   ASSERT_EQ(Play("until TouchWait"), "");
-  Map().AddTreasureSkill(Color::Bronze, ParamCalc::m_AdsBoxPane, 1, Skill::Green);
+  Map().PayTreasure(Color::Bronze, fight::TreasureKind::Skill, ParamCalc::m_AdsBoxPane, 1, Skill::Green);
   ASSERT_EQ(Play("frames 1"), "");
   EXPECT_EQ(Save().m_BlockRed, 10);
   EXPECT_EQ(Save().m_BlockGreen, 450);
@@ -128,7 +128,7 @@ TEST_F(TreasureGame, AGaugeAPotionCarriedPast999LoadsAsItWasSaved) {
   record["m_BlockGreen"] = 999;
   StartEncoded(record);
   ASSERT_EQ(Play("until TouchWait"), "");
-  Map().AddTreasureSkill(Color::Silver, ParamCalc::m_AdsBoxPane, 1, Skill::None);
+  Map().PayTreasure(Color::Silver, fight::TreasureKind::Skill, ParamCalc::m_AdsBoxPane, 1, Skill::None);
   ASSERT_EQ(Save().m_BlockRed, 1140);
   Map().Save();
   EXPECT_EQ(OnDisk()["m_BlockRed"], 1140);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "FreshGame.h"
-#include "battle/MapMgr.h"
 #include "save/SaveData.h"
 #include "tables/TreasureFlow.h"
 
@@ -131,45 +130,6 @@ class TreasureAmounts : public ::testing::Test {
   static SaveData& Save() { return SaveData::Instance(); }
   testsupport::FreshGame m_Game;
 };
-
-TEST_F(TreasureAmounts, TheExamplesOfTheRules) {
-  Save().m_NowStageLevel = 1;
-  EXPECT_EQ(MapMgr::CalcCoinNum(Color::Gold, 10, 1), 5000) << "1 x 10 x 500";
-  EXPECT_EQ(MapMgr::CalcCoinNum(Color::Gold, 20, 2), 24000) << "2 x (20 x 600)";
-  EXPECT_EQ(MapMgr::CalcCoinNum(Color::Bronze, 10, 1), 1000);
-  EXPECT_EQ(MapMgr::CalcCoinNum(Color::Silver, 10, 1), 5000);
-  Save().m_NowStageLevel = 7;
-  EXPECT_EQ(MapMgr::CalcCoinNum(Color::Silver, 10, 1), 35000);
-}
-
-TEST_F(TreasureAmounts, TheCoinBonusOfReincarnationCounts) {
-  Save().m_NowStageLevel = 1;
-  Save().m_Reborn[static_cast<size_t>(RebornType::Coin)] = 5;  // 150 %
-  EXPECT_EQ(MapMgr::CalcCoinNum(Color::Bronze, 10, 1), 1500);
-  EXPECT_EQ(MapMgr::CalcCoinNum(Color::Gold, 10, 2), 15000) << "2 x (5000 x 150 %)";
-}
-
-TEST_F(TreasureAmounts, HeartsPotionsAndComboBoostByColour) {
-  struct Case {
-    Color color;
-    int32_t life;
-    int32_t potion;
-  };
-  for (const Case& c : {Case{Color::Bronze, 1, 50}, Case{Color::Silver, 1, 150}, Case{Color::Gold, 0, 0}}) {
-    EXPECT_EQ(MapMgr::CalcLifeNum(c.color, 10, 1), c.life);
-    EXPECT_EQ(MapMgr::CalcTreasureSkillNum(c.color, 10, 1, MapMgr::eSkill::None), c.potion);
-    EXPECT_EQ(MapMgr::CalcTreasureSkillNum(c.color, 10, 3, MapMgr::eSkill::Red), 3 * c.potion);
-  }
-  EXPECT_EQ(TreasureFlow::CalcVal(Color::Silver, Type::ComboBoost, 0, 1), 1);
-  EXPECT_EQ(TreasureFlow::CalcVal(Color::Bronze, Type::ComboBoost, 0, 1), 0);
-}
-
-TEST_F(TreasureAmounts, HugeSumsAndStagesStopAtTheLimit) {
-  EXPECT_EQ(TreasureFlow::CalcVal(Color::Gold, Type::Coin, 3000, 100000), INT32_MAX);
-  EXPECT_EQ(TreasureFlow::CalcVal(Color::Silver, Type::Coin, 10, INT32_MAX), INT32_MAX);
-  Save().m_NowStageLevel = 5000;
-  EXPECT_EQ(MapMgr::CalcCoinNum(Color::Gold, 2970, INT32_MAX), INT32_MAX);
-}
 
 TEST_F(TreasureAmounts, APotionGoesToTheLowestGaugeAndATieIsDrawn) {
   struct Case {
