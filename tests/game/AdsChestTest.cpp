@@ -8,6 +8,7 @@
 
 #include "MenuGame.h"
 #include "engine/ElementSearch.h"
+#include "fight/Treasure.h"
 #include "game/GreedyChoice.h"
 #include "text/TextMgr.h"
 #include "ui/ResMgr.h"
@@ -94,7 +95,7 @@ TEST_F(AdsChest, AFreshRecordOffersABronzeChestOnTheSixtiethMoveAndATapPaysIt) {
   switch (item) {
     // A late stage's bronze chest: 1000 coins at stage 1, more further on.
     case ResMgr::eAdsItem::Coin:
-      EXPECT_EQ(Save().m_CoinNum, was("m_CoinNum") + MapMgr::CalcCoinNum(TreasureFlow::eColor::Bronze, 10, 1));
+      EXPECT_EQ(Save().m_CoinNum, was("m_CoinNum") + fight::CoinAmount(Save(), TreasureFlow::eColor::Bronze, 10, 1));
       break;
     case ResMgr::eAdsItem::Life: EXPECT_GT(Save().m_PlayerLife, was("m_PlayerLife")); break;
     case ResMgr::eAdsItem::Combo: EXPECT_GT(Save().m_BlockComboBoostCnt, was("m_BlockComboBoostCnt")); break;
