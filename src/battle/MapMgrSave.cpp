@@ -27,8 +27,10 @@ void MapMgr::Save() {
   // The board's values are kept in the save record's order.
   save.m_BlockInfo = SaveData::BlockInfo(m_Board.cells().begin(), m_Board.cells().end());
   // The player hears of a failing save once, not at every move; the game
-  // tries again at the next save point.
-  if (!save.Save() && SaveData::FailedSavesInARow() == 1) SaveNotice::ShowSaveFailed(m_goUICanvasTips);
+  // tries again at the next save point. The end of a move and the wait for
+  // the next touch are both save points; when nothing changed between them,
+  // the second writes nothing.
+  if (!save.SaveIfChanged() && SaveData::FailedSavesInARow() == 1) SaveNotice::ShowSaveFailed(m_goUICanvasTips);
 }
 
 bool MapMgr::Load() {

@@ -140,7 +140,24 @@ class SavableSingleton {
       written = SaveFile::Replace(GetFileName(), content, &error);
     }
     NoteSaveResult(written, error);
+    if (written) {
+      Stored().m_LastWritten = std::make_unique<T>(static_cast<const T&>(*this));
+      Stored().m_LastWrittenPath = GetFileName();
+    } else {
+      Stored().m_LastWritten.reset();
+    }
     return written;
+  }
+
+  // Save(), unless the file already holds this very record: the last write
+  // of this game was this record, to this file, and succeeded. A save point
+  // that follows another with nothing changed in between writes nothing.
+  bool SaveIfChanged() const {
+    const Store& stored = Stored();
+    if (stored.m_LastWritten && *stored.m_LastWritten == static_cast<const T&>(*this) &&
+        stored.m_LastWrittenPath == GetFileName())
+      return true;
+    return Save();
   }
 
   // Forgets the record and the run's save history, so the next start-up step
@@ -157,6 +174,9 @@ class SavableSingleton {
   static int64_t FailedSaves() { return Stored().m_FailedSaves; }
   static int64_t FailedSavesInARow() { return Stored().m_FailedInARow; }
   static const std::string& LastSaveError() { return Stored().m_LastSaveError; }
+
+  // The base holds nothing of the record: two records are equal by their fields.
+  bool operator==(const SavableSingleton&) const = default;
 
  protected:
   SavableSingleton() = default;
@@ -202,6 +222,9 @@ class SavableSingleton {
     int64_t m_FailedSaves = 0;
     int64_t m_FailedInARow = 0;
     std::string m_LastSaveError;
+    // What the last successful write put in the file, and which file.
+    std::unique_ptr<T> m_LastWritten;
+    std::string m_LastWrittenPath;
   };
   static Store& Stored() { return GameContext::Current().Get<Store>(); }
 };

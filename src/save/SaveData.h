@@ -95,6 +95,9 @@ class SaveData : public SavableSingleton<SaveData> {
   bool m_BgmOn = true;
   bool m_SeOn = true;
 
+  // Equal records write the same file.
+  friend bool operator==(const SaveData&, const SaveData&) = default;
+
   // The new-game reset. Keeps the saved board, the default panel number, the
   // offered chest's content and countdown, and the silver-chance step.
   void Init();
