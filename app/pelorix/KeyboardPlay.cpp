@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/UtilSearch.h"
 #include "game/GameHost.h"
+#include "ui/UIInfoWindow.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ bool KeyboardPlay::Handle(const SDL_KeyboardEvent& a_key) {
     case SDLK_KP_2: PressGauge(1); return true;
     case SDLK_3:
     case SDLK_KP_3: PressGauge(2); return true;
+    case SDLK_t: PressTipsNotice(); return true;
     default: break;
   }
   if (!enter || m_Pressing) return enter;
@@ -207,6 +209,16 @@ void KeyboardPlay::PressGauge(int a_index) {
   const engine::Vec2 at = Centre(*gauge);
   m_Host.scene().PointerDown(at);
   m_Host.scene().PointerUp(at);
+}
+
+void KeyboardPlay::PressTipsNotice() {
+  MapMgr* map = m_Host.mapMgr();
+  UIInfoWindow* notice = map ? map->m_UIInfoWindowTips.get() : nullptr;
+  if (!notice || m_Pressing) return;
+  engine::Element& holder = *notice->element();
+  if (m_Host.scene().HitTest(Centre(holder)) != &holder) return;
+  m_Host.scene().PointerDown(Centre(holder));
+  m_Host.scene().PointerUp(Centre(holder));
 }
 
 bool KeyboardPlay::Slide(int a_dx) {

@@ -4,11 +4,12 @@
 // it shows the group's sum); 1, 2 and 3 press the skill gauges; Tab and
 // Shift+Tab choose among the buttons a finger could reach now (those of the
 // topmost open window, or the footer's when none is open) and Enter presses
-// the chosen one. With the slider armed, Left and Right take the cursor's row
-// and push it a cell to that side (the other way brings it back), Enter
-// drops it there and any other key puts it back. The cursor shows once a key is used and hides when
-// the mouse moves. Every press goes through the scene's pointer, exactly where a finger would land,
-// so the game cannot tell a key from a tap.
+// the chosen one; T opens the tip a notification announces. With the slider
+// armed, Left and Right take the cursor's row and push it a cell to that side
+// (the other way brings it back), Enter drops it there and any other key puts
+// it back. The cursor shows once a key is used and hides when the mouse
+// moves. Every press goes through the scene's pointer, exactly where a finger
+// would land, so the game cannot tell a key from a tap.
 
 #include <SDL.h>
 
@@ -48,6 +49,8 @@ class KeyboardPlay {
   void Press(engine::Vec2 a_at);
   void Release();
   void PressGauge(int a_index);
+  // Taps the tips notification, when one is up.
+  void PressTipsNotice();
   // The slider is armed and the cursor on a row: a_dx pushes that row.
   bool Slide(int a_dx);
   // The pushed row is let go where it is (a_drop) or where it was.

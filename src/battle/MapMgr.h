@@ -391,9 +391,6 @@ class MapMgr {
   // a_end: the close button or the background, rather than the page button.
   void OnPointerClickDelegateTipsClose(bool a_end);
   void ActExec_Tips(eActID a_act);
-  // True when the tips notification is up: a tap on the board goes to it
-  // instead (ignored for its first second of countdown, then it closes it).
-  bool TapTipsNotice();
 
   // Advert chests and videos (MapMgrAds.cpp): the footer's chest button on
   // the offer schedule, its window showing what the chest holds, taking the
@@ -513,6 +510,8 @@ class MapMgr {
   // The skill's information window closes, and is forgotten.
   void CloseSkillWindow();
   void ColourSkillFrame();
+  // A gauge not yet full says what its skill costs and how much more it needs.
+  void TellGaugeNeeds(eSkill a_skill);
   // The slider's drag ends: the row goes back to its place.
   void EndSkillBlueDrag();
 

@@ -45,6 +45,24 @@ constexpr SkillTexts kSkillTexts[] = {
     {ID::ZAM_NOTIFY_SKILLNAME_002, ID::ZAM_NOTIFY_SKILL_002},
 };
 
+// How long a gauge not yet full says what it needs.
+constexpr float kGaugeNeedsTime = 2;
+
+struct GaugeState {
+  int32_t charge;
+  int32_t cost;
+};
+
+GaugeState GaugeOf(const SaveData& a_save, MapMgr::eSkill a_skill) {
+  switch (a_skill) {
+    case MapMgr::eSkill::Red: return {a_save.m_BlockRed, a_save.GetBlockSkillRedUsed()};
+    case MapMgr::eSkill::Blue: return {a_save.m_BlockBlue, a_save.GetBlockSkillBlueUsed()};
+    case MapMgr::eSkill::Green: return {a_save.m_BlockGreen, a_save.GetBlockSkillGreenUsed()};
+    case MapMgr::eSkill::None: break;
+  }
+  return {0, 0};
+}
+
 // An overlay coming into view plays its entry again.
 void SetShown(const engine::ElementRef& a_element, bool a_sw) {
   engine::Element* e = a_element.get();
@@ -87,6 +105,7 @@ void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   if (!full) {
     m_SkillId = eSkill::None;
     SoundMgr::PlaySE(SE::ZAM_SE_NG);
+    TellGaugeNeeds(a_skill);
     return;
   }
   m_SkillId = a_skill;
@@ -101,6 +120,23 @@ void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   if (window->m_TitleText) window->m_TitleText->SetData(texts.name);
   if (window->m_MainText) window->m_MainText->SetData(texts.instruction);
   window->SetSprite(ScreenTemplate::Catalogue().GetSkillImage(static_cast<int>(a_skill)));
+}
+
+void MapMgr::TellGaugeNeeds(eSkill a_skill) {
+  auto window = OpenInfoWindow("InfoSkill");
+  // Like a skill's instruction, the next gauge press takes it away.
+  m_UIInfoWindowSkill = window;
+  if (!window) return;
+  const SaveData& save = SaveData::Instance();
+  const GaugeState gauge = GaugeOf(save, a_skill);
+  if (window->m_TitleText) window->m_TitleText->SetData(kSkillTexts[static_cast<size_t>(a_skill)].name);
+  if (window->m_MainText) {
+    window->m_MainText->SetData(ID::ZAM_NOTIFY_SKILL_003);
+    window->m_MainText->AddTag("[0]", gauge.cost);
+    window->m_MainText->AddTag("[1]", gauge.cost - gauge.charge);
+  }
+  window->SetSprite(ScreenTemplate::Catalogue().GetSkillImage(static_cast<int>(a_skill)));
+  window->Close(kGaugeNeedsTime);
 }
 
 void MapMgr::CreateSkillOverlays() {

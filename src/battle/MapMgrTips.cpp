@@ -115,15 +115,6 @@ void MapMgr::OnPointerClickDelegateTipsClose(bool a_end) {
   m_UITips.reset();
 }
 
-bool MapMgr::TapTipsNotice() {
-  UIInfoWindow* notice = m_UIInfoWindowTips.get();
-  if (!notice) return false;
-  // A close already due is left to run: taps in every frame would otherwise
-  // keep putting it off.
-  if (notice->IsCloseOk() && notice->m_DeadTime > 0) notice->Close(0);
-  return true;
-}
-
 // Back to waiting once the window has gone; the wait announces the next
 // pending tip, if any.
 void MapMgr::ActExec_Tips(eActID a_act) { WaitForWindow(a_act, static_cast<bool>(m_UITips)); }

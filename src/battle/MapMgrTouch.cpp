@@ -70,7 +70,8 @@ void MapMgr::UpdateClickHold(float a_dt) {
 
 void MapMgr::UpdateTouch() {
   if (!m_TouchFlag) return;
-  if (!TapTipsNotice() && Touch(m_TouchX, m_TouchY)) {
+  // A tips notification up meanwhile stays, and the tap is the board's.
+  if (Touch(m_TouchX, m_TouchY)) {
     TouchCheckState(false);
     SaveData& save = SaveData::Instance();
     m_StateTenErase = save.m_ClickIsTen;

@@ -300,7 +300,9 @@ class TextData {
     ZAM_MAIN_BOSSLIMIT_002 = 287,  // the step count of a boss or Satan when one step is left
     ZAM_TIPS_AD_TITLE_000 = 288,   // the title of a bronze or silver chest's window
     ZAM_SHARE_SHEET_000 = 289,     // a share handed to the browser's share sheet
-    COUNT = 290,
+    ZAM_NOTIFY_SKILL_003 = 290,    // what a gauge not yet full needs: its cost, and how much more
+    ZAM_DESK_FAST_000 = 291,       // the mark shown while the game runs at the fast pace
+    COUNT = 292,
   };
 
   // The key of each row, in id order ("Zam_Main_Stage_000" ...).

@@ -291,4 +291,6 @@ const char* const TextData::kKeys[static_cast<int>(eID::COUNT)] = {
     "Zam_Main_BOSSLimit_002",
     "Zam_Tips_Ad_Title_000",
     "Zam_Share_Sheet_000",
+    "Zam_Notify_Skill_003",
+    "Zam_Desk_Fast_000",
 };

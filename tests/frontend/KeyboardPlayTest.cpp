@@ -17,6 +17,7 @@
 #include "game/GreedyChoice.h"
 #include "save/SaveData.h"
 #include "tables/ParamTips.h"
+#include "ui/UIInfoWindow.h"
 #include "ui/UITips.h"
 
 namespace {
@@ -252,6 +253,50 @@ TEST_F(KeyboardGame, EnterReadsATipPageByPageFromItsMainButton) {
     if (pages >= 2) ++read;
   }
   EXPECT_EQ(read, 2) << "tips of two pages or more come early in a new game";
+}
+
+// A tips notification can be caught from the keyboard: T opens its tip, and
+// Tab reaches it among the buttons.
+TEST_F(KeyboardGame, TOrTabOpensTheTipANotificationAnnounces) {
+  Tap(SDLK_RETURN);
+  ASSERT_TRUE(WaitFor(eMode::TouchWait));
+  CloseTheFirstTips();
+  for (const SDL_Keycode key : {SDLK_t, SDLK_TAB}) {
+    // A full gauge is told by a notification at the next wait.
+    SaveData& save = SaveData::Instance();
+    int32_t& charge = key == SDLK_t ? save.m_BlockRed : save.m_BlockGreen;
+    charge = 999;
+    // The tips are told one at each wait: moves are made until it comes.
+    for (int moves = 0; !Map().m_UIInfoWindowTips; ++moves) {
+      ASSERT_LT(moves, 10) << "no notification came";
+      CloseTheFirstTips();
+      const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
+      ASSERT_TRUE(tap);
+      TapCell(tap->column, tap->row);
+      for (double end = m_Driver.now() + 60; Mode() != eMode::TouchWait || Map().m_Cnt00 != 2; Wait(0.1)) {
+        ASSERT_LT(m_Driver.now(), end) << "never waited again, in " << MapMgr::ModeName(Mode());
+        if (Mode() == eMode::Tips) CloseTheFirstTips();
+        if (Mode() == eMode::Result && m_Host.SecondsUntilDue() > 1) {
+          Tap(SDLK_RETURN);  // a victory: its OK shown, then pressed
+          Tap(SDLK_RETURN);
+        }
+      }
+    }
+    Wait(1);
+    engine::Element* notice = Map().m_UIInfoWindowTips->element();
+    if (key == SDLK_TAB) {
+      for (int i = 0; i < 12 && m_Input->keyboard().Marked() != notice; ++i) Tap(SDLK_TAB);
+      ASSERT_EQ(m_Input->keyboard().Marked(), notice) << "Tab never reached the notification";
+      Tap(SDLK_RETURN);
+    } else {
+      Tap(SDLK_t);
+    }
+    Wait(1);
+    ASSERT_TRUE(Map().m_UITips) << SDL_GetKeyName(key) << " opened no tip";
+    Tap(SDLK_ESCAPE);
+    CloseTheFirstTips();
+    charge = 0;
+  }
 }
 
 }  // namespace

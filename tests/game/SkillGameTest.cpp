@@ -46,8 +46,9 @@ class SkillGame : public EncodedGame {
   static std::string At(const char* a_verb, engine::Vec2 a_at, float a_dx = 0) {
     return std::string(a_verb) + " " + std::to_string(a_at.x + a_dx) + " " + std::to_string(a_at.y) + "\n";
   }
-  std::string Title(const char* a_holder) {
-    engine::Element* text = engine::SearchPath(Host().uiCanvasTips(), std::string(a_holder) + "/Info/text_title");
+  std::string Title(const char* a_holder) { return InfoText(a_holder, "text_title"); }
+  std::string InfoText(const char* a_holder, const char* a_text) {
+    engine::Element* text = engine::SearchPath(Host().uiCanvasTips(), std::string(a_holder) + "/Info/" + a_text);
     return text && text->text() ? text->text()->text : "(none)";
   }
 };
@@ -112,6 +113,13 @@ TEST_F(SkillGame, AGaugeOnePointShortRefusesItsSkill) {
     EXPECT_EQ(Played(played, SE::ZAM_SE_SKILLSELECT), selected) << charge;
     EXPECT_EQ(Map().GetMode(), selected ? MapMgr::eMode::Skill : MapMgr::eMode::TouchWait) << charge;
     EXPECT_EQ(engine::SearchPath(Map().m_goRoot, "footer/gauge0/rim")->activeSelf(), selected) << charge;
+    EXPECT_EQ(Title("InfoSkill"), "ERASER") << charge;
+    EXPECT_EQ(InfoText("InfoSkill", "text_main"),
+              selected ? "Tap the panel\nyou want to erase." : "Needs 200 to use\n(1 more to go)")
+        << charge << ": a gauge not full says why";
+    if (selected) continue;
+    ASSERT_EQ(Play("frames 40"), "");
+    EXPECT_EQ(Title("InfoSkill"), "(none)") << "the reason goes by itself";
   }
 }
 

@@ -127,18 +127,17 @@ TEST_F(BattleTips, ANotifiedTipLeftForFiveSecondsIsMissedYetCountsAsTold) {
   EXPECT_FALSE(Shown("Info"));
 }
 
-TEST_F(BattleTips, WhileTheNotificationIsUpTheBoardTakesNoMoveAndATapAfterItsFirstSecondClosesIt) {
+// A newcomer playing on while a notification is up is not held back: the tap
+// is a move, and the notification stays to be read until its own time is up.
+TEST_F(BattleTips, ABoardTapWhileTheNotificationIsUpIsAMoveAndTheNotificationStays) {
   StartEncoded(TenEraseFight());
   ASSERT_EQ(Play(kTenErase), "");
   const int64_t moves = Save().m_ClickTotalCount;
-  ASSERT_EQ(Play("cell 0 0\nframes 2"), "");
-  EXPECT_EQ(Save().m_ClickTotalCount, moves) << "a tap in its first second only goes to it";
+  ASSERT_EQ(Play("cell 0 0\nuntil PaneAct 5"), "");
+  EXPECT_EQ(Save().m_ClickTotalCount, moves + 1) << "the tap went to the board";
   EXPECT_TRUE(Shown("Info"));
-  ASSERT_EQ(Play("frames 14\ncell 0 0\nframes 8"), "");
-  EXPECT_EQ(Save().m_ClickTotalCount, moves) << "nor after it";
-  EXPECT_FALSE(Shown("Info")) << "but then it closes the notification";
-  ASSERT_EQ(Play("cell 0 0\nuntil PaneAct 5"), "") << "and the board is the player's again";
-  EXPECT_EQ(Save().m_ClickTotalCount, moves + 1);
+  ASSERT_EQ(Play("tap Info/text_main\nuntil Tips 200"), "") << "it still opens its tip";
+  EXPECT_EQ(Head(), Title(T::ID4));
 }
 
 struct WaitCase {
