@@ -23,9 +23,11 @@ bool MustNotStartLine(std::string_view a_unit) {
 }
 
 // The pieces a line may break between: an ASCII word with its trailing spaces,
-// or one wider character (with any closing marks after it).
+// a katakana word ("コピー", never "コ" and "ピー"), or one other wider
+// character; each with any closing marks after it.
 std::vector<std::string_view> BreakUnits(std::string_view a_text) {
   std::vector<std::string_view> units;
+  bool inKatakanaWord = false;  // the last unit ends in a katakana letter
   size_t i = 0;
   while (i < a_text.size()) {
     size_t end = i;
@@ -37,18 +39,28 @@ std::vector<std::string_view> BreakUnits(std::string_view a_text) {
       end = std::min(a_text.size(), i + CodepointLength(lead));
     }
     const std::string_view unit = a_text.substr(i, end - i);
-    if (!units.empty() && MustNotStartLine(unit)) {
+    const bool katakana = IsKatakanaLetter(unit);
+    if (!units.empty() && (MustNotStartLine(unit) || (katakana && inKatakanaWord))) {
       const std::string_view& last = units.back();
       units.back() = std::string_view(last.data(), last.size() + unit.size());
     } else {
       units.push_back(unit);
     }
+    inKatakanaWord = katakana;
     i = end;
   }
   return units;
 }
 
 }  // namespace
+
+bool IsKatakanaLetter(std::string_view a_character) {
+  if (a_character.size() != 3 || static_cast<unsigned char>(a_character[0]) != 0xe3) return false;
+  const auto second = static_cast<unsigned char>(a_character[1]),
+             third = static_cast<unsigned char>(a_character[2]);
+  const bool katakana = (second == 0x82 && third >= 0xa0) || second == 0x83;
+  return katakana && a_character != "・";
+}
 
 std::vector<LaidLine> LayoutText(const std::vector<ui::RichTextRun>& a_runs, float a_pixelsPerUnit,
                                  int a_wrapWidth, const MeasureText& a_measure) {

@@ -6,6 +6,7 @@
 
 #include "art/ArtFamilies.h"
 #include "art/Toon.h"
+#include "art/WindowFrame.h"
 
 namespace art {
 namespace {
@@ -49,16 +50,16 @@ void Button(Canvas& a_c, Color a_top, Color a_bottom, bool a_pressed = false) {
 
 void Window(Canvas& a_c) {
   const Size z = SizeOf(a_c);
-  const float ink = std::max(2.0f, z.s * 0.012f), r = z.s * 0.06f, m = z.s * 0.03f;
+  const float ink = std::max(2.0f, z.s * 0.012f), r = z.s * 0.06f, m = z.s * kWindowMargin;
   const Path outer = RoundRect(m, m, z.w - 2 * m, z.h - 2 * m, r);
   a_c.Shadow(outer, Color{0, 0, 0, 0.45f}, m, {0, m * 0.4f});
   a_c.Fill(outer, Paint::Linear({0, 0}, {0, z.h}, {{0, Hex(0x3b3f7a)}, {1, Hex(0x23264f)}}));
-  const float b = z.s * 0.035f;
+  const float b = z.s * kWindowBand;
   const Path inner = RoundRect(m + b, m + b, z.w - 2 * (m + b), z.h - 2 * (m + b), r * 0.7f);
   a_c.Fill(inner, Paint::Linear({0, 0}, {0, z.h}, {{0, Hex(0xfff8e8)}, {1, Hex(0xf1e2c4)}}));
   a_c.Stroke(inner, ink * 0.8f, Hex(0xc9a45a));
-  a_c.Stroke(RoundRect(m + b * 1.6f, m + b * 1.6f, z.w - 2 * (m + b * 1.6f), z.h - 2 * (m + b * 1.6f), r * 0.55f),
-             ink * 0.5f, Hex(0xd9bf85, 0.8f));
+  const float line = z.s * kWindowInnerLine;
+  a_c.Stroke(RoundRect(line, line, z.w - 2 * line, z.h - 2 * line, r * 0.55f), ink * 0.5f, Hex(0xd9bf85, 0.8f));
   a_c.Stroke(outer, ink, kInk);
   // Gold studs at the corners.
   const float sr = b * 0.55f;

@@ -77,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"a reincarnation", 50, {"a", "reincarnation"}},
                       // Japanese breaks between characters, never before a full stop.
                       WrapCase{"まおうをたおした。", 80, {"まおうをたおし", "た。"}},
-                      WrapCase{"<color=red>赤い</color>パネル", 30, {"赤いパ", "ネル"}}));
+                      // A katakana word stays whole: "コピー" moves down as one.
+                      WrapCase{"<color=red>赤い</color>パネル", 30, {"赤い", "パネル"}},
+                      WrapCase{"クリップボードにコピーしました。", 100, {"クリップボードに", "コピーしました。"}},
+                      WrapCase{"文章をコピー", 50, {"文章を", "コピー"}},
+                      // Two katakana words part at the dot between them.
+                      WrapCase{"コイン・ボーナス", 40, {"コイン・", "ボーナス"}}));
 
 TEST(TextWrap, StylesSurviveALineBreak) {
   const auto lines = LayoutText(ui::ParseRichText("ab <size=40>cd</size>", {}, 20), 2, 40, Measure);

@@ -11,13 +11,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FontLocator.h"
 #include "FontSet.h"
 #include "TextBlock.h"
+#include "TextLayout.h"
+#include "art/WindowFrame.h"
 #include "engine/Animation.h"
 #include "engine/TemplateLibrary.h"
 #include "text/TagReplace.h"
@@ -126,6 +131,118 @@ std::string PathIn(const engine::Element& a_element, const engine::Element& a_ro
   return path;
 }
 
+// The first and the last character of a_text (UTF-8), empty when it has none.
+std::string_view FirstCharacter(std::string_view a_text) {
+  size_t end = 1;
+  while (end < a_text.size() && (static_cast<unsigned char>(a_text[end]) & 0xc0) == 0x80) ++end;
+  return a_text.substr(0, std::min(end, a_text.size()));
+}
+std::string_view LastCharacter(std::string_view a_text) {
+  if (a_text.empty()) return a_text;
+  size_t start = a_text.size() - 1;
+  while (start > 0 && (static_cast<unsigned char>(a_text[start]) & 0xc0) == 0x80) --start;
+  return a_text.substr(start);
+}
+
+std::string LineText(const TextBlock::Line& a_line) {
+  std::string text;
+  for (const LaidPiece& piece : a_line.laid.pieces) text += piece.text;
+  return text;
+}
+
+// The first place where one of a_block's lines ends inside a katakana word
+// ("コ" | "ピー"), whether the text breaks there itself or the layout does.
+std::string KatakanaWordSplit(const TextBlock& a_block) {
+  for (size_t i = 0; i + 1 < a_block.lines.size(); ++i) {
+    const std::string before = LineText(a_block.lines[i]), after = LineText(a_block.lines[i + 1]);
+    if (IsKatakanaLetter(LastCharacter(before)) && IsKatakanaLetter(FirstCharacter(after)))
+      return before + "|" + after;
+  }
+  return {};
+}
+
+// A window's frame ("ui/window"): the rectangle it is drawn in and how far in
+// its frame lines reach, in the template's units.
+struct Frame {
+  engine::Rect rect;
+  float inset = 0;
+};
+
+void FindFrames(const engine::Element& a_element, std::vector<Frame>& a_frames) {
+  if (!a_element.activeSelf()) return;
+  if (const engine::Image* image = a_element.image(); image && image->sprite == "ui/window") {
+    const engine::Rect rect = a_element.WorldRect();
+    a_frames.push_back({rect, art::WindowFrameInset(std::fabs(rect.w), std::fabs(rect.h))});
+  }
+  for (size_t i = 0; i < a_element.childCount(); ++i) FindFrames(*a_element.child(i), a_frames);
+}
+
+// The smallest frame whose inside holds a_point, if any. A text centred on a
+// frame itself (the close button's cross on its corner, the slot's pointers)
+// sits there on purpose.
+const Frame* FrameAround(const std::vector<Frame>& a_frames, engine::Vec2 a_point) {
+  const Frame* best = nullptr;
+  for (const Frame& f : a_frames) {
+    const bool inside = a_point.x >= f.rect.x + f.inset && a_point.x <= f.rect.x + f.rect.w - f.inset &&
+                        a_point.y >= f.rect.y + f.inset && a_point.y <= f.rect.y + f.rect.h - f.inset;
+    if (inside && (!best || f.rect.w * f.rect.h < best->rect.w * best->rect.h)) best = &f;
+  }
+  return best;
+}
+
+// Where a laid-out text is drawn in its element's box, as the renderer places
+// it: by its alignment, a_block's pixels turned back into the template's units.
+engine::Rect DrawnRect(const engine::Element& a_element, const engine::Text& a_text, const TextBlock& a_block,
+                       float a_pixels) {
+  const engine::Rect box = a_element.WorldRect();
+  const float w = a_block.width / a_pixels, h = a_block.height / a_pixels;
+  float x = box.x + (box.w - w) / 2, y = box.y + (box.h - h) / 2;
+  switch (a_text.align) {
+    case engine::eAlign::UpperLeft:
+    case engine::eAlign::Left:
+    case engine::eAlign::LowerLeft:
+      x = box.x;
+      break;
+    case engine::eAlign::UpperRight:
+    case engine::eAlign::Right:
+    case engine::eAlign::LowerRight:
+      x = box.x + box.w - w;
+      break;
+    default:
+      break;
+  }
+  switch (a_text.align) {
+    case engine::eAlign::UpperLeft:
+    case engine::eAlign::Upper:
+    case engine::eAlign::UpperRight:
+      y = box.y + box.h - h;
+      break;
+    case engine::eAlign::LowerLeft:
+    case engine::eAlign::Lower:
+    case engine::eAlign::LowerRight:
+      y = box.y;
+      break;
+    default:
+      break;
+  }
+  return {x, y, w, h};
+}
+
+// How far a_drawn reaches over a_frame's lines, by side; empty when it keeps inside.
+std::string OverTheFrame(const engine::Rect& a_drawn, const Frame& a_frame) {
+  const float left = a_frame.rect.x + a_frame.inset, right = a_frame.rect.x + a_frame.rect.w - a_frame.inset;
+  const float bottom = a_frame.rect.y + a_frame.inset, top = a_frame.rect.y + a_frame.rect.h - a_frame.inset;
+  char over[160] = "";
+  auto side = [&](const char* a_side, float a_by) {
+    if (a_by > 0.5f && !over[0]) std::snprintf(over, sizeof over, "crosses the window's frame at its %s by %.0f units", a_side, a_by);
+  };
+  side("top", a_drawn.y + a_drawn.h - top);
+  side("bottom", bottom - a_drawn.y);
+  side("left", left - a_drawn.x);
+  side("right", a_drawn.x + a_drawn.w - right);
+  return over;
+}
+
 std::string Shown(std::string a_text) {
   std::replace(a_text.begin(), a_text.end(), '\n', '|');
   return a_text.size() > 60 ? a_text.substr(0, 57) + "..." : a_text;
@@ -141,7 +258,13 @@ class TextFit : public ::testing::Test {
     ASSERT_TRUE(m_Fonts->ok()) << m_Fonts->error();
   }
 
-  // What is wrong with the text boxes under a_element, one line each.
+  // What is wrong with the text boxes of a template, one line each.
+  void CheckTemplate(const engine::Element& a_root, std::string& a_faults) {
+    m_Frames.clear();
+    FindFrames(a_root, m_Frames);
+    Check(a_root, a_root, a_faults);
+  }
+
   void Check(const engine::Element& a_element, const engine::Element& a_root, std::string& a_faults) {
     if (const engine::Text* text = a_element.text()) CheckText(a_element, *text, a_root, a_faults);
     for (size_t i = 0; i < a_element.childCount(); ++i) Check(*a_element.child(i), a_root, a_faults);
@@ -184,23 +307,36 @@ class TextFit : public ::testing::Test {
                 const std::string& a_shown, bool a_jp, std::string& a_faults) {
     const engine::Vec2 scale = a_element.WorldScale();
     const DrawItem item = TextItem(a_text, a_shown);
+    const std::string what = a_where + (a_jp ? "[ja] \"" : "[en] \"") + Shown(a_shown) + "\" ";
+    const Frame* frame = FrameAround(m_Frames, a_element.WorldPosition());
     for (const float pixels : kPixelScales) {
       // As the renderer does: the font grows with the element's height, the
       // box is the element's rectangle in pixels.
       const int boxWidth = static_cast<int>(std::floor(std::fabs(a_element.size.x * scale.x) * pixels));
       const int boxHeight = static_cast<int>(std::floor(std::fabs(a_element.size.y * scale.y) * pixels));
       const TextBlock block = LayOutBlock(*m_Fonts, item, pixels * std::fabs(scale.y), boxWidth, boxHeight);
+      // One fault of each kind is enough to tell; the first size that shows it.
+      if (const std::string split = KatakanaWordSplit(block); !split.empty()) {
+        a_faults += what + "breaks a katakana word, " + Shown(split) + "\n";
+        return;
+      }
+      if (frame)
+        if (const std::string over = OverTheFrame(DrawnRect(a_element, a_text, block, pixels), *frame); !over.empty()) {
+          a_faults += what + over + "\n";
+          return;
+        }
       if (block.FitsIn(boxWidth, boxHeight)) continue;
       char size[128];
       std::snprintf(size, sizeof size, "needs %dx%d px in a %dx%d box at %gx", block.width, block.height, boxWidth,
                     boxHeight, pixels);
-      a_faults += a_where + (a_jp ? "[ja] \"" : "[en] \"") + Shown(a_shown) + "\" " + size + "\n";
-      return;  // one size is enough to tell
+      a_faults += what + size + "\n";
+      return;
     }
   }
 
   TtfSession m_Ttf;
   std::optional<FontSet> m_Fonts;
+  std::vector<Frame> m_Frames;  // of the template being checked
 };
 
 // What the check below stands on: a text too big for its box is seen to
@@ -229,6 +365,24 @@ TEST_F(TextFit, OverflowIsSeenAndShrinkingStopsAtTheSmallestSize) {
   EXPECT_FALSE(floor.FitsIn(20, 10));
 }
 
+// And the two checks on where a text is drawn: a line break inside a katakana
+// word, and a text over its window's frame.
+TEST_F(TextFit, AKatakanaWordSplitAndATextOverTheFrameAreSeen) {
+  DrawItem item;
+  item.kind = DrawItem::eKind::Text;
+  item.fontSize = 24;
+  for (const auto& [text, split] : std::initializer_list<std::pair<const char*, bool>>{
+           {"文章をコ\nピーしました", true}, {"文章を\nコピーしました", false}, {"コイン・\nボーナス", false}}) {
+    item.id = text;
+    EXPECT_EQ(!KatakanaWordSplit(LayOutBlock(*m_Fonts, item, 1, 0, 0)).empty(), split) << text;
+  }
+  const Frame window{{-300, -500, 600, 1000}, art::WindowFrameInset(600, 1000)};
+  EXPECT_NEAR(window.inset, 51.6f, 0.01f);
+  EXPECT_EQ(OverTheFrame({-100, 400, 200, 40}, window), "");
+  EXPECT_EQ(OverTheFrame({-100, 430, 200, 40}, window), "crosses the window's frame at its top by 22 units");
+  EXPECT_EQ(OverTheFrame({-260, 0, 200, 40}, window), "crosses the window's frame at its left by 12 units");
+}
+
 TEST_F(TextFit, EveryTextOfEveryTemplateFitsItsBoxInBothLanguages) {
   const engine::TemplateLibrary& library = engine::TemplateLibrary::Instance();
   ASSERT_FALSE(library.Names().empty());
@@ -236,7 +390,7 @@ TEST_F(TextFit, EveryTextOfEveryTemplateFitsItsBoxInBothLanguages) {
   for (const std::string& name : library.Names()) {
     const engine::ElementPtr root = library.Instantiate(name, nullptr);
     Settle(*root);
-    Check(*root, *root, faults);
+    CheckTemplate(*root, faults);
   }
   EXPECT_EQ(faults, "");
 }
