@@ -20,6 +20,8 @@ class CanvasLayout {
   engine::Vec2 ToPixel(engine::Vec2 a_canvas) const;
   engine::Vec2 ToCanvas(engine::Vec2 a_pixel) const;
 
+  friend bool operator==(const CanvasLayout&, const CanvasLayout&) = default;
+
  private:
   float m_Scale = 1;
   float m_Left = 0;

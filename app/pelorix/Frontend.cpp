@@ -18,13 +18,14 @@ void Frontend::Draw(GameHost& a_host) {
 void Frontend::DrawIfChanged(GameHost& a_host, bool a_force, FrameCapture& a_capture, const ButtonLooks& a_looks) {
   BuildDisplayList(a_host.scene(), m_Next, a_looks);
   if (!a_force && !a_capture.pending() && m_Next == m_Shown) return;
-  m_Renderer.Draw(m_Next, m_Window.layout());
+  m_Renderer.DrawChanges(m_Next, m_Window.layout());
   a_capture.WriteIfPending(m_Window.renderer());
   SDL_RenderPresent(m_Window.renderer());
   std::swap(m_Shown, m_Next);
 }
 
 void Frontend::ForgetTextures() {
+  m_Renderer.Forget();
   m_Sprites.Clear();
   m_Texts.Clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the window shows: the game's scene drawn into the window, only when the
-// picture would change.
+// picture would change, and then only where it changes.
 
 #include <string>
 
@@ -25,10 +25,12 @@ class Frontend {
   // Draws the scene into the renderer without showing it (captures).
   void Draw(GameHost& a_host);
   // Draws only when the picture would differ from the one on screen, or when
-  // a capture waits for a fresh picture. a_looks: the buttons the mouse and
-  // the keyboard are on.
+  // a capture waits for a fresh picture; a_force shows the picture again even
+  // if nothing changed (the window was uncovered or resized). a_looks: the
+  // buttons the mouse and the keyboard are on.
   void DrawIfChanged(GameHost& a_host, bool a_force, FrameCapture& a_capture, const ButtonLooks& a_looks);
-  // The renderer lost its textures (a device reset): make them again.
+  // The renderer lost its textures (a device reset) or what its target
+  // textures held (a targets reset): make them again.
   void ForgetTextures();
 
  private:

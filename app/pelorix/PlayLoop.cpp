@@ -20,7 +20,7 @@ int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a
   FramePacer pacer;
   FrameCapture capture;
   auto onEvent = [&](const SDL_Event& a_event) {
-    if (a_event.type == SDL_RENDER_DEVICE_RESET) a_frontend.ForgetTextures();
+    if (a_event.type == SDL_RENDER_DEVICE_RESET || a_event.type == SDL_RENDER_TARGETS_RESET) a_frontend.ForgetTextures();
     input.Handle(a_event);
   };
   a_host.SetConfirmQuit(true);
