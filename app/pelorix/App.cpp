@@ -26,7 +26,7 @@
 #include "game/HeadlessRunner.h"
 #include "game/HeadlessScript.h"
 #include "game/ScriptFile.h"
-#include "platform/DataFolderLock.h"
+#include "save/DataFolderLock.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"
 

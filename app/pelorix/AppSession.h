@@ -12,7 +12,7 @@
 #include "SdlSession.h"
 #include "Window.h"
 #include "game/GameHost.h"
-#include "platform/DataFolderLock.h"
+#include "save/DataFolderLock.h"
 
 struct AppSession {
   std::unique_ptr<DataFolderLock> lock;

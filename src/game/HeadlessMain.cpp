@@ -14,7 +14,7 @@
 #include "game/HeadlessScript.h"
 #include "game/ScriptFile.h"
 #include "platform/DataFolder.h"
-#include "platform/DataFolderLock.h"
+#include "save/DataFolderLock.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"

@@ -1,12 +1,15 @@
 #include "save/SaveTool.h"
 
+#include <filesystem>
 #include <istream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
 #include "core/Version.h"
+#include "save/DataFolderLock.h"
 #include "save/EncryptUtil.h"
 #include "save/SaveData.h"
 #include "save/SaveFile.h"
@@ -66,6 +69,27 @@ std::optional<Arguments> Parse(std::span<const std::string> a_args, std::string&
 
 std::string DefaultFile() { return SaveData::GetFileName(); }
 
+// The file content the game would write for a record's JSON text, the
+// repairs told on a_err; nothing when the text is no record.
+std::optional<std::string> SaveContent(std::string_view a_json, std::ostream& a_err) {
+  std::string why;
+  std::vector<std::string> repairs;
+  const std::optional<SaveData> record = SaveData::FromJsonText(a_json, &why, &repairs);
+  if (!record) {
+    a_err << kTool << "cannot read the record: " << why << "\n";
+    return std::nullopt;
+  }
+  for (const std::string& repair : repairs) a_err << kTool << "repaired " << repair << "\n";
+  return EncryptUtil::EncriyptCRC(record->ToJsonText(), EncryptUtil::GameAes());
+}
+
+int Write(const std::string& a_path, const std::string& a_content, std::ostream& a_err) {
+  std::string error;
+  if (SaveFile::Replace(a_path, a_content, &error)) return SaveTool::kExitOk;
+  a_err << kTool << error << "\n";
+  return SaveTool::kExitFailed;
+}
+
 }  // namespace
 
 void SaveTool::Usage(std::ostream& a_out) {
@@ -78,14 +102,16 @@ void SaveTool::Usage(std::ostream& a_out) {
            "           every fallback and repair (reasons on standard error)\n"
            "  encode   read a record's JSON text from standard input and write the save file\n"
            "           content the game would write: to --out FILE, else to DIR/SaveData.json\n"
-           "           when --data-dir is given, else to standard output\n"
+           "           when --data-dir is given (refused while a game plays from DIR; the\n"
+           "           save it replaces is kept as SaveData.json.orig), else to standard output\n"
            "\n"
            "  --data-dir DIR  the game's data folder; FILE defaults to DIR/SaveData.json\n"
            "                  (without it, the player's own data folder)\n"
            "  --help          this text\n"
            "  --version       the tool's version\n"
            "\n"
-           "exit status: 0 done, 1 the file could not be read, decoded or written,\n"
+           "exit status: 0 done, 1 the file could not be read, decoded or written, or a game\n"
+           "  plays from the data folder,\n"
            "  2 a command line the tool does not take\n";
 }
 
@@ -121,25 +147,39 @@ int SaveTool::Load(const std::string& a_path, std::ostream& a_out, std::ostream&
 }
 
 int SaveTool::Encode(std::string_view a_json, const std::string& a_path, std::ostream& a_out, std::ostream& a_err) {
-  std::string why;
-  std::vector<std::string> repairs;
-  const std::optional<SaveData> record = SaveData::FromJsonText(a_json, &why, &repairs);
-  if (!record) {
-    a_err << kTool << "cannot read the record: " << why << "\n";
-    return kExitFailed;
-  }
-  for (const std::string& repair : repairs) a_err << kTool << "repaired " << repair << "\n";
-  const std::string content = EncryptUtil::EncriyptCRC(record->ToJsonText(), EncryptUtil::GameAes());
+  const std::optional<std::string> content = SaveContent(a_json, a_err);
+  if (!content) return kExitFailed;
   if (a_path.empty()) {
-    a_out << content;
+    a_out << *content;
     return kExitOk;
   }
+  return Write(a_path, *content, a_err);
+}
+
+int SaveTool::EncodeIntoDataDir(std::string_view a_json, const std::string& a_dir, std::ostream& a_err) {
+  // A game playing from the folder would write its own save over this one,
+  // or have its save replaced under it: the folder is the tool's while it writes.
+  std::error_code ec;
+  std::filesystem::create_directories(a_dir, ec);
   std::string error;
-  if (!SaveFile::Replace(a_path, content, &error)) {
+  const std::unique_ptr<DataFolderLock> lock = DataFolderLock::Take(a_dir, error);
+  if (!lock) {
     a_err << kTool << error << "\n";
     return kExitFailed;
   }
-  return kExitOk;
+  const std::optional<std::string> content = SaveContent(a_json, a_err);
+  if (!content) return kExitFailed;
+  // The save it replaces is kept, as the game keeps one it mends.
+  const std::string path = DefaultFile();
+  const std::optional<std::filesystem::path> kept =
+      SaveFile::KeepAside(path, SaveData::kRepairedSuffix, false, &error);
+  if (!kept && !error.empty()) {
+    a_err << kTool << "did not replace " << path << ": " << error << "\n";
+    return kExitFailed;
+  }
+  const int exit = Write(path, *content, a_err);
+  if (kept) a_err << kTool << "the save it replaced is kept as " << kept->string() << "\n";
+  return exit;
 }
 
 int SaveTool::Run(std::span<const std::string> a_args, std::istream& a_in, std::ostream& a_out,
@@ -163,6 +203,6 @@ int SaveTool::Run(std::span<const std::string> a_args, std::istream& a_in, std::
   if (args->m_Command == "decode") return Decode(args->m_File.value_or(DefaultFile()), a_out, a_err);
   if (args->m_Command == "load") return Load(args->m_File.value_or(DefaultFile()), a_out, a_err);
   const std::string json((std::istreambuf_iterator<char>(a_in)), std::istreambuf_iterator<char>());
-  const std::string out = args->m_Out ? *args->m_Out : args->m_DataDir ? DefaultFile() : std::string();
-  return Encode(json, out, a_out, a_err);
+  if (args->m_DataDir && !args->m_Out) return EncodeIntoDataDir(json, *args->m_DataDir, a_err);
+  return Encode(json, args->m_Out.value_or(std::string()), a_out, a_err);
 }

@@ -26,5 +26,9 @@ class SaveTool {
   // a_out when a_path is empty.
   static int Encode(std::string_view a_json, const std::string& a_path, std::ostream& a_out, std::ostream& a_err);
 
+  // Encode into the data folder a_dir, as the game's own save: refused while
+  // a game holds the folder, and the save it replaces is kept as .orig.
+  static int EncodeIntoDataDir(std::string_view a_json, const std::string& a_dir, std::ostream& a_err);
+
   static void Usage(std::ostream& a_out);
 };

@@ -23,7 +23,7 @@
 #include "TempDir.h"
 #include "core/Log.h"
 #include "platform/DataFolder.h"
-#include "platform/DataFolderLock.h"
+#include "save/DataFolderLock.h"
 #include "platform/RecordingAnalytics.h"
 #include "save/SaveFile.h"
 

@@ -13,7 +13,7 @@
 #include "core/Log.h"
 #include "game/HeadlessMain.h"
 #include "game/ScriptFile.h"
-#include "platform/DataFolderLock.h"
+#include "save/DataFolderLock.h"
 #include "save/SaveLocation.h"
 #include "text/SystemLanguage.h"
 #include "text/TextMgr.h"

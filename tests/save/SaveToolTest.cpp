@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "IndependentSave.h"
 #include "SaveFolderFixture.h"
 #include "core/Version.h"
+#include "save/DataFolderLock.h"
 #include "save/EncryptUtil.h"
 #include "save/SaveTool.h"
 
@@ -79,6 +81,30 @@ TEST_F(SaveToolTest, EncodeWritesWhatTheGameWouldSave) {
   EXPECT_EQ(bad.m_Code, 1);
   EXPECT_TRUE(bad.m_Out.empty());
   EXPECT_NE(bad.m_Err.find("m_CoinNum"), std::string::npos);
+}
+
+TEST_F(SaveToolTest, EncodeIntoADataFolderWaitsForNoGameAndKeepsTheSaveItReplaces) {
+  const std::string played = EncryptUtil::EncriyptCRC(R"({"m_NowStageLevel":96})", EncryptUtil::GameAes());
+  WriteSave(played);
+  {
+    // A game is playing from the folder.
+    std::string error;
+    const auto game = DataFolderLock::Take(m_Dir.path(), error);
+    ASSERT_NE(game, nullptr) << error;
+    const Outcome refused = RunTool({"--data-dir", m_Dir.str(), "encode"}, R"({"m_NowStageLevel":2})");
+    EXPECT_EQ(refused.m_Code, 1);
+    EXPECT_NE(refused.m_Err.find("another copy of Pelorix"), std::string::npos) << refused.m_Err;
+    EXPECT_EQ(ReadFile(SavePath()), played) << "the running game's save is untouched";
+    EXPECT_FALSE(std::filesystem::exists(SavePath().string() + ".orig"));
+  }
+  const Outcome done = RunTool({"--data-dir", m_Dir.str(), "encode"}, R"({"m_NowStageLevel":2})");
+  EXPECT_EQ(done.m_Code, 0) << done.m_Err;
+  EXPECT_NE(done.m_Err.find("kept as " + SavePath().string() + ".orig"), std::string::npos) << done.m_Err;
+  EXPECT_EQ(ReadFile(SavePath().string() + ".orig"), played);
+  EXPECT_NE(RunTool({"load", SavePath().string()}).m_Out.find(R"("m_NowStageLevel":2,)"), std::string::npos);
+  // A record it cannot read replaces nothing and keeps nothing more.
+  EXPECT_EQ(RunTool({"--data-dir", m_Dir.str(), "encode"}, "[").m_Code, 1);
+  EXPECT_FALSE(std::filesystem::exists(SavePath().string() + ".orig.1"));
 }
 
 TEST_F(SaveToolTest, EachBadArgumentIsNamed) {

@@ -1,4 +1,4 @@
-#include "platform/DataFolderLock.h"
+#include "save/DataFolderLock.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "TempDir.h"
-#include "platform/DataFolderLock.h"
+#include "save/DataFolderLock.h"
 
 namespace {
 
