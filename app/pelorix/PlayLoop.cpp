@@ -7,6 +7,7 @@
 #include "AudioOutput.h"
 #include "DisplayList.h"
 #include "DesktopSettings.h"
+#include "FastMark.h"
 #include "FrameCapture.h"
 #include "FramePacer.h"
 #include "Frontend.h"
@@ -24,7 +25,9 @@ int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a
     input.Handle(a_event);
   };
   a_host.SetConfirmQuit(true);
+  FastMark fastMark;
   a_host.SetSpeed(a_settings.values().fast ? GameHost::kFastSpeed : 1);
+  fastMark.Set(a_host, a_settings.values().fast);
   a_audio.SetVolume(static_cast<float>(a_settings.values().volume) / Settings::kMaxVolume);
   // The keyboard's choice lights up as the mouse's button does, and is ringed.
   auto looks = [&] {
@@ -46,6 +49,7 @@ int Play(GameHost& a_host, AudioOutput& a_audio, Frontend& a_frontend, Window& a
     if (input.TakeFastToggle()) {
       a_settings.values().fast = !a_settings.values().fast;
       a_host.SetSpeed(a_settings.values().fast ? GameHost::kFastSpeed : 1);
+      fastMark.Set(a_host, a_settings.values().fast);
       a_settings.Save(a_window);
     }
     a_host.Frame(dt, pacer.Realtime());

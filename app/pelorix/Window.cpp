@@ -48,11 +48,8 @@ std::unique_ptr<Window> Window::Open(const WindowPlacement& a_wanted, std::strin
     a_error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  const ScreenRect minimum = MinimumWindowSize(usable.empty() ? ScreenRect{} : usable.front());
-  SDL_SetWindowMinimumSize(window->m_Window, minimum.w, minimum.h);
   window->m_Windowed = {spot.rect.w, spot.rect.h, spot.centred ? std::nullopt : std::optional<int>(spot.rect.x),
                         spot.centred ? std::nullopt : std::optional<int>(spot.rect.y), false};
-  SetIcon(window->m_Window);
   // No vertical sync: the frame pacer sets the rate the rules ask for.
   window->m_Renderer = SDL_CreateRenderer(window->m_Window, -1, SDL_RENDERER_ACCELERATED);
   if (!window->m_Renderer) window->m_Renderer = SDL_CreateRenderer(window->m_Window, -1, SDL_RENDERER_SOFTWARE);
@@ -60,6 +57,12 @@ std::unique_ptr<Window> Window::Open(const WindowPlacement& a_wanted, std::strin
     a_error = std::string("cannot draw into the window: ") + SDL_GetError();
     return nullptr;
   }
+  // After the renderer, which may make the window again for its own kind of
+  // drawing: what was told to the first one would not reach the window
+  // manager.
+  const ScreenRect minimum = MinimumWindowSize(usable.empty() ? ScreenRect{} : usable.front());
+  SDL_SetWindowMinimumSize(window->m_Window, minimum.w, minimum.h);
+  SetIcon(window->m_Window);
   window->Refit();
   return window;
 }

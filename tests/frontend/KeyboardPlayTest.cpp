@@ -261,31 +261,19 @@ TEST_F(KeyboardGame, TOrTabOpensTheTipANotificationAnnounces) {
   Tap(SDLK_RETURN);
   ASSERT_TRUE(WaitFor(eMode::TouchWait));
   CloseTheFirstTips();
+  // The tips the flow announces by a notification (which, and when, the
+  // fight's tests show); here one is put up as the flow would.
+  const int32_t positions[] = {static_cast<int32_t>(ParamTipsData::eTips::ID5),
+                               static_cast<int32_t>(ParamTipsData::eTips::ID7)};
+  int i = 0;
   for (const SDL_Keycode key : {SDLK_t, SDLK_TAB}) {
-    // A full gauge is told by a notification at the next wait.
-    SaveData& save = SaveData::Instance();
-    int32_t& charge = key == SDLK_t ? save.m_BlockRed : save.m_BlockGreen;
-    charge = 999;
-    // The tips are told one at each wait: moves are made until it comes.
-    for (int moves = 0; !Map().m_UIInfoWindowTips; ++moves) {
-      ASSERT_LT(moves, 10) << "no notification came";
-      CloseTheFirstTips();
-      const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
-      ASSERT_TRUE(tap);
-      TapCell(tap->column, tap->row);
-      for (double end = m_Driver.now() + 60; Mode() != eMode::TouchWait || Map().m_Cnt00 != 2; Wait(0.1)) {
-        ASSERT_LT(m_Driver.now(), end) << "never waited again, in " << MapMgr::ModeName(Mode());
-        if (Mode() == eMode::Tips) CloseTheFirstTips();
-        if (Mode() == eMode::Result && m_Host.SecondsUntilDue() > 1) {
-          Tap(SDLK_RETURN);  // a victory: its OK shown, then pressed
-          Tap(SDLK_RETURN);
-        }
-      }
-    }
+    const int32_t position = positions[i++];
+    Map().CreateTipsNotify(position);
     Wait(1);
+    ASSERT_TRUE(Map().m_UIInfoWindowTips);
     engine::Element* notice = Map().m_UIInfoWindowTips->element();
     if (key == SDLK_TAB) {
-      for (int i = 0; i < 12 && m_Input->keyboard().Marked() != notice; ++i) Tap(SDLK_TAB);
+      for (int tabs = 0; tabs < 12 && m_Input->keyboard().Marked() != notice; ++tabs) Tap(SDLK_TAB);
       ASSERT_EQ(m_Input->keyboard().Marked(), notice) << "Tab never reached the notification";
       Tap(SDLK_RETURN);
     } else {
@@ -293,9 +281,9 @@ TEST_F(KeyboardGame, TOrTabOpensTheTipANotificationAnnounces) {
     }
     Wait(1);
     ASSERT_TRUE(Map().m_UITips) << SDL_GetKeyName(key) << " opened no tip";
+    EXPECT_EQ(Map().m_UITips->m_ParamTips, &ParamTips::Get(position)) << "the tip it announced";
     Tap(SDLK_ESCAPE);
     CloseTheFirstTips();
-    charge = 0;
   }
 }
 
