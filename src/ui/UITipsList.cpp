@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ElementSearch.h"
 #include "engine/Time.h"
 #include "engine/UtilSearch.h"
 #include "save/SaveData.h"
@@ -52,11 +53,8 @@ void UITipsList::Add(TextData::eID a_title, int32_t a_position) {
   engine::Element* row = ScreenTemplate::Instantiate(m_goUIMenuRecListPrefab, list);
   // Named after the tip's table position, so scripts reach "TipsList/list/13/btn".
   row->SetName(std::to_string(a_position));
-  // Down the left column first, then the right.
-  const int32_t column = m_RowCount / kRowsPerColumn;
-  const int32_t line = m_RowCount % kRowsPerColumn;
-  row->localPosition = {(column == 0 ? -0.5f : 0.5f) * kColumnPitch, -row->size.y / 2 - line * kRowPitch};
   ++m_RowCount;
+  LayOutRows();
   if (auto title = TextObj::CreateWithFind(row, "text_title")) title->SetData(a_title);
   engine::BehaviourRef<UITipsList> ref = element()->GetBehaviour<UITipsList>();
   if (engine::Button* button = Util::SearchChild<engine::Button>(row, "btn"))
@@ -64,6 +62,27 @@ void UITipsList::Add(TextData::eID a_title, int32_t a_position) {
       UITipsList* self = ref.get();
       if (self && !self->m_Closing && !self->m_UITips) self->OpenTips(a_position);
     };
+}
+
+void UITipsList::LayOutRows() {
+  engine::Element* list = m_goUIListRoot.get();
+  if (!list) return;
+  const bool twoColumns = m_RowCount > kRowsPerColumn;
+  const float width = twoColumns ? (list->size.x - kColumnGap) / 2 : list->size.x;
+  for (int32_t i = 0; i < static_cast<int32_t>(list->childCount()); ++i) {
+    engine::Element* row = list->child(static_cast<size_t>(i));
+    // The row, its button and its title take the column's width; the title
+    // keeps its margins.
+    const float grow = width - row->size.x;
+    row->size.x = width;
+    for (const char* path : {"btn", "btn/text_title"})
+      if (engine::Element* part = engine::SearchPath(row, path)) part->size.x += grow;
+    // Down the left column first, then the right.
+    const int32_t column = twoColumns ? i / kRowsPerColumn : 0;
+    const int32_t line = twoColumns ? i % kRowsPerColumn : i;
+    const float x = twoColumns ? (column == 0 ? -0.5f : 0.5f) * (width + kColumnGap) : 0;
+    row->localPosition = {x, -row->size.y / 2 - line * kRowPitch};
+  }
 }
 
 void UITipsList::OpenTips(int32_t a_position) {

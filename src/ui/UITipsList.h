@@ -1,6 +1,7 @@
 #pragma once
 // The list of tips in the options menu: one row for every listed tip the
-// player has been told, in table order, in two columns. A row opens its tip
+// player has been told, in table order: one column of full rows while they
+// fit, two columns of half rows after that. A row opens its tip
 // over the list; closing the tip (or OK on its last page) comes back to the
 // list. The background and the close button leave the list, which plays its
 // close sound and goes half a second later.
@@ -20,10 +21,11 @@ class UITipsList : public engine::Behaviour {
  public:
   static constexpr const char* kTemplate = "TipsList";
   static constexpr const char* kRowTemplate = "TipsListRow";
-  // Rows per column, and the distance between two rows and two columns.
+  // Rows per column, the distance between two rows and the gap between two
+  // columns; the rows share the width of the window's "list".
   static constexpr int32_t kRowsPerColumn = 12;
   static constexpr float kRowPitch = 58;
-  static constexpr float kColumnPitch = 258;
+  static constexpr float kColumnGap = 8;
   // Seconds between the close tap and the list's removal.
   static constexpr float kRemoveDelay = 0.5f;
 
@@ -52,6 +54,8 @@ class UITipsList : public engine::Behaviour {
   engine::BehaviourRef<UITips> m_UITips;
 
  private:
+  // Places every row made so far, as many as there are.
+  void LayOutRows();
   void OpenTips(int32_t a_position);
   void NextTips();
   void CloseTips();

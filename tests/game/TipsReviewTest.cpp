@@ -1,11 +1,15 @@
 // Reading the tips again from the options menu: the list of the tips told and
 // the viewer that shows every listed tip in turn.
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TipsGame.h"
+#include "art/WindowFrame.h"
 #include "engine/ElementSearch.h"
 #include "ui/UITipsList.h"
 
@@ -56,6 +60,36 @@ TEST_F(TipsReview, TheListShowsTheListedTipsToldInTableOrderAndNeverASatanTip) {
   EXPECT_EQ(Rows(), (std::vector<int32_t>{0, 13, 14}));
   EXPECT_EQ(TextAt("TipsList/list/13/text_title"), Title(T::ID20));
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::ConfigMenu);
+}
+
+// The rows fill the window's width inside its frame: one column of full rows
+// for the few tips a new player has been told, two columns once they are many.
+TEST_F(TipsReview, TheRowsFillTheWindowInsideItsFrame) {
+  for (const auto& [told, columns] : std::initializer_list<std::pair<std::set<int32_t>, int>>{
+           {{0, 1, 2, 3}, 1}, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, 2}}) {
+    Json record = Fight(1, 2, scriptedgame::kQuiet);
+    record["m_TipsLook"] = Told(told);
+    StartEncoded(record);
+    ASSERT_EQ(Play(std::string(kOpenMenu) + "tap Config/btn11\nframes 10"), "");
+    const engine::Element* window = engine::SearchPath(At("TipsList"), "window");
+    ASSERT_NE(window, nullptr);
+    const engine::Rect frame = window->WorldRect();
+    const float inset = art::WindowFrameInset(frame.w, frame.h);
+    const float inner = frame.w - 2 * inset;
+    std::set<float> lefts;
+    float right = frame.x;
+    for (int32_t position : Rows()) {
+      const engine::Rect row = engine::SearchPath(At("TipsList/list"), std::to_string(position) + "/btn")->WorldRect();
+      SCOPED_TRACE(position);
+      EXPECT_GE(row.x, frame.x + inset) << "inside the frame on the left";
+      EXPECT_LE(row.x + row.w, frame.x + frame.w - inset) << "and on the right";
+      EXPECT_GT(row.w * columns, inner * 0.9f) << "the columns share the window's width";
+      lefts.insert(row.x);
+      right = std::max(right, row.x + row.w);
+    }
+    EXPECT_EQ(lefts.size(), static_cast<size_t>(columns));
+    EXPECT_NEAR((*lefts.begin() + right) / 2, frame.x + frame.w / 2, 1) << "centred";
+  }
 }
 
 TEST_F(TipsReview, ARowOpensItsTipOverTheListAndItsLastPageComesBackToIt) {

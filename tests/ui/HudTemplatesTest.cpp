@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "HudFixture.h"
+#include "engine/ElementSearch.h"
+#include "engine/TemplateLibrary.h"
+#include "game/GameHost.h"
 
 namespace {
 
@@ -61,6 +64,23 @@ TEST_F(HudTemplatesTest, FaceAndPopUpsCarryTheirAnimations) {
   EXPECT_NE(Find(Make("FaceDamage"), "header").animator(), nullptr);
   // Its drawing is the skill gauge's own, so including it brings the button.
   EXPECT_NE(Make("SkillGauge")->button(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The footer's coin count reads clear of the coin button above it, and stays
+// on the screen below.
+TEST(FooterLayout, TheCoinCountSitsBelowItsButtonOnTheScreen) {
+  const engine::ElementPtr game = engine::TemplateLibrary::Instance().Instantiate("Game", nullptr);
+  const engine::Rect button = engine::SearchPath(game.get(), "footer/btn_coin")->WorldRect();
+  const engine::Element* count = engine::SearchPath(game.get(), "footer/coin/text_num");
+  ASSERT_TRUE(count && count->text());
+  // The digits' height, and the box they are centred in.
+  const float digits = count->text()->fontSize, middle = count->WorldPosition().y;
+  EXPECT_LE(middle + digits / 2, button.y) << "under the button's edge";
+  EXPECT_GE(middle - digits / 2, -GameHost::kCanvasHeight / 2) << "off the screen";
 }
 
 }  // namespace
