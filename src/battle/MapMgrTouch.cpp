@@ -8,17 +8,13 @@
 #include "battle/MapMgr.h"
 #include "board/Move.h"
 #include "boardview/BlockObject.h"
-#include "fight/Records.h"
-#include "fight/Treasure.h"
-#include "core/Saturate.h"
-#include "save/ParamCalc.h"
+#include "fight/Strike.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
 
 namespace {
 
 constexpr int32_t kBlank = ParamDefine::ToInt(ParamDefine::Block::Blank);
-constexpr int32_t kBox = ParamDefine::ToInt(ParamDefine::Block::Box);
 
 // Tip positions the board opens.
 constexpr size_t kTipsTenErase = 4;
@@ -73,9 +69,7 @@ void MapMgr::UpdateTouch() {
   // A tips notification up meanwhile stays, and the tap is the board's.
   if (Touch(m_TouchX, m_TouchY)) {
     TouchCheckState(false);
-    SaveData& save = SaveData::Instance();
-    m_StateTenErase = save.m_ClickIsTen;
-    save.PaneTouchSuccess(save.m_ClickIsTen);
+    m_StateTenErase = SaveData::Instance().m_ClickIsTen;
   }
   m_TouchFlag = false;
 }
@@ -107,52 +101,21 @@ bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
     move = board::Tap(m_Board, {a_xx, a_yy}, BlockObject::GetNumMax());
   }
   if (!move) return false;
-  fight::NoteMove(save, *move);
 
   m_Emptied = move->emptied;
   for (int32_t r = 0; r < m_HeightNum; ++r)
     for (int32_t c = 0; c < m_WidthNum; ++c)
       if (m_Emptied.Has(c, r)) Block(c, r).SetVisible(false);
   m_Board = board::AfterMove(m_Board, *move);
-  const int32_t sum = move->sum;
-  m_EnemyAttackGuard = false;
 
-  const int32_t multiplier = SatAdd(SatAdd(save.m_BlockTenComboCnt, save.m_BlockComboBoostCnt), 1);
-  const bool ten = move->ten;
-  if (skill == eSkill::Red || ten) {
-    if (ten) m_TipsOpenCheck[kTipsTenErase] = true;
-    if (noSkill) {
-      save.m_BlockTenComboCnt = SatAdd(save.m_BlockTenComboCnt, 1);
-      CreateCombo(save.m_BlockTenComboCnt);
-      if (type == kBox) {
-        // Gold chests pay out in treasure, never in damage or gauge.
-        ShowTreasure(fight::OpenGoldChest(save, sum, multiplier, RandomDraw()));
-      } else {
-        const int32_t damage = save.GetAttack(type, ParamCalc::EraseCalcScore(sum, type, multiplier));
-        m_EnemyDamageVal = damage;
-        save.EnemyAttack(damage);
-        save.AddSkillPaneSynthetic(type, sum, true);
-      }
-      save.AddRecodeTenErase(sum, 0, save.m_BlockTenComboCnt);
-    }
-  } else {
-    // A summing move scales the group size first and multiplies after; a
-    // ten-erase multiplies first. The two round differently on purpose.
-    save.AddSkillPaneSynthetic(type, move->MemberCount(), false);
-    const int32_t damage = SatMul(save.GetAttack(type, move->MemberCount()), multiplier);
-    m_EnemyDamageVal = damage;
-    save.EnemyAttack(damage);
-    save.m_BlockTenComboCnt = 0;
-    save.m_BlockComboBoostCnt = 0;
-  }
-
-  if (m_ParamEnemy && board::SparesTheEnemy(m_ParamEnemy->IsTenFisnish(), *move, save.m_EnmeyHp)) {
-    m_TipsOpenCheck[m_ParamEnemy->IsSatan() ? kTipsSatanGuard : kTipsBossGuard] = true;
-    save.m_EnmeyHp = 1;
-    m_EnemyAttackGuard = true;
-  }
-  save.m_ClickIsTen = ten;
-  BlockDeadEffect(ten, a_xx, a_yy, noSkill);
+  const fight::Strike strike = fight::StrikeWith(save, *move, skill == eSkill::Red, m_ParamEnemy, RandomDraw());
+  m_EnemyDamageVal = strike.damage;
+  m_EnemyAttackGuard = strike.guarded;
+  if (strike.ten) m_TipsOpenCheck[kTipsTenErase] = true;
+  if (strike.comboShown) CreateCombo(strike.combo);
+  if (strike.treasure) ShowTreasure(*strike.treasure);
+  if (strike.guarded) m_TipsOpenCheck[m_ParamEnemy->IsSatan() ? kTipsSatanGuard : kTipsBossGuard] = true;
+  BlockDeadEffect(strike.ten, a_xx, a_yy, noSkill);
   if (skill == eSkill::Red) {
     UsedSkill();
     return false;
