@@ -1,7 +1,8 @@
 // The cost of one frame of the whole game (GameHost::Frame): while it waits for
 // a touch, and while a move's panels fly and fall. Each benchmark iteration is
 // one frame in the measured mode; the frames between (the tap, the wait, the
-// windows) are played untimed. Read the medians:
+// windows) are played untimed; "allocs" counts the heap allocations of the
+// timed frames alone. Read the medians:
 //   pelorix_bench --benchmark_filter=GameFrame --benchmark_repetitions=5
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "HeapCount.h"
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "core/Log.h"
@@ -61,8 +63,9 @@ class BenchGame {
       m_Clock->Step();
     }
   }
-  // One timed frame.
-  double TimedFrame() {
+  // One timed frame, its allocations added to a_allocations.
+  double TimedFrame(uint64_t& a_allocations) {
+    const heapcount::Scope counting(a_allocations);
     const auto start = std::chrono::steady_clock::now();
     m_Clock->Step();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -91,16 +94,20 @@ class BenchGame {
 void GameFrameWaitingForATouch(benchmark::State& a_state) {
   BenchGame game;
   game.PlayUntil(MapMgr::eMode::TouchWait, false);
-  for (auto _ : a_state) a_state.SetIterationTime(game.TimedFrame());
+  uint64_t allocations = 0;
+  for (auto _ : a_state) a_state.SetIterationTime(game.TimedFrame(allocations));
+  heapcount::Report(a_state, allocations);
 }
 BENCHMARK(GameFrameWaitingForATouch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void GameFrameWhilePanelsFall(benchmark::State& a_state) {
   BenchGame game;
+  uint64_t allocations = 0;
   for (auto _ : a_state) {
     game.PlayUntil(MapMgr::eMode::PaneAct, true);
-    a_state.SetIterationTime(game.TimedFrame());
+    a_state.SetIterationTime(game.TimedFrame(allocations));
   }
+  heapcount::Report(a_state, allocations);
 }
 BENCHMARK(GameFrameWhilePanelsFall)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -105,14 +105,26 @@ void Sample(const AnimTrack& a_track, float a_t, float* a_out) {
 
 }  // namespace
 
+void Animator::ResolveTargets(Element& a_owner) const {
+  if (m_TargetsState == m_Current && m_TargetsTree == Element::TreeVersion() && m_TargetsOwner == &a_owner) return;
+  const AnimState& state = (*m_States)[m_Current];
+  m_Targets.clear();
+  for (const AnimTrack& track : state.tracks) m_Targets.push_back(Resolve(a_owner, track.path));
+  m_TargetsState = m_Current;
+  m_TargetsTree = Element::TreeVersion();
+  m_TargetsOwner = &a_owner;
+}
+
 void Animator::Apply(Element& a_owner) const {
   if (m_Current < 0) return;
   const AnimState& state = (*m_States)[m_Current];
   float t = m_Time;
   if (state.loop && state.length > 0) t = std::fmod(m_Time, state.length);
-  for (const AnimTrack& track : state.tracks) {
+  ResolveTargets(a_owner);
+  for (size_t i = 0; i < state.tracks.size(); ++i) {
+    const AnimTrack& track = state.tracks[i];
     if (track.keys.empty()) continue;
-    Element* target = Resolve(a_owner, track.path);
+    Element* target = m_Targets[i];
     if (!target) continue;
     float v[4];
     Sample(track, t, v);

@@ -4,6 +4,7 @@
 // the frame's scaled time, so a state takes as long at 12 frames per second as
 // at 60.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,12 +61,20 @@ class Animator {
   const std::vector<AnimState>& States() const { return *m_States; }
 
  private:
+  // The element each track of the current state moves, found by its path
+  // again only when the state or the tree's shape has changed.
+  void ResolveTargets(Element& a_owner) const;
+
   std::shared_ptr<const std::vector<AnimState>> m_States;
   int m_Current = -1;
   float m_Time = 0;
   // A state that plays once has applied its last pose and holds it; most of
   // the screen rests like this, so it costs nothing per frame.
   bool m_Settled = false;
+  mutable std::vector<Element*> m_Targets;
+  mutable uint64_t m_TargetsTree = ~uint64_t{0};
+  mutable int m_TargetsState = -1;
+  mutable const Element* m_TargetsOwner = nullptr;
 };
 
 }  // namespace engine

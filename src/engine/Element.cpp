@@ -27,6 +27,7 @@ Element* Element::AddChild(std::shared_ptr<Element> a_child) {
   }
   a_child->m_Parent = this;
   m_Children.push_back(a_child);
+  CountActors(a_child->m_ActorsBelow);
   ++s_TreeVersion;
   return m_Children.back().get();
 }
@@ -45,6 +46,7 @@ std::shared_ptr<Element> Element::Detach() {
   if (m_Parent) {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+    m_Parent->CountActors(-m_ActorsBelow);
     m_Parent = nullptr;
     ++s_TreeVersion;
   }
@@ -141,8 +143,15 @@ Rect Element::WorldRect() const {
   return {p.x - pivot.x * w, p.y - pivot.y * h, w, h};
 }
 
+void Element::CountActors(int32_t a_change) {
+  if (a_change == 0) return;
+  for (Element* e = this; e; e = e->m_Parent) e->m_ActorsBelow += a_change;
+}
+
 Animator& Element::SetAnimator(std::shared_ptr<const std::vector<AnimState>> a_states) {
+  const bool wasActor = IsActor();
   m_Animator = std::make_unique<Animator>(std::move(a_states));
+  if (!wasActor) CountActors(1);
   ++s_TreeVersion;
   return *m_Animator;
 }

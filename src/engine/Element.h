@@ -25,7 +25,11 @@ class Element : public std::enable_shared_from_this<Element> {
   Element& operator=(const Element&) = delete;
 
   const std::string& name() const { return m_Name; }
-  void SetName(std::string a_name) { m_Name = std::move(a_name); }
+  // A new name is a change of the tree's shape to whoever finds elements by name.
+  void SetName(std::string a_name) {
+    m_Name = std::move(a_name);
+    ++s_TreeVersion;
+  }
 
   // ---- tree
   Element* parent() const { return m_Parent; }
@@ -45,9 +49,9 @@ class Element : public std::enable_shared_from_this<Element> {
   // ---- visibility
   bool activeSelf() const { return m_Active; }
   bool activeInHierarchy() const;
-  // activeInHierarchy, remembered for one pass over the tree (a_pass, never 0)
-  // during which nothing is shown or hidden: elements of a pass share their
-  // ancestors' answers.
+  // activeInHierarchy, remembered for one pass (a_pass, never 0) during which
+  // nothing is shown or hidden and the tree keeps its shape: elements of a
+  // pass share their ancestors' answers.
   bool ActiveInPass(uint64_t a_pass) const;
   void SetActive(bool a_active) {
     if (m_Active == a_active) return;
@@ -101,7 +105,9 @@ class Element : public std::enable_shared_from_this<Element> {
   std::shared_ptr<T> AddBehaviour(Args&&... a_args) {
     auto b = std::make_shared<T>(std::forward<Args>(a_args)...);
     b->m_Element = this;
+    const bool wasActor = IsActor();
     m_Behaviours.push_back(b);
+    if (!wasActor) CountActors(1);
     ++s_TreeVersion;
     return b;
   }
@@ -118,13 +124,19 @@ class Element : public std::enable_shared_from_this<Element> {
   void Destroy(float a_delay = 0);
   bool IsDestroyPending() const { return m_DestroyPending; }
 
-  // Changes whenever an element is added, moved, removed or given a behaviour
-  // or an animation player, so the scene knows when to look at the tree again.
+  // Changes whenever an element is added, moved, removed, renamed or given a
+  // behaviour or an animation player, so the scene knows when to look at the
+  // tree again.
   static uint64_t TreeVersion() { return s_TreeVersion; }
 
  private:
   explicit Element(std::string a_name) : m_Name(std::move(a_name)) {}
   friend class Scene;
+
+  // An actor carries behaviours or an animation player: what the scene steps.
+  bool IsActor() const { return !m_Behaviours.empty() || m_Animator; }
+  // Adds a_change to the actors counted in this subtree and every subtree above.
+  void CountActors(int32_t a_change);
 
   std::string m_Name;
   Element* m_Parent = nullptr;
@@ -133,6 +145,9 @@ class Element : public std::enable_shared_from_this<Element> {
   bool m_DestroyPending = false;
   mutable uint64_t m_ActivePass = 0;
   mutable bool m_ActiveInPass = false;
+  // The actors in this subtree, this element included: the scene gathers its
+  // actors without entering the subtrees that have none.
+  int32_t m_ActorsBelow = 0;
 
   std::optional<Text> m_Text;
   std::optional<Image> m_Image;

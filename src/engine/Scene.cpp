@@ -31,34 +31,56 @@ void Scene::DontDestroyOnLoad(Element* a_element) {
 }
 
 void Scene::GatherActors(Element& a_element) {
-  if (!a_element.behaviours().empty() || a_element.animator()) m_Actors.push_back(&a_element);
+  if (a_element.m_ActorsBelow == 0) return;
+  if (a_element.IsActor()) m_Actors.push_back(&a_element);
+  if (a_element.animator()) m_Animated.push_back(&a_element);
   for (size_t i = 0; i < a_element.childCount(); ++i) GatherActors(*a_element.child(i));
 }
 
 void Scene::RefreshActors() {
   if (m_ActorsVersion == Element::TreeVersion()) return;
   m_Actors.clear();
+  m_Animated.clear();
   GatherActors(*m_Persistent);
   GatherActors(*m_Root);
   m_ActorsVersion = Element::TreeVersion();
 }
 
+uint64_t Scene::Pass() {
+  static uint64_t s_Pass = 0;
+  static uint64_t s_TreeVersion = ~uint64_t{0};
+  static uint64_t s_ActiveVersion = ~uint64_t{0};
+  if (s_TreeVersion != Element::TreeVersion() || s_ActiveVersion != Element::ActiveVersion()) {
+    ++s_Pass;
+    s_TreeVersion = Element::TreeVersion();
+    s_ActiveVersion = Element::ActiveVersion();
+  }
+  return s_Pass;
+}
+
+void Scene::RefreshLive(uint64_t a_pass) {
+  if (m_LivePass == a_pass) return;
+  m_Live.clear();
+  for (Element* e : m_Actors) {
+    if (!e->ActiveInPass(a_pass)) continue;
+    // A behaviour without an Update of its own has nothing to do from now on.
+    for (const auto& b : e->behaviours())
+      if (!b->m_UpdatesNothing) m_Live.push_back(b.get());
+  }
+  m_LivePass = a_pass;
+}
+
 void Scene::Update() {
   m_InFrame = true;
-  m_Frame.clear();
   RefreshActors();
   // Visibility is looked up once per pass and shared down the tree; a
-  // behaviour that shows or hides something sends the rest of the pass back
-  // to asking each element.
-  static uint64_t s_Pass = 0;
-  const uint64_t pass = ++s_Pass;
+  // behaviour that shows or hides something sends the rest of the frame's
+  // behaviours back to asking each element.
+  RefreshLive(Pass());
   const uint64_t shownAtStart = Element::ActiveVersion();
-  for (Element* e : m_Actors) {
-    if (!e->ActiveInPass(pass)) continue;
-    for (const auto& b : e->behaviours()) m_Frame.push_back(b.get());
-  }
-  // Behaviours made during this frame start in the next one.
-  for (Behaviour* b : m_Frame) {
+  // Behaviours made during this frame start in the next one: the live list
+  // is only remade at the start of a frame.
+  for (Behaviour* b : m_Live) {
     Element* e = b->element();
     if (!b->enabled || !e) continue;
     if (Element::ActiveVersion() != shownAtStart && !e->activeInHierarchy()) continue;
@@ -68,15 +90,14 @@ void Scene::Update() {
     }
     b->Update();
   }
-  m_Frame.clear();
   const float dt = Time::deltaTime();
   // Elements made by this frame's behaviours animate from this frame on.
   RefreshActors();
-  const uint64_t animPass = ++s_Pass;
+  const uint64_t animPass = Pass();
   const uint64_t shownBeforeAnimations = Element::ActiveVersion();
-  for (Element* e : m_Actors) {
+  for (Element* e : m_Animated) {
     Animator* a = e->animator();
-    if (!a || a->IsSettled()) continue;
+    if (a->IsSettled()) continue;
     const bool shown = Element::ActiveVersion() == shownBeforeAnimations ? e->ActiveInPass(animPass)
                                                                           : e->activeInHierarchy();
     if (shown) a->Advance(*e, dt);

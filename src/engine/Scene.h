@@ -72,6 +72,13 @@ class Scene {
   // pictures and texts, and walking all of it every frame is the frame's cost.
   void RefreshActors();
   void GatherActors(Element& a_element);
+  // A pass lasts, across frames, for as long as no element is added, moved,
+  // removed, given a behaviour or an animation player, shown or hidden: what
+  // is shown stays known (Element::ActiveInPass) until then.
+  static uint64_t Pass();
+  // The behaviours of the shown actors, in tree order, that have something to
+  // do: made again when a new pass begins. Most frames begin none.
+  void RefreshLive(uint64_t a_pass);
   void DoLoadScene(const std::string& a_name);
 
   ElementPtr m_Root;
@@ -81,10 +88,13 @@ class Scene {
   std::string m_PendingScene;
   bool m_InFrame = false;
   // Raw pointers are safe for the length of a frame: nothing is destroyed
-  // before its end (Destroy and scene loads are deferred to it).
-  std::vector<Behaviour*> m_Frame;
+  // before its end (Destroy and scene loads are deferred to it), and a
+  // destroyed element changes the tree's version, which remakes both lists.
   std::vector<Element*> m_Actors;
+  std::vector<Element*> m_Animated;  // the actors with an animation player
   uint64_t m_ActorsVersion = ~uint64_t{0};
+  std::vector<Behaviour*> m_Live;
+  uint64_t m_LivePass = 0;
 
   bool m_PointerDown = false;
   bool m_WentDown = false;
