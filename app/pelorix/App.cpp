@@ -17,7 +17,9 @@
 #include <utility>
 
 #include "DataDir.h"
+#include "DesktopDisplay.h"
 #include "FontLocator.h"
+#include "MessageBoxText.h"
 #include "PlayLoop.h"
 #include "Screenshot.h"
 #include "SponsorBreak.h"
@@ -48,11 +50,15 @@ int Fail(const std::string& a_message, int a_exit = 1) {
 }
 
 // A game started from the desktop's menu has no terminal to print to: the
-// reason it cannot start is shown in a message box too.
-int FailOnDesktop(const std::string& a_message) {
-  if (!isatty(STDERR_FILENO))
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pelorix", a_message.c_str(), nullptr);
-  return Fail(a_message);
+// reason it cannot start is shown in a message box too, in short lines, after
+// the whole line has gone to standard error.
+int FailOnDesktop(const std::string& a_message, const std::string& a_boxText = {}) {
+  const int exit = Fail(a_message);
+  if (!isatty(STDERR_FILENO)) {
+    const std::string text = a_boxText.empty() ? MessageBoxText::Wrapped(a_message) : a_boxText;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pelorix", text.c_str(), nullptr);
+  }
+  return exit;
 }
 
 // "ja_JP" from the desktop's first preferred locale, or nothing.
@@ -104,11 +110,21 @@ int RunApp(const Options& a_options) {
   // A --data-dir whose path leaves no room for the save's file names is a
   // value the program cannot use.
   if (const auto tooLong = SaveLocation::CheckPathRoom(a_options.dataDir)) return Fail(*tooLong, 2);
+#if !defined(__EMSCRIPTEN__)
+  // A game nobody can see would hold the data folder for nothing.
+  if (!capture) {
+    if (const auto noDisplay = DesktopDisplay::Missing()) return Fail(*noDisplay);
+  }
+#endif
   const auto dataDir = PrepareDataDir(a_options.dataDir, error);
   if (!dataDir) return capture ? Fail(error) : FailOnDesktop(error);
   auto session = std::make_unique<AppSession>();
-  session->lock = DataFolderLock::Take(*dataDir, error);
-  if (!session->lock) return capture ? Fail(error) : FailOnDesktop(error);
+  bool inUse = false;
+  session->lock = DataFolderLock::Take(*dataDir, error, &inUse);
+  if (!session->lock) {
+    if (capture) return Fail(error);
+    return FailOnDesktop(error, inUse ? MessageBoxText::AlreadyRunning(*dataDir) : std::string());
+  }
   SaveLocation::SetDataDir(*dataDir);
   HeadlessScript::Parsed script;
   if (!a_options.script.empty()) {
@@ -129,6 +145,11 @@ int RunApp(const Options& a_options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   session->sdl = std::make_unique<SdlSession>(capture ? 0 : SDL_INIT_VIDEO);
   if (!session->sdl->ok) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+#if !defined(__EMSCRIPTEN__)
+  if (!capture) {
+    if (const auto noDisplay = DesktopDisplay::Missing(SDL_GetCurrentVideoDriver())) return Fail(*noDisplay);
+  }
+#endif
   SystemLanguage::Set(a_options.language.empty() ? PreferredLocale() : a_options.language);
 
   // The window first, so the player sees it while the rest starts.

@@ -28,8 +28,10 @@ const char* UsageText() {
          "  --export-sounds DIR  write every clip to DIR as a WAV file, exit\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
-         "exit status: 0 after a normal quit, 1 when the game cannot run (no font, no window,\n"
-         "  data folder unusable or in use by another copy), 2 for options it does not take\n";
+         "exit status: 0 after a normal quit, 1 when the game cannot run (no display, no font,\n"
+         "  no window, a data folder that cannot be created or written or that another copy\n"
+         "  is using), 2 for options or values it cannot use (a script it cannot read, a data\n"
+         "  folder path over 4064 bytes)\n";
 }
 
 std::optional<Options> ParseOptions(int a_argc, char** a_argv, std::string& a_error) {

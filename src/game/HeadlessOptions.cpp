@@ -30,7 +30,8 @@ const char* HeadlessUsageText() {
          "  --reborn-at N      the bot reincarnates once the stage level reaches N (default: never)\n"
          "  --redo             the bot pays for every redo a reincarnation offers\n"
          "  --fast             the fast pace: two game steps a frame (the same game in half the frames)\n"
-         "exit status: 0 done, 1 a command failed or the bot found a broken rule, 2 bad options or files,\n"
+         "exit status: 0 done, 1 a command failed, the bot found a broken rule or the data folder\n"
+         "             cannot be used, 2 bad options or scripts (or a data folder path over 4064 bytes),\n"
          "             3 done but a save failed during the run\n";
 }
 

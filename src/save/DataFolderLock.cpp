@@ -31,7 +31,9 @@ std::string HolderOf(int a_fd) {
 
 }  // namespace
 
-std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& a_dir, std::string& a_error) {
+std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& a_dir, std::string& a_error,
+                                                     bool* a_inUse) {
+  if (a_inUse) *a_inUse = false;
   const std::filesystem::path path = a_dir / kFileName;
   // A link there is not followed (its target would be truncated, or made
   // outside the folder), and a FIFO is neither waited on nor used.
@@ -52,6 +54,7 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path
     const std::string holder = HolderOf(fd);
     close(fd);
     if (why == EWOULDBLOCK) {
+      if (a_inUse) *a_inUse = true;
       a_error = "another copy of Pelorix" + (holder.empty() ? std::string() : " (process " + holder + ")") +
                 " is already playing from the data folder " + a_dir.string() +
                 "; close it first, or start this one with --data-dir and another folder";

@@ -14,8 +14,10 @@ class DataFolderLock {
 
   // Holds the lock of a_dir (which must exist) until the object is gone.
   // Nothing, with a_error set to a message for the player, when another copy
-  // holds it or the lock file cannot be made.
-  static std::unique_ptr<DataFolderLock> Take(const std::filesystem::path& a_dir, std::string& a_error);
+  // holds it (a_inUse, when given, then becomes true) or the lock file cannot
+  // be made.
+  static std::unique_ptr<DataFolderLock> Take(const std::filesystem::path& a_dir, std::string& a_error,
+                                              bool* a_inUse = nullptr);
 
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -138,6 +139,32 @@ TEST_F(HeadlessMainFixture, AFolderPathWithoutRoomForTheGamesFileNamesIsRefused)
   o.dataDir = PathOfLength(game.dataDir().path(), longest);
   EXPECT_EQ(Run(o, "frames 20\ntap Title\nuntil TouchWait"), HeadlessMain::kExitOk) << err.str();
   EXPECT_TRUE(std::filesystem::is_regular_file(o.dataDir + "/SaveData.json"));
+}
+
+// As for the window program: a data folder the game cannot run on exits 1,
+// a path no system could take (above) exits 2.
+TEST_F(HeadlessMainFixture, ADataFolderThatCannotBeMadeOrWrittenExitsOne) {
+  const std::filesystem::path file = game.dataDir().path() / "a-file";
+  std::ofstream(file) << "not a folder";
+  const std::filesystem::path readOnly = game.dataDir().path() / "read-only";
+  std::filesystem::create_directories(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // The superuser writes into a read-only folder all the same.
+  const bool readOnlyHolds = geteuid() != 0;
+  struct Case {
+    std::filesystem::path dir;
+    const char* says;
+  };
+  for (const Case& c : {Case{file / "data", "cannot create the data folder"},
+                        Case{readOnly, readOnlyHolds ? "cannot write into the data folder" : nullptr}}) {
+    if (!c.says) continue;
+    HeadlessOptions o = Options();
+    o.dataDir = c.dir.string();
+    err.str("");
+    EXPECT_EQ(Run(o, "frames 1"), HeadlessMain::kExitFailed) << c.dir;
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+  }
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
 }
 
 TEST_F(HeadlessMainFixture, AScriptThatIsAFolderIsRefused) {

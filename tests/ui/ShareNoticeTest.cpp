@@ -38,6 +38,13 @@ TEST_P(ShareNoticeShows, WhatCameOfTheTextAndOfThePictureThenLeaves) {
   EXPECT_GE(frames * testsupport::ScreenStage::kDt, ShareNotice::kShowSeconds);
 }
 
+// A desktop without a clipboard manager loses the text when the program that
+// holds it quits: the notice promises no more than that.
+TEST(ShareNotice, TheClipboardIsPromisedOnlyWhilePelorixIsOpen) {
+  testsupport::ScreenStage stage;
+  EXPECT_EQ(TextMgr::GetText(ID::ZAM_SHARE_TEXT_000), "The text to share is on the clipboard while Pelorix is open.");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ShareNoticeShows,
     ::testing::Values(NoticeCase{true, "~/Pictures/pelorix-20261224-213005.png", ID::ZAM_SHARE_TEXT_000,
