@@ -15,6 +15,7 @@ usage: page_test.py SITE_URL PELORIX_SAVE NATIVE_PELORIX NODE_HEADLESS_JS [--fig
 import base64
 import json
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -168,6 +169,24 @@ def check(name, condition, detail=''):
 # A tips window's OK or NEXT; without one, a heart under the board, which
 # does nothing.
 TIP_BUTTON = (WIDTH / 2, 620)
+SHARE_BUTTON = (268, 728)  # the footer's share button
+
+# A download's name and its first bytes, caught instead of saved.
+CATCH_DOWNLOADS = '''
+    window.pelorixDownloads = [];
+    HTMLAnchorElement.prototype.click = function () {
+      const link = this;
+      fetch(link.href).then(r => r.arrayBuffer()).then(b => window.pelorixDownloads.push(
+          [link.download, Array.from(new Uint8Array(b.slice(0, 8)))]));
+    };'''
+
+# A share sheet that takes anything and tells what it got.
+FAKE_SHARE_SHEET = '''
+    navigator.canShare = data => true;
+    navigator.share = data => {
+      window.pelorixShared = [data.text, data.files.map(f => [f.name, f.type, f.size])];
+      return Promise.resolve();
+    };'''
 
 
 def dismiss_tips(page, taps=2):
@@ -228,6 +247,16 @@ def play(profile):
               record.get('m_ClickTotalCount'))
         board = record.get('m_BlockInfo')
 
+        # Chromium on Linux has no share sheet: the text is copied and the
+        # picture downloaded (here, caught before it is).
+        page.driver.execute_script(CATCH_DOWNLOADS)
+        page.tap(*SHARE_BUTTON)
+        downloads = wait_for(lambda: page.driver.execute_script('return window.pelorixDownloads'))
+        check('without a share sheet, a share downloads the picture of the screen as a PNG',
+              len(downloads) == 1 and re.fullmatch(r'pelorix-\d{8}-\d{6}\.png', downloads[0][0])
+              and downloads[0][1] == [137, 80, 78, 71, 13, 10, 26, 10], downloads)
+        time.sleep(7)  # the notice closes
+
         page.open('?lang=en&seed=99')
         check('a reload starts the page again', page.wait_playing())
         start_game(page)
@@ -266,6 +295,14 @@ def japanese(profile, title_en):
             check('the Japanese title is not the English one', en.read() != ja.read())
         start_game(page)
         check('a Japanese game starts and saves', page.saved() is not None)
+
+        # A browser with a share sheet gets the text and the picture.
+        page.driver.execute_script(FAKE_SHARE_SHEET)
+        page.tap(*SHARE_BUTTON)
+        shared = wait_for(lambda: page.driver.execute_script('return window.pelorixShared'))
+        check('with a share sheet, a share hands it the text and the picture',
+              shared and shared[0] and len(shared[1]) == 1 and shared[1][0][1] == 'image/png'
+              and shared[1][0][2] > 0, shared)
         check('no page error in Japanese', not page.errors(), page.errors())
     finally:
         page.close()
