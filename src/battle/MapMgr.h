@@ -34,6 +34,7 @@
 #include "board/Draw.h"
 #include "board/NewPanel.h"
 #include "core/ActMode.h"
+#include "fight/Succession.h"
 #include "fight/Treasure.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
@@ -406,21 +407,20 @@ class MapMgr {
   void ActExec_AdsDispEscape(eActID a_act);
 
   // Succession (MapMgrSuccession.cpp).
-  // Pays the finished enemy and advances; the windows that pay themselves call
-  // AdvanceToNextEnemy.
+  // Pays the finished enemy and advances (fight/Succession.h); the windows that
+  // pay themselves call AdvanceToNextEnemy.
   void NextEnemy();
   void AdvanceToNextEnemy();
+  // The steps a boss or Satan gives (fight::BattleTurnCount).
   int32_t GetBattleTurnCount() const;
   void BossRetry();
   void GameOver();
   void NewGame();
-  int32_t GetStageLv() const;
-  int32_t GetNextStageLv() const;
   // Full hit points of the current enemy (Satan's grow with the square of its number).
   int32_t EnemyFullHp() const;
   bool IsBossOrSatan() const;
-  // The fight against enemy a_enemy of stage a_stage, at its full hit points.
-  void FightStageEnemy(int32_t a_stage, int32_t a_enemy);
+  // The fight the core chose becomes the one on screen.
+  void TakeFoe(const fight::Foe& a_foe);
   // Both escapes end alike once the picture for sharing is taken: the fleeing
   // enemy's screen plays (Satan's face leaves the header half-way through),
   // the cover lifts as it ends and it lingers a moment, then the escape

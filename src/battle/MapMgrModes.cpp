@@ -3,6 +3,7 @@
 // the player's defeat, the enemy's fall and the victory window.
 
 #include "battle/MapMgr.h"
+#include "fight/Succession.h"
 #include "boardview/BlockObjectDead.h"
 #include "boardview/EffTrail.h"
 #include "core/FrameRate.h"
@@ -386,7 +387,7 @@ void MapMgr::ActExec_Result(eActID a_act) {
       else if (m_ParamEnemy->IsBoss())
         SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYKILL, BGM::COUNT);
       m_EnemyEscape = false;
-      m_ResultWindows->CreateResult(*m_ParamEnemy, GetNextStageLv());
+      m_ResultWindows->CreateResult(*m_ParamEnemy, fight::NextStageLevel(save));
       break;
     case eActID::Exec:
       if (m_Cnt00 == 0 && !m_ResultWindows->m_Result) m_Cnt00 = -1;

@@ -8,6 +8,7 @@
 #include "platform/AnalyticsScript.h"
 #include "platform/ScreenCapture.h"
 #include "platform/VideoAdsScript.h"
+#include "fight/Succession.h"
 #include "fight/Victory.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
@@ -37,80 +38,26 @@ bool MapMgr::IsBossOrSatan() const { return m_ParamEnemy && m_ParamEnemy->IsStep
 
 int32_t MapMgr::EnemyFullHp() const { return m_ParamEnemy ? m_ParamEnemy->GetHpMax() : 0; }
 
-int32_t MapMgr::GetStageLv() const { return SaveData::Instance().m_NowStageLevel; }
-
-int32_t MapMgr::GetNextStageLv() const {
-  const SaveData& save = SaveData::Instance();
-  if (save.m_EnemySatan) return save.m_NowStageLevel;
-  return save.m_NowStageEnemy >= ParamStage::kEnemyNum ? SatAdd(save.m_NowStageLevel, 1) : save.m_NowStageLevel;
-}
-
-int32_t MapMgr::GetBattleTurnCount() const {
-  const SaveData& save = SaveData::Instance();
-  const int32_t steps = m_ParamEnemy ? m_ParamEnemy->GetBattleStep() : 0;
-  return SatAdd(SatAdd(save.m_BattleTurnCountAdd, save.GetUpgTurnCount()), steps);
-}
+int32_t MapMgr::GetBattleTurnCount() const { return fight::BattleTurnCount(SaveData::Instance(), m_ParamEnemy); }
 
 void MapMgr::NextEnemy() {
   if (m_ParamEnemy) fight::PayVictory(SaveData::Instance(), *m_ParamEnemy);
   AdvanceToNextEnemy();
 }
 
-void MapMgr::AdvanceToNextEnemy() {
-  SaveData& save = SaveData::Instance();
-  if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
-  save.NextEnemy();
-  bool newStage = false;
-  auto stageCheck = [&] {
-    if (save.m_NowStageEnemy > ParamStage::kEnemyNum) {
-      save.m_NowStageEnemy = 1;
-      save.m_NowStageLevel = SatAdd(save.m_NowStageLevel, 1);
-      save.NextStage();
-      newStage = true;
-    }
-  };
-  if (m_ParamEnemy && m_ParamEnemy->IsBoss()) {
-    save.AddEnemyDead();
-    if (m_EnemyEscape) {
-      save.m_NowStageEnemy = 1;  // the same stage again, from its first enemy
-    } else {
-      save.m_NowStageEnemy += 1;
-      stageCheck();
-    }
-  } else if (!save.m_EnemySatan) {
-    save.AddEnemyDead();
-    save.m_NowStageEnemy += 1;
-    stageCheck();
-  } else if (save.m_EnemySatanHp <= 0) {
-    save.AddEnemySatanDead();
-    save.NextStage();
-  }
-  // Satan opens every fourth stage from stage 5 on, whatever became of the last one.
-  if (newStage && ParamStage::IsSatanStage(save.m_NowStageLevel) && !save.m_EnemySatan) {
-    m_ParamStage = &ParamStage::GetSatan(0, save.m_EnemySatanDeadCnt + 1);
-    m_ParamEnemy = &m_ParamStage->GetMonster();
-    save.m_EnemySatan = true;
-    save.m_EnemySatanHp = m_ParamEnemy->GetHpMax();
-    save.m_EnmeyHp = save.m_EnemySatanHp;
-    return;
-  }
-  FightStageEnemy(save.m_NowStageLevel, save.m_NowStageEnemy);
+void MapMgr::TakeFoe(const fight::Foe& a_foe) {
+  m_ParamStage = a_foe.stage;
+  m_ParamEnemy = a_foe.enemy;
 }
 
-void MapMgr::FightStageEnemy(int32_t a_stage, int32_t a_enemy) {
-  SaveData& save = SaveData::Instance();
-  m_ParamStage = &ParamStage::Get(a_stage, a_enemy);
-  m_ParamEnemy = &m_ParamStage->GetMonster();
-  save.m_EnemySatan = false;
-  save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+void MapMgr::AdvanceToNextEnemy() {
+  if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+  TakeFoe(fight::Advance(SaveData::Instance(), m_ParamEnemy, m_EnemyEscape));
 }
 
 void MapMgr::BossRetry() {
-  SaveData& save = SaveData::Instance();
   if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
-  save.NextEnemy();
-  save.m_NowStageEnemy = ParamStage::kEnemyNum;  // the boss
-  FightStageEnemy(save.m_NowStageLevel, ParamStage::kEnemyNum);
+  TakeFoe(fight::RetryBoss(SaveData::Instance()));
 }
 
 void MapMgr::GameOver() {
@@ -123,7 +70,7 @@ void MapMgr::GameOver() {
 void MapMgr::NewGame() {
   SaveData& save = SaveData::Instance();
   save.Init();
-  FightStageEnemy(1, 1);
+  TakeFoe(fight::FightStageEnemy(save, 1, 1));
   Load();
   Reset();
   m_TipsOpenCheck.fill(false);

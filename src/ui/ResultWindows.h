@@ -40,7 +40,7 @@ class ResultWindows {
   ResultWindows& operator=(const ResultWindows&) = delete;
 
   // a_enemy is the record of the fight just ended, as the save record still
-  // holds it; a_nextStageLv is MapMgr::GetNextStageLv().
+  // holds it; a_nextStageLv is fight::NextStageLevel().
   void CreateResult(const ParamEnemy& a_enemy, int32_t a_nextStageLv);
   // Counts the escape and keeps Satan's remaining hit points for its return.
   void CreateEscapeSatan(const ParamEnemy& a_enemy);

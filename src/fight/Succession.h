@@ -1,0 +1,38 @@
+#pragma once
+// The endless succession of fights, on the record: after a fight the next
+// enemy of the stage, the next stage after its boss, the boss again after its
+// escape, Satan on every fourth stage from stage 5 on; the boss retried from
+// its "try again" button; the step limit of bosses and Satan.
+
+#include <cstdint>
+
+class ParamEnemy;
+class ParamStage;
+class SaveData;
+
+namespace fight {
+
+// The fight the record holds now: the stage's table row and its monster.
+struct Foe {
+  ParamStage* stage = nullptr;
+  ParamEnemy* enemy = nullptr;
+};
+
+// The enemy a_enemy of stage a_stage, at its full hit points (no Satan).
+Foe FightStageEnemy(SaveData& a_save, int32_t a_stage, int32_t a_enemy);
+
+// The fight against a_finished has ended and was paid (a_escaped: a boss
+// fled); the record moves on and the next foe comes back.
+Foe Advance(SaveData& a_save, const ParamEnemy* a_finished, bool a_escaped);
+
+// The stage's boss again, from its "try again" button.
+Foe RetryBoss(SaveData& a_save);
+
+// The stage level the fight just won leads to, as the unlocks count it.
+int32_t NextStageLevel(const SaveData& a_save);
+
+// The steps a boss or Satan gives the player: its own, the upgrade's and the
+// extra ones a video bought.
+int32_t BattleTurnCount(const SaveData& a_save, const ParamEnemy* a_enemy);
+
+}  // namespace fight
