@@ -37,10 +37,15 @@ bool IsOpen(const engine::Element& a_holder) {
 template <class Open>
 void PressMainButtons(engine::Element* a_layer, const Open& a_open) {
   if (!a_layer) return;
+  const auto waiting = [&a_open](const engine::ElementPtr& a_holder) {
+    return a_holder->activeInHierarchy() && !a_holder->IsDestroyPending() && a_open(*a_holder);
+  };
+  // Most frames no window waits: the layer is only read.
+  if (std::none_of(a_layer->children().begin(), a_layer->children().end(), waiting)) return;
   // A copy: a button may close its window and change the layer.
   const std::vector<engine::ElementPtr> holders = a_layer->children();
   for (const engine::ElementPtr& holder : holders) {
-    if (!holder->activeInHierarchy() || holder->IsDestroyPending() || !a_open(*holder)) continue;
+    if (!waiting(holder)) continue;
     if (engine::Element* button = Util::FindChild(holder.get(), kMainButton); button && button->activeInHierarchy())
       HeadlessInput::Click(*button);
   }

@@ -5,6 +5,7 @@
 
 #include "board/Fall.h"
 #include "board/Groups.h"
+#include "board/Labelling.h"
 #include "board/Move.h"
 
 namespace GreedyChoice {
@@ -42,8 +43,9 @@ std::optional<board::Cell> Choose(const board::Board& a_board, int32_t a_numMax)
   for (const board::Group& g : groups) {
     for (const board::Cell& tap : g.members) {
       const std::optional<board::Move> move = board::Tap(a_board, tap, a_numMax);
-      const std::vector<board::Group> next = board::AllGroups(AfterMoveAndFall(a_board, *move));
-      if (std::any_of(next.begin(), next.end(), IsTen)) return tap;
+      // Labelling knows whether any group of two or more is a ten-erase,
+      // without making a list of the groups.
+      if (board::Label(AfterMoveAndFall(a_board, *move)).anyTen) return tap;
     }
   }
   if (!groups.empty()) return groups.front().members.front();

@@ -15,16 +15,35 @@ constexpr std::array<uint16_t, 256> MakeTable() {
   return table;
 }
 
-constexpr std::array<uint16_t, 256> kTable = MakeTable();
+// kSlices[k][i]: byte i followed by k zero bytes, so eight bytes are taken
+// in one step ("slicing by eight"); kSlices[0] is the one-byte table.
+constexpr std::array<std::array<uint16_t, 256>, 8> MakeSlices() {
+  std::array<std::array<uint16_t, 256>, 8> slices{};
+  slices[0] = MakeTable();
+  for (size_t k = 1; k < 8; ++k)
+    for (size_t i = 0; i < 256; ++i)
+      slices[k][i] = static_cast<uint16_t>((slices[k - 1][i] >> 8) ^ slices[0][slices[k - 1][i] & 0xFF]);
+  return slices;
+}
+
+constexpr std::array<std::array<uint16_t, 256>, 8> kSlices = MakeSlices();
+constexpr const std::array<uint16_t, 256>& kTable = kSlices[0];
 
 }  // namespace
 
 uint16_t CRC16::TableEntry(uint8_t a_index) { return kTable[a_index]; }
 
 void CRC16::HashCore(const uint8_t* a_array, size_t a_start, size_t a_count) {
-  for (size_t i = a_start; i < a_start + a_count; ++i) {
-    m_CrcValue = static_cast<uint16_t>(kTable[(a_array[i] ^ m_CrcValue) & 0xFF] ^ (m_CrcValue >> 8));
+  const uint8_t* p = a_array + a_start;
+  const uint8_t* const end = p + a_count;
+  uint16_t crc = m_CrcValue;
+  for (; end - p >= 8; p += 8) {
+    crc = static_cast<uint16_t>(kSlices[7][(p[0] ^ crc) & 0xFF] ^ kSlices[6][(p[1] ^ (crc >> 8)) & 0xFF] ^
+                                kSlices[5][p[2]] ^ kSlices[4][p[3]] ^ kSlices[3][p[4]] ^ kSlices[2][p[5]] ^
+                                kSlices[1][p[6]] ^ kSlices[0][p[7]]);
   }
+  for (; p < end; ++p) crc = static_cast<uint16_t>(kTable[(*p ^ crc) & 0xFF] ^ (crc >> 8));
+  m_CrcValue = crc;
 }
 
 std::array<uint8_t, 2> CRC16::HashFinal() const {

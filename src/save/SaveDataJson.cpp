@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <limits>
+#include <optional>
+#include <string>
 #include <type_traits>
 
 #include "core/UntrustedText.h"
@@ -18,28 +22,54 @@ constexpr bool kIsStdArray = false;
 template <class T, size_t N>
 constexpr bool kIsStdArray<std::array<T, N>> = true;
 
-Json PanelToJson(const std::optional<BlockParam>& a_panel) {
-  if (!a_panel) return nullptr;
-  Json panel = Json::object();
-  panel["m_Num"] = a_panel->m_Num;
-  panel["m_BlockId"] = a_panel->m_BlockId;
-  return panel;
-}
+// The compact JSON text of each kind of field, as a JSON library's compact
+// dump writes it; a save writes at every move, so the text is made directly
+// rather than through a document tree.
+void Append(std::string& a_out, bool a_value) { a_out += a_value ? "true" : "false"; }
 
 template <class T>
-Json ToJson(const T& a_value) {
-  if constexpr (std::is_same_v<T, std::optional<SaveData::BlockInfo>>) {
-    if (!a_value) return nullptr;
-    Json list = Json::array();
-    for (const auto& panel : *a_value) list.push_back(PanelToJson(panel));
-    return list;
-  } else if constexpr (kIsStdArray<T>) {
-    Json list = Json::array();
-    for (const auto& element : a_value) list.push_back(element);
-    return list;
-  } else {
-    return a_value;
+  requires std::is_integral_v<T>
+void Append(std::string& a_out, T a_value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, a_value).ptr;
+  a_out.append(digits, end);
+}
+
+void Append(std::string& a_out, const std::optional<BlockParam>& a_panel) {
+  if (!a_panel) {
+    a_out += "null";
+    return;
   }
+  a_out += "{\"m_Num\":";
+  Append(a_out, a_panel->m_Num);
+  a_out += ",\"m_BlockId\":";
+  Append(a_out, a_panel->m_BlockId);
+  a_out += '}';
+}
+
+template <class List>
+void AppendList(std::string& a_out, const List& a_list) {
+  a_out += '[';
+  bool first = true;
+  for (const auto& element : a_list) {
+    if (!first) a_out += ',';
+    first = false;
+    Append(a_out, element);
+  }
+  a_out += ']';
+}
+
+template <class T, size_t N>
+void Append(std::string& a_out, const std::array<T, N>& a_list) {
+  AppendList(a_out, a_list);
+}
+
+void Append(std::string& a_out, const std::optional<SaveData::BlockInfo>& a_board) {
+  if (!a_board) {
+    a_out += "null";
+    return;
+  }
+  AppendList(a_out, *a_board);
 }
 
 // The record nests three deep (object, board, panel).
@@ -158,14 +188,21 @@ class Reader {
 }  // namespace
 
 std::string SaveDataJson::Write(const SaveData& a_record) {
-  Json object = Json::object();
-  // Every name is distinct, so members are appended without the lookup that
-  // operator[] makes on every insertion.
-  auto& members = object.get_ref<Json::object_t&>();
-  VisitSaveDataFields(a_record, [&members](const char* a_name, const auto& a_field) {
-    members.emplace_back(a_name, ToJson(a_field));
+  std::string text;
+  text.reserve(4096);
+  text += '{';
+  bool first = true;
+  // The field names are plain identifiers: nothing in them needs escaping.
+  VisitSaveDataFields(a_record, [&](const char* a_name, const auto& a_field) {
+    if (!first) text += ',';
+    first = false;
+    text += '"';
+    text += a_name;
+    text += "\":";
+    Append(text, a_field);
   });
-  return object.dump();
+  text += '}';
+  return text;
 }
 
 std::optional<SaveData> SaveDataJson::Read(std::string_view a_text, std::string* a_why,

@@ -32,6 +32,23 @@ TEST(CRC16Test, FeedingInPiecesEqualsFeedingAtOnce) {
   EXPECT_EQ(pieces.HashFinal(), CRC16().ComputeHash(data));
 }
 
+TEST(CRC16Test, EveryLengthMatchesTheBitwiseDefinition) {
+  // Eight bytes are taken at a time, the rest one by one: every length up to
+  // a few steps of eight, against the register run bit by bit.
+  std::vector<uint8_t> data;
+  for (uint32_t i = 0; i < 70; ++i) data.push_back(static_cast<uint8_t>((i * 2654435761u) >> 24));
+  for (size_t length = 0; length <= data.size(); ++length) {
+    uint16_t bitwise = 0xFFFF;
+    for (size_t i = 0; i < length; ++i) {
+      bitwise ^= data[i];
+      for (int bit = 0; bit < 8; ++bit)
+        bitwise = (bitwise & 1) ? static_cast<uint16_t>((bitwise >> 1) ^ 0x8408) : static_cast<uint16_t>(bitwise >> 1);
+    }
+    const auto hash = CRC16().ComputeHash({data.data(), length});
+    EXPECT_EQ(hash[0] << 8 | hash[1], bitwise) << length << " bytes";
+  }
+}
+
 TEST(Base64Test, RoundTripsEveryTailLength) {
   for (const char* text : {"", "f", "fo", "foo", "foob", "fooba", "foobar"}) {
     const auto encoded = Base64::Encode(Bytes(text));
