@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,17 @@ class MapMgr {
   // The held-finger clock, once per frame while waiting for a touch.
   void UpdateClickHold(float a_dt);
   void UpdateTouch();
+  // A tap on the locked board is kept, the latest only; it is played when
+  // the board settles within kKeptTapSeconds of it, on the cell it was made on.
+  static constexpr double kKeptTapSeconds = 0.2;
+  struct KeptTap {
+    int32_t column;
+    int32_t row;
+    double at;  // real time
+  };
+  std::optional<KeptTap> m_KeptTap;
+  double m_SettledAt = 0;  // the real time the board last came to wait for a touch
+  void PlayKeptTap();
   bool Touch(int32_t a_xx, int32_t a_yy);
   void BlockDeadEffect(bool a_ten, int32_t a_xx, int32_t a_yy, bool a_effect);
   void OnPointerClickDelegateBoss();

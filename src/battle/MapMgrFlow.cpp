@@ -320,6 +320,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       }
       TouchCheckState(true);
       m_UseSkill = false;
+      m_SettledAt = engine::Time::realtimeSinceStartup();
       RaiseWaitTips();
       AdsBoxExec();
       break;
@@ -329,6 +330,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
         if (!decide(false)) m_Cnt00 = kTouchWaitTips;
       } else if (m_Cnt00 == kTouchWaitTips) {
         TipsExec();
+        PlayKeptTap();
         m_Cnt00 = kTouchWaitTaps;
       } else if (m_Cnt00 == kTouchWaitTaps) {
         UpdateLRGauge(0);

@@ -8,6 +8,7 @@
 #include "battle/MapMgr.h"
 #include "board/Move.h"
 #include "boardview/BlockObject.h"
+#include "engine/Time.h"
 #include "fight/Strike.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
@@ -24,7 +25,11 @@ constexpr size_t kTipsSatanGuard = 25;
 }  // namespace
 
 void MapMgr::OnPointerDownDelegateBlock(int32_t a_xx, int32_t a_yy, const engine::PointerEvent& a_data) {
-  if (!m_TouchActive) return;
+  if (!m_TouchActive) {
+    // A press on the locked board may still become a kept tap.
+    m_ClickCancel = false;
+    return;
+  }
   m_ClickNum = TouchCheck(a_xx, a_yy);
   m_ClickStart = true;
   m_ClickTime = 0;
@@ -36,7 +41,11 @@ void MapMgr::OnPointerDownDelegateBlock(int32_t a_xx, int32_t a_yy, const engine
 }
 
 void MapMgr::OnPointerClickDelegateBlock(int32_t a_xx, int32_t a_yy) {
-  if (!m_TouchActive) return;
+  if (!m_TouchActive) {
+    if (!m_ClickCancel) m_KeptTap = KeptTap{a_xx, a_yy, engine::Time::realtimeSinceStartup()};
+    m_ClickCancel = false;
+    return;
+  }
   if (!m_ClickCancel) {
     m_TouchFlag = true;
     m_TouchX = a_xx;
@@ -62,6 +71,17 @@ void MapMgr::UpdateClickHold(float a_dt) {
   if (!m_ClickStart || m_ClickCancel) return;
   m_ClickTime += a_dt;
   if (CheckTotalNum()) m_ClickCancel = true;
+}
+
+void MapMgr::PlayKeptTap() {
+  // Only a tap made just before the board settled reads as meant for it;
+  // an earlier one was made at a board that has changed since.
+  if (m_KeptTap && m_SettledAt - m_KeptTap->at <= kKeptTapSeconds && !m_TouchFlag && !m_UITips) {
+    m_TouchFlag = true;
+    m_TouchX = m_KeptTap->column;
+    m_TouchY = m_KeptTap->row;
+  }
+  m_KeptTap.reset();
 }
 
 void MapMgr::UpdateTouch() {
