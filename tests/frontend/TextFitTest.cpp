@@ -395,4 +395,38 @@ TEST_F(TextFit, EveryTextOfEveryTemplateFitsItsBoxInBothLanguages) {
   EXPECT_EQ(faults, "");
 }
 
+// Whether a_outer reaches over all of a_inner: a screen's dimmed background.
+bool Covers(const engine::Rect& a_outer, const engine::Rect& a_inner) {
+  return a_outer.x <= a_inner.x && a_outer.y <= a_inner.y && a_outer.x + a_outer.w >= a_inner.x + a_inner.w &&
+         a_outer.y + a_outer.h >= a_inner.y + a_inner.h;
+}
+
+// What a window holds, its pictures, buttons and rows as well as its texts,
+// keeps inside the frame's inner line; only what is centred on the frame
+// itself (the close button on its corner) sits over it.
+void FramesCrossed(const engine::Element& a_element, const engine::Element& a_root,
+                   const std::vector<Frame>& a_frames, std::string& a_faults) {
+  if (!a_element.activeSelf()) return;
+  const engine::Image* image = a_element.image();
+  if ((image && image->sprite != "ui/window") || a_element.button())
+    if (const Frame* frame = FrameAround(a_frames, a_element.WorldPosition());
+        frame && !Covers(a_element.WorldRect(), frame->rect))
+      if (const std::string over = OverTheFrame(a_element.WorldRect(), *frame); !over.empty())
+        a_faults += PathIn(a_element, a_root) + ": " + over + "\n";
+  for (size_t i = 0; i < a_element.childCount(); ++i) FramesCrossed(*a_element.child(i), a_root, a_frames, a_faults);
+}
+
+TEST(WindowFrames, WhatAWindowHoldsKeepsInsideItsFrame) {
+  const engine::TemplateLibrary& library = engine::TemplateLibrary::Instance();
+  std::string faults;
+  for (const std::string& name : library.Names()) {
+    const engine::ElementPtr root = library.Instantiate(name, nullptr);
+    Settle(*root);
+    std::vector<Frame> frames;
+    FindFrames(*root, frames);
+    FramesCrossed(*root, *root, frames, faults);
+  }
+  EXPECT_EQ(faults, "");
+}
+
 }  // namespace
