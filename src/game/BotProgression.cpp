@@ -2,7 +2,7 @@
 
 #include "battle/MapMgr.h"
 #include "game/HeadlessInput.h"
-#include "save/RebornSession.h"
+#include "fight/RebornSession.h"
 #include "save/SaveData.h"
 #include "ui/UIReborn.h"
 #include "ui/UIRebornResult.h"

@@ -196,7 +196,7 @@ void UIReborn::ActExec_Status(eActID a_act) {
 void UIReborn::ActExec_Info(eActID a_act) {
   // The press on the explanation starts the reincarnation: it counts from here.
   if (ActExec_ButtonPage(a_act, ID::ZAM_REBORN_BUTTON_000, false))
-    SaveData::Instance().AddRebornCount();
+    RebornSession::Begin(SaveData::Instance());
 }
 
 bool UIReborn::ActExec_ButtonPage(eActID a_act, ID a_label, bool a_status) {

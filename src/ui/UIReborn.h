@@ -13,7 +13,7 @@
 #include "core/ActMode.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
-#include "save/RebornSession.h"
+#include "fight/RebornSession.h"
 #include "tables/ParamReborn.h"
 #include "text/TextData.h"
 

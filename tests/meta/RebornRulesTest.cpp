@@ -7,7 +7,7 @@
 
 #include "FreshGame.h"
 #include "save/ParamCalc.h"
-#include "save/RebornSession.h"
+#include "fight/RebornSession.h"
 #include "save/SaveData.h"
 
 namespace {

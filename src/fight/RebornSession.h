@@ -29,6 +29,8 @@ struct RebornSession {
   // The player may go on: reincarnation is open and some bonus can still rise.
   static bool CanReincarnate();
 
+  // The player pressed on past the explanation: the reincarnation counts from here.
+  static void Begin(SaveData& a_save);
   // The roll itself, once its bonus is drawn: the record gives everything up,
   // the bonus rises and the game is written.
   void Commit(SaveData& a_save, RebornType a_chosen) const;

@@ -1,4 +1,4 @@
-#include "save/RebornSession.h"
+#include "fight/RebornSession.h"
 
 #include <algorithm>
 
@@ -27,6 +27,8 @@ RebornSession RebornSession::Take() {
 bool RebornSession::CanReincarnate() {
   return ParamCalc::IsRebornOpen() && !SaveData::Instance().IsRebornMax();
 }
+
+void RebornSession::Begin(SaveData& a_save) { a_save.AddRebornCount(); }
 
 void RebornSession::Commit(SaveData& a_save, RebornType a_chosen) const {
   a_save.RebornExec();
