@@ -21,7 +21,7 @@ std::shared_ptr<TextObj> TextObj::CreateWithFind(engine::Element* a_parent, std:
 void TextObj::SetData(TextData::eID a_id) {
   m_Id = a_id;
   m_OrgText = TextMgr::GetText(a_id);
-  m_Update = true;
+  Changed();
 }
 
 void TextObj::AddTag(const std::string& a_tag, const std::string& a_val) {
@@ -31,11 +31,18 @@ void TextObj::AddTag(const std::string& a_tag, const std::string& a_val) {
       // no rewrite, and leaves the game nothing to do.
       if (t.val == a_val) return;
       t.val = a_val;
-      m_Update = true;
+      Changed();
       return;
     }
   }
   m_TagList.push_back({a_tag, a_val});
+  Changed();
+}
+
+void TextObj::Changed() {
+  // Written at once too, so a window filled as it is made never shows a
+  // frame of empty or stale labels.
+  m_Text->text = TagReplace::Apply(m_OrgText, m_TagList);
   m_Update = true;
 }
 

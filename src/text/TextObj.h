@@ -1,7 +1,7 @@
 #pragma once
 // Binds one on-screen text element to a table text: fills its placeholders
-// with values and rewrites the element once after each change, at the latest
-// on the next frame.
+// with values and rewrites the element at each change (and once more on the
+// next frame).
 
 #include <memory>
 #include <optional>
@@ -44,6 +44,10 @@ class TextObj : public engine::Behaviour {
   static std::optional<TextData::eID> IdFromName(std::string_view a_name);
 
  private:
+  // The text or a tag changed: the element shows it now, and is written
+  // again at the next Update (over a SetText in between).
+  void Changed();
+
   std::string m_OrgText;
   bool m_Update = false;
   TextData::eID m_Id = TextData::eID::ZAM_UNKNOWN_000;

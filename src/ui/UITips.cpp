@@ -40,6 +40,9 @@ void UITips::SetTips(int32_t a_position) {
   m_TipsId = a_position;
   m_SubId = 0;
   m_ParamTips = &ParamTips::Get(a_position);
+  // Filled before the window is first drawn: its template's own picture and
+  // empty texts are never seen.
+  ShowPage();
 }
 
 bool UITips::Next() {
@@ -63,6 +66,5 @@ void UITips::ShowPage() {
 }
 
 void UITips::Start() {
-  ShowPage();
   SoundMgr::PlaySE(SoundID::SE::ZAM_SE_TIPSAPPEAR);
 }

@@ -92,6 +92,23 @@ TEST_F(BattleTips, AFreshGameTellsTheFirstTipsInTheOrderOfTheTableEachAfterThePr
 constexpr const char* kTenErase =
     "until TouchWait\nframes 3\ncell 5 4\nuntil PaneAct 5\nuntil TouchWait 200\nframes 2\n";
 
+// A window is filled as it is made: the first frame it can be drawn in shows
+// its own tip, never its template's picture or empty labels.
+TEST_F(BattleTips, ATipsWindowShowsItsTipFromTheFrameItOpens) {
+  Json record = Fight(1, 1);  // a red 6 on a red 4: "Panel Numbers" is due
+  record["m_TipsLook"] = AllBut({Position(T::ID3)});
+  StartEncoded(record);
+  for (int frame = 0; !Shown("Tips"); ++frame) {
+    ASSERT_LT(frame, 2000) << "no tips window";
+    ASSERT_EQ(Play("frames 1"), "");
+  }
+  EXPECT_EQ(Head(), Title(T::ID3));
+  EXPECT_EQ(TextAt("Tips/text_main"), Text(ID::ZAM_TIPS_HINT_03_000));
+  EXPECT_EQ(Picture(), "tips/5");
+  EXPECT_EQ(Button(), Text(ID::ZAM_TIPS_HINT_BUTTON_000));
+  EXPECT_EQ(TextAt("Tips/text_title"), Text(ID::ZAM_TIPS_WINDOW_000));
+}
+
 TEST_F(BattleTips, ANotifiedTipOpensWhenTappedWithinFiveSeconds) {
   StartEncoded(TenEraseFight());
   ASSERT_EQ(Play(kTenErase), "");
