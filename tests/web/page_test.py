@@ -238,15 +238,6 @@ def play(profile):
         before = page.saved()
         check('a touch starts the game, which keeps its save in IndexedDB', before is not None)
 
-        for column, row in [(0, 4), (3, 2), (5, 0), (1, 1)]:
-            move(page, column, row)
-        after = settled_save(page)
-        record = decode(after) if after else {}
-        check('taps after pauses make moves, and the saved game decodes with pelorix-save',
-              record.get('m_ClickTotalCount', 0) >= 3 and record.get('m_BlockInfo') != decode(before).get('m_BlockInfo'),
-              record.get('m_ClickTotalCount'))
-        board = record.get('m_BlockInfo')
-
         # Chromium on Linux has no share sheet: the text is copied and the
         # picture downloaded (here, caught before it is).
         page.driver.execute_script(CATCH_DOWNLOADS)
@@ -256,6 +247,15 @@ def play(profile):
               len(downloads) == 1 and re.fullmatch(r'pelorix-\d{8}-\d{6}\.png', downloads[0][0])
               and downloads[0][1] == [137, 80, 78, 71, 13, 10, 26, 10], downloads)
         time.sleep(7)  # the notice closes
+
+        for column, row in [(0, 4), (3, 2), (5, 0), (1, 1)]:
+            move(page, column, row)
+        after = settled_save(page)
+        record = decode(after) if after else {}
+        check('taps after pauses make moves, and the saved game decodes with pelorix-save',
+              record.get('m_ClickTotalCount', 0) >= 3 and record.get('m_BlockInfo') != decode(before).get('m_BlockInfo'),
+              record.get('m_ClickTotalCount'))
+        board = record.get('m_BlockInfo')
 
         page.open('?lang=en&seed=99')
         check('a reload starts the page again', page.wait_playing())
