@@ -20,15 +20,22 @@
 
 #include "FontLocator.h"
 #include "FontSet.h"
+#include "FrameCheck.h"
+#include "art/WindowFrame.h"
 #include "TextBlock.h"
 #include "TextLayout.h"
-#include "art/WindowFrame.h"
 #include "engine/Animation.h"
 #include "engine/TemplateLibrary.h"
 #include "text/TagReplace.h"
 #include "text/TextData.h"
 
 namespace {
+
+using framecheck::FindFrames;
+using framecheck::Frame;
+using framecheck::FrameAround;
+using framecheck::FramesCrossed;
+using framecheck::OverTheFrame;
 
 // Window sizes from a small laptop screen to a high-density one: hinting and
 // rounding make a tight text overflow at one size and not at another.
@@ -161,35 +168,6 @@ std::string KatakanaWordSplit(const TextBlock& a_block) {
   return {};
 }
 
-// A window's frame ("ui/window"): the rectangle it is drawn in and how far in
-// its frame lines reach, in the template's units.
-struct Frame {
-  engine::Rect rect;
-  float inset = 0;
-};
-
-void FindFrames(const engine::Element& a_element, std::vector<Frame>& a_frames) {
-  if (!a_element.activeSelf()) return;
-  if (const engine::Image* image = a_element.image(); image && image->sprite == "ui/window") {
-    const engine::Rect rect = a_element.WorldRect();
-    a_frames.push_back({rect, art::WindowFrameInset(std::fabs(rect.w), std::fabs(rect.h))});
-  }
-  for (size_t i = 0; i < a_element.childCount(); ++i) FindFrames(*a_element.child(i), a_frames);
-}
-
-// The smallest frame whose inside holds a_point, if any. A text centred on a
-// frame itself (the close button's cross on its corner, the slot's pointers)
-// sits there on purpose.
-const Frame* FrameAround(const std::vector<Frame>& a_frames, engine::Vec2 a_point) {
-  const Frame* best = nullptr;
-  for (const Frame& f : a_frames) {
-    const bool inside = a_point.x >= f.rect.x + f.inset && a_point.x <= f.rect.x + f.rect.w - f.inset &&
-                        a_point.y >= f.rect.y + f.inset && a_point.y <= f.rect.y + f.rect.h - f.inset;
-    if (inside && (!best || f.rect.w * f.rect.h < best->rect.w * best->rect.h)) best = &f;
-  }
-  return best;
-}
-
 // Where a laid-out text is drawn in its element's box, as the renderer places
 // it: by its alignment, a_block's pixels turned back into the template's units.
 engine::Rect DrawnRect(const engine::Element& a_element, const engine::Text& a_text, const TextBlock& a_block,
@@ -226,21 +204,6 @@ engine::Rect DrawnRect(const engine::Element& a_element, const engine::Text& a_t
       break;
   }
   return {x, y, w, h};
-}
-
-// How far a_drawn reaches over a_frame's lines, by side; empty when it keeps inside.
-std::string OverTheFrame(const engine::Rect& a_drawn, const Frame& a_frame) {
-  const float left = a_frame.rect.x + a_frame.inset, right = a_frame.rect.x + a_frame.rect.w - a_frame.inset;
-  const float bottom = a_frame.rect.y + a_frame.inset, top = a_frame.rect.y + a_frame.rect.h - a_frame.inset;
-  char over[160] = "";
-  auto side = [&](const char* a_side, float a_by) {
-    if (a_by > 0.5f && !over[0]) std::snprintf(over, sizeof over, "crosses the window's frame at its %s by %.0f units", a_side, a_by);
-  };
-  side("top", a_drawn.y + a_drawn.h - top);
-  side("bottom", bottom - a_drawn.y);
-  side("left", left - a_drawn.x);
-  side("right", a_drawn.x + a_drawn.w - right);
-  return over;
 }
 
 std::string Shown(std::string a_text) {
@@ -395,27 +358,6 @@ TEST_F(TextFit, EveryTextOfEveryTemplateFitsItsBoxInBothLanguages) {
   EXPECT_EQ(faults, "");
 }
 
-// Whether a_outer reaches over all of a_inner: a screen's dimmed background.
-bool Covers(const engine::Rect& a_outer, const engine::Rect& a_inner) {
-  return a_outer.x <= a_inner.x && a_outer.y <= a_inner.y && a_outer.x + a_outer.w >= a_inner.x + a_inner.w &&
-         a_outer.y + a_outer.h >= a_inner.y + a_inner.h;
-}
-
-// What a window holds, its pictures, buttons and rows as well as its texts,
-// keeps inside the frame's inner line; only what is centred on the frame
-// itself (the close button on its corner) sits over it.
-void FramesCrossed(const engine::Element& a_element, const engine::Element& a_root,
-                   const std::vector<Frame>& a_frames, std::string& a_faults) {
-  if (!a_element.activeSelf()) return;
-  const engine::Image* image = a_element.image();
-  if ((image && image->sprite != "ui/window") || a_element.button())
-    if (const Frame* frame = FrameAround(a_frames, a_element.WorldPosition());
-        frame && !Covers(a_element.WorldRect(), frame->rect))
-      if (const std::string over = OverTheFrame(a_element.WorldRect(), *frame); !over.empty())
-        a_faults += PathIn(a_element, a_root) + ": " + over + "\n";
-  for (size_t i = 0; i < a_element.childCount(); ++i) FramesCrossed(*a_element.child(i), a_root, a_frames, a_faults);
-}
-
 TEST(WindowFrames, WhatAWindowHoldsKeepsInsideItsFrame) {
   const engine::TemplateLibrary& library = engine::TemplateLibrary::Instance();
   std::string faults;
@@ -424,7 +366,7 @@ TEST(WindowFrames, WhatAWindowHoldsKeepsInsideItsFrame) {
     Settle(*root);
     std::vector<Frame> frames;
     FindFrames(*root, frames);
-    FramesCrossed(*root, *root, frames, faults);
+    FramesCrossed(*root, frames, faults);
   }
   EXPECT_EQ(faults, "");
 }
