@@ -177,7 +177,6 @@ class MapMgr {
     double at;  // real time
   };
   std::optional<KeptTap> m_KeptTap;
-  double m_SettledAt = 0;  // the real time the board last came to wait for a touch
   void PlayKeptTap();
   bool Touch(int32_t a_xx, int32_t a_yy);
   void BlockDeadEffect(bool a_ten, int32_t a_xx, int32_t a_yy, bool a_effect);
@@ -207,8 +206,6 @@ class MapMgr {
   void TouchPalette(int32_t a_type);
   // Pays for the skill just used and ends its selection.
   void UsedSkill();
-  bool m_SkillUse = false;
-  int32_t m_BlueSkillCount = 0;
   // Over the board while a skill waits for its target; over the dragged row.
   engine::ElementRef m_goUISkillAll;
   engine::ElementRef m_goUISkillLine;
@@ -243,20 +240,13 @@ class MapMgr {
   engine::Element* m_goPaneRoot = nullptr;
   engine::Element* m_goRootNext = nullptr;
   std::vector<engine::Element*> m_goLineRoot;
-  int32_t m_WidthNum = 0;
-  int32_t m_HeightNum = 0;
-  BoardGrid<std::shared_ptr<BlockObject>> m_BlockObject;
-  std::vector<std::shared_ptr<BlockObject>> m_BlockObjectNext;
-  BoardGrid<std::shared_ptr<BlockObject>> m_BlockObjectSide;  // width 2: 0 left, 1 right
 
   // ---- group flags; the tips' conditions read m_StateTenGroup and the three
   // encounters when the tips are announced.
-  bool m_StateTenGroup = false;
   bool m_StateTenNumMax = false;
   bool m_StateTenErase = false;
   bool m_StateBoxPaneEncount = false;
   bool m_StateBlankPaneEncount = false;
-  bool m_StatePlayerFastDamage = false;
 
   // ---- press and tap state
   int32_t m_ClickNum = 0;
@@ -265,10 +255,8 @@ class MapMgr {
   bool m_ClickCancel = false;
   int32_t m_ClickX = 0;
   int32_t m_ClickY = 0;
-  // Where a press began, and whether it began with the slider selected: the
-  // slider's drag in the skill mode reads both.
+  // Where a press began: the slider's drag in the skill mode reads it.
   std::array<float, 3> m_ClickMousePoint{};
-  bool m_ClickStartSkillBlue = false;
   bool m_TouchActive = false;
   bool m_TouchFlag = false;
   int32_t m_TouchX = 0;
@@ -279,8 +267,6 @@ class MapMgr {
   int32_t m_EnemyDamageVal = 0;
   bool m_EnemyAttackGuard = false;
   bool m_MoveExec = false;
-  bool m_MoveExecFlag = false;
-  float m_MoveWait = 0;
   bool m_UseSkill = false;
   int32_t m_NewBlankPane = -1;
   // By position of the tips table: the tips whose conditions the board and
@@ -294,7 +280,6 @@ class MapMgr {
   bool m_IsNotPaneErase = false;
   bool m_RebornClick = false;
   bool m_BossRetry = false;
-  bool m_EnemyEscape = false;
 
   // ==== battle flow ====
   using eActID = ActModeBase::eActID;
@@ -442,70 +427,31 @@ class MapMgr {
 
   ActMode<eMode> m_ActMode;
   int32_t m_Cnt00 = 0;
-  int32_t m_Cnt01 = 0;
-  float m_Wait00 = 0;
   // Takes this frame's time off m_Wait00; true once the wait has run out.
   bool WaitElapsed();
-  bool m_EscInput = false;
-  bool m_DbgNewGame = false;
-  bool m_StageInAnimStay = false;
-  bool m_SkillGaugeUseSeRed = false;
-  bool m_SkillGaugeUseSeBlue = false;
-  bool m_SkillGaugeUseSeGreen = false;
-  // Set by the advert chest button (OnPointerClickDelegateAds) once the chest
-  // offer is built; the wait then leads into AdsDisp.
-  bool m_AdsCkeck = false;
   bool m_AdsEscapeLook = false;
-  bool m_ShareExec = false;
-  std::string m_ShareText;
 
   engine::Element* m_goUICanvas = nullptr;
   engine::Element* m_goUICanvasTips = nullptr;
   engine::Element* m_goTitle = nullptr;
-  engine::BehaviourRef<UITitle> m_UITitle;
 
   // The windows the flow opened; empty once closed or destroyed.
   engine::BehaviourRef<UIUpgrade> m_UIUpgrade;
   engine::BehaviourRef<UIReborn> m_UIReborn;
-  engine::ElementRef m_goUIRebornEffect;
-  engine::BehaviourRef<UIRebornEffect> m_UIRebornEffect;
-  engine::ElementRef m_goUIConfig;
   engine::ElementRef m_goUIRecode;
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
   engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
   engine::BehaviourRef<UITips> m_UITips;
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
-  std::unique_ptr<ResultWindows> m_ResultWindows;
 
   // The announcement elements of the modes.
   engine::ElementRef m_goUIStageIn;
-  engine::BehaviourRef<UIStageIn> m_UIStageIn;
-  engine::ElementRef m_goUIEnemyIn;
-  engine::BehaviourRef<UIEnemyIn> m_UIEnemyIn;
-  engine::ElementRef m_goUIEnemyDead;
-  engine::BehaviourRef<UIEnemyDead> m_UIEnemyDead;
-  engine::ElementRef m_goUIEnemyAttack;
-  engine::BehaviourRef<UIEnemyAttack> m_UIEnemyAttack;
-  engine::ElementRef m_goUIGameOver;
-  engine::ElementRef m_goUISatanEscape;
-  engine::Animator* m_SatanEscapeAnim = nullptr;
 
   // Header and footer widgets, made once when the board is built.
   engine::ElementRef m_goUIBtnBox;
-  std::unique_ptr<UIAdsIcon> m_UIAdsIcon;
   std::unique_ptr<UIGameHeader> m_UIGameHeader;
-  std::unique_ptr<UILeftGauge> m_LeftGauge;
-  std::unique_ptr<UILeftGauge> m_RightGauge;
-  std::unique_ptr<UIPCGauge> m_PCGauge;
-  std::array<std::unique_ptr<UIGaugeSkill>, 3> m_GaugeSkill;
-  engine::BehaviourRef<UIBalloon> m_UIBalloon;
   engine::ElementRef m_goUIBtnBoss;
-  engine::ElementRef m_goBoss;
-  std::shared_ptr<TextObj> m_TextStepCount;
   engine::Text* m_TextCoin = nullptr;
-  engine::ElementRef m_goUpgRim;
-  engine::ElementRef m_goRebornBtn;
-  engine::ElementRef m_goRebornRim;
   // ==== end of battle flow ====
 
  private:
@@ -530,4 +476,60 @@ class MapMgr {
   board::Board m_Board;
   std::vector<BlockParam> m_NextRow;
   board::CellSet m_Emptied;
+
+  // What the flow and the board view keep between frames; nothing outside MapMgr reads it.
+  double m_SettledAt = 0;  // the real time the board last came to wait for a touch
+  bool m_SkillUse = false;
+  int32_t m_BlueSkillCount = 0;
+  int32_t m_WidthNum = 0;
+  int32_t m_HeightNum = 0;
+  BoardGrid<std::shared_ptr<BlockObject>> m_BlockObject;
+  std::vector<std::shared_ptr<BlockObject>> m_BlockObjectNext;
+  BoardGrid<std::shared_ptr<BlockObject>> m_BlockObjectSide;  // width 2: 0 left, 1 right
+  bool m_StateTenGroup = false;
+  bool m_StatePlayerFastDamage = false;
+  // The press began with the slider selected.
+  bool m_ClickStartSkillBlue = false;
+  bool m_MoveExecFlag = false;
+  float m_MoveWait = 0;
+  bool m_EnemyEscape = false;
+  int32_t m_Cnt01 = 0;
+  float m_Wait00 = 0;
+  bool m_EscInput = false;
+  bool m_DbgNewGame = false;
+  bool m_StageInAnimStay = false;
+  bool m_SkillGaugeUseSeRed = false;
+  bool m_SkillGaugeUseSeBlue = false;
+  bool m_SkillGaugeUseSeGreen = false;
+  // Set by the advert chest button (OnPointerClickDelegateAds) once the chest
+  // offer is built; the wait then leads into AdsDisp.
+  bool m_AdsCkeck = false;
+  bool m_ShareExec = false;
+  std::string m_ShareText;
+  engine::BehaviourRef<UITitle> m_UITitle;
+  engine::ElementRef m_goUIRebornEffect;
+  engine::BehaviourRef<UIRebornEffect> m_UIRebornEffect;
+  engine::ElementRef m_goUIConfig;
+  std::unique_ptr<ResultWindows> m_ResultWindows;
+  engine::BehaviourRef<UIStageIn> m_UIStageIn;
+  engine::ElementRef m_goUIEnemyIn;
+  engine::BehaviourRef<UIEnemyIn> m_UIEnemyIn;
+  engine::ElementRef m_goUIEnemyDead;
+  engine::BehaviourRef<UIEnemyDead> m_UIEnemyDead;
+  engine::ElementRef m_goUIEnemyAttack;
+  engine::BehaviourRef<UIEnemyAttack> m_UIEnemyAttack;
+  engine::ElementRef m_goUIGameOver;
+  engine::ElementRef m_goUISatanEscape;
+  engine::Animator* m_SatanEscapeAnim = nullptr;
+  std::unique_ptr<UIAdsIcon> m_UIAdsIcon;
+  std::unique_ptr<UILeftGauge> m_LeftGauge;
+  std::unique_ptr<UILeftGauge> m_RightGauge;
+  std::unique_ptr<UIPCGauge> m_PCGauge;
+  std::array<std::unique_ptr<UIGaugeSkill>, 3> m_GaugeSkill;
+  engine::BehaviourRef<UIBalloon> m_UIBalloon;
+  engine::ElementRef m_goBoss;
+  std::shared_ptr<TextObj> m_TextStepCount;
+  engine::ElementRef m_goUpgRim;
+  engine::ElementRef m_goRebornBtn;
+  engine::ElementRef m_goRebornRim;
 };
