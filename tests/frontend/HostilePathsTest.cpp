@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "FreshGame.h"
 #include "PngFile.h"
@@ -120,12 +121,21 @@ const Writer kWriters[] = {
      [](eThing a_thing) { return a_thing == eThing::DanglingLink || a_thing == eThing::Fifo; }},
 };
 
+// Every writer with every thing, but for the links at a name the player gives.
+std::vector<std::tuple<size_t, eThing>> Cases() {
+  std::vector<std::tuple<size_t, eThing>> cases;
+  for (size_t w = 0; w < std::size(kWriters); ++w)
+    for (eThing thing : {eThing::Link, eThing::DanglingLink, eThing::Fifo, eThing::Folder})
+      if (!kWriters[w].playersOwnLinks || thing == eThing::Fifo || thing == eThing::Folder)
+        cases.emplace_back(w, thing);
+  return cases;
+}
+
 class HostilePaths : public ::testing::TestWithParam<std::tuple<size_t, eThing>> {};
 
 TEST_P(HostilePaths, AreNeitherWrittenThroughNorWaitedOn) {
   const Writer& writer = kWriters[std::get<0>(GetParam())];
   const eThing thing = std::get<1>(GetParam());
-  if (writer.playersOwnLinks && (thing == eThing::Link || thing == eThing::DanglingLink)) GTEST_SKIP();
   testsupport::TempDir root;
   const fs::path dir = root.path() / "data";
   fs::create_directories(dir);
@@ -153,8 +163,7 @@ TEST_P(HostilePaths, AreNeitherWrittenThroughNorWaitedOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, HostilePaths,
-    ::testing::Combine(::testing::Range(size_t{0}, std::size(kWriters)),
-                       ::testing::Values(eThing::Link, eThing::DanglingLink, eThing::Fifo, eThing::Folder)),
+    ::testing::ValuesIn(Cases()),
     [](const ::testing::TestParamInfo<std::tuple<size_t, eThing>>& a_info) {
       return std::string(kWriters[std::get<0>(a_info.param)].name) + "_" + Name(std::get<1>(a_info.param));
     });
