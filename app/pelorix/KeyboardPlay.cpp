@@ -107,7 +107,8 @@ void KeyboardPlay::MouseMoved() {
 
 const engine::Element* KeyboardPlay::Marked() {
   if (engine::Element* button = m_Chosen.get()) {
-    if (button->activeInHierarchy()) return button;
+    // Only while a finger could press it: a window opened over it takes the choice.
+    if (button->activeInHierarchy() && m_Host.scene().HitTest(Centre(*button)) == button) return button;
     m_Chosen.reset();
   }
   return m_CursorShown ? CursorPanel() : nullptr;
