@@ -308,27 +308,36 @@ def japanese(profile, title_en):
         page.close()
 
 
+def busy_share(page, seconds=10):
+    """The renderer's busy share of a core over a_seconds (CDP's task time)."""
+    def metrics():
+        found = page.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+        return {m['name']: m['value'] for m in found}
+    page.driver.execute_cdp_cmd('Performance.enable', {})
+    first = metrics()
+    time.sleep(seconds)
+    last = metrics()
+    return (last['TaskDuration'] - first['TaskDuration']) / (last['Timestamp'] - first['Timestamp'])
+
+
 def figures(root):
-    """Median of five loads from navigation to the title drawn, and the
-    renderer's busy share of a core over ten seconds waiting for a touch."""
+    """Median of five loads from navigation to the title drawn (the page's
+    own clock), and the busy share of a core while the game waits for a
+    touch: on the title, and on the board with the music playing."""
     loads = []
     for i in range(5):
         page = Page(os.path.join(root, 'figure-%d' % i), '?lang=en')
         try:
             if page.wait_playing():
-                loads.append(time.time() - page.started)
+                loads.append(float(page.driver.execute_script(
+                    'return document.documentElement.dataset.pelorixStartedAt')) / 1000)
             if i == 0:
-                page.driver.execute_cdp_cmd('Performance.enable', {})
                 time.sleep(2)
-
-                def busy():
-                    metrics = page.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
-                    return {m['name']: m['value'] for m in metrics}
-                first = busy()
-                time.sleep(10)
-                last = busy()
-                share = (last['TaskDuration'] - first['TaskDuration']) / (last['Timestamp'] - first['Timestamp'])
-                print('web: figure - waiting on the title: the page is busy %.2f %% of a core' % (share * 100))
+                print('web: figure - waiting on the title: busy %.2f %% of a core' % (busy_share(page) * 100))
+                start_game(page)
+                time.sleep(2)
+                print('web: figure - waiting on the board, the music playing: busy %.2f %% of a core' % (
+                    busy_share(page) * 100))
         finally:
             page.close()
     if loads:
