@@ -58,7 +58,7 @@ class BenchGame {
   void PlayUntil(MapMgr::eMode a_mode, bool a_tap) {
     for (;;) {
       MapMgr* map = m_Host->mapMgr();
-      if (map && map->GetMode() == a_mode && (a_mode != MapMgr::eMode::TouchWait || map->m_Cnt00 == 2)) return;
+      if (map && map->GetMode() == a_mode && (a_mode != MapMgr::eMode::TouchWait || map->WaitsForTouch())) return;
       Answer(map, a_tap);
       m_Clock->Step();
     }

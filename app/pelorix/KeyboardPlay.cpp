@@ -120,8 +120,8 @@ std::vector<engine::Element*> KeyboardPlay::ReachableButtons() {
   const engine::Element* board = nullptr;
   const engine::Element* upcoming = nullptr;
   if (MapMgr* map = m_Host.mapMgr()) {
-    board = map->m_goPaneRoot;
-    upcoming = map->m_goRootNext;
+    board = map->boardElement();
+    upcoming = map->nextRowElement();
   }
   std::vector<engine::Element*> all;
   std::vector<engine::Element*> whole;

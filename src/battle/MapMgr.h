@@ -176,7 +176,6 @@ class MapMgr {
     int32_t row;
     double at;  // real time
   };
-  std::optional<KeptTap> m_KeptTap;
   void PlayKeptTap();
   bool Touch(int32_t a_xx, int32_t a_yy);
   void BlockDeadEffect(bool a_ten, int32_t a_xx, int32_t a_yy, bool a_effect);
@@ -237,8 +236,6 @@ class MapMgr {
 
   // ---- board state
   engine::Element* m_goRoot = nullptr;
-  engine::Element* m_goPaneRoot = nullptr;
-  engine::Element* m_goRootNext = nullptr;
   std::vector<engine::Element*> m_goLineRoot;
 
   // ---- group flags; the tips' conditions read m_StateTenGroup and the three
@@ -276,7 +273,6 @@ class MapMgr {
   // ---- the fight the board plays against (chosen by Load and the flow)
   ParamStage* m_ParamStage = nullptr;
   ParamEnemy* m_ParamEnemy = nullptr;
-  bool m_IsInit = false;
   bool m_IsNotPaneErase = false;
   bool m_RebornClick = false;
   bool m_BossRetry = false;
@@ -328,6 +324,22 @@ class MapMgr {
   void DispBalloon();
   void CreateEnemyDamage(int32_t a_val);
   eMode GetMode() const { return m_ActMode.GetMode(); }
+  // The device's back key went down in this frame (the driver says so).
+  void PressBack() { m_BackKeyDown = true; }
+  // The back key found nothing to close: the game is to quit, unless the
+  // driver asks to be sure first and keeps the game going.
+  bool QuitRequested() const { return m_QuitRequest; }
+  void KeepPlaying() { m_QuitRequest = false; }
+  // The record has been loaded into the fight (Load ran).
+  bool IsLoaded() const { return m_IsInit; }
+  // A tap made while the board was busy waits to be played when it settles.
+  bool KeepsATap() const { return m_KeptTap.has_value(); }
+  // The screen's parts others look at: the board's panels, the next row, the
+  // header, the boss's "try again" button.
+  const engine::Element* boardElement() const { return m_goPaneRoot; }
+  const engine::Element* nextRowElement() const { return m_goRootNext; }
+  UIGameHeader* header() const { return m_UIGameHeader.get(); }
+  engine::Element* bossButton() const { return m_goUIBtnBoss.get(); }
   static const char* ModeName(eMode a_mode);
   // The named waits, which drivers, the bot and tests ask instead of reading
   // a mode's counter (battle/MapMgrIdle.cpp).
@@ -342,10 +354,6 @@ class MapMgr {
   static constexpr int32_t kTouchWaitDecide = 0;
   static constexpr int32_t kTouchWaitTips = 1;
   static constexpr int32_t kTouchWaitTaps = 2;
-  // The device's back key went down in this frame (the driver sets it).
-  bool m_BackKeyDown = false;
-  // Set when the back key found nothing to close: the game is to quit.
-  bool m_QuitRequest = false;
 
   // Upgrades (MapMgrUpgrade.cpp): the coin counter opens their window.
   bool CheckUpgrade() const;
@@ -426,7 +434,6 @@ class MapMgr {
   void StepEscapeScreen(int32_t a_step, bool a_satan);
 
   ActMode<eMode> m_ActMode;
-  int32_t m_Cnt00 = 0;
   // Takes this frame's time off m_Wait00; true once the wait has run out.
   bool WaitElapsed();
   bool m_AdsEscapeLook = false;
@@ -449,8 +456,6 @@ class MapMgr {
 
   // Header and footer widgets, made once when the board is built.
   engine::ElementRef m_goUIBtnBox;
-  std::unique_ptr<UIGameHeader> m_UIGameHeader;
-  engine::ElementRef m_goUIBtnBoss;
   engine::Text* m_TextCoin = nullptr;
   // ==== end of battle flow ====
 
@@ -532,4 +537,15 @@ class MapMgr {
   engine::ElementRef m_goUpgRim;
   engine::ElementRef m_goRebornBtn;
   engine::ElementRef m_goRebornRim;
+  std::optional<KeptTap> m_KeptTap;
+  engine::Element* m_goPaneRoot = nullptr;
+  engine::Element* m_goRootNext = nullptr;
+  bool m_IsInit = false;
+  // The device's back key went down in this frame (the driver sets it).
+  bool m_BackKeyDown = false;
+  // Set when the back key found nothing to close: the game is to quit.
+  bool m_QuitRequest = false;
+  int32_t m_Cnt00 = 0;
+  std::unique_ptr<UIGameHeader> m_UIGameHeader;
+  engine::ElementRef m_goUIBtnBoss;
 };

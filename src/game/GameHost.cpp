@@ -96,7 +96,7 @@ void GameHost::QuitRequested(MapMgr& a_map, double a_realtime) {
     return;
   }
   // The game goes on as if the key had closed something.
-  a_map.m_QuitRequest = false;
+  a_map.KeepPlaying();
   m_QuitNoticeUntil = a_realtime + kQuitConfirmSeconds;
   if (m_QuitNotice) return;
   engine::ElementPtr notice = Templates().Instantiate("QuitNotice", noticeLayer());
@@ -114,11 +114,11 @@ void GameHost::Step(float a_dt, double a_realtime) {
   // A back key pressed before the manager exists waits for it.
   MapMgr* map = mapMgr();
   if (m_BackKey && map) {
-    map->m_BackKeyDown = true;
+    map->PressBack();
     m_BackKey = false;
   }
   m_Scene.Update();
-  if (map && map->m_QuitRequest) QuitRequested(*map, a_realtime);
+  if (map && map->QuitRequested()) QuitRequested(*map, a_realtime);
 }
 
 void GameHost::BuildGameScene(engine::Scene& a_scene) {

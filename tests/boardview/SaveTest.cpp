@@ -132,7 +132,7 @@ TEST_P(EnemyChoiceTest, LoadingChoosesTheEnemyAndKeepsAResumedFightsWounds) {
   EXPECT_GE(SaveData::Instance().m_NowStageLevel, 1);
   ASSERT_NE(board.map().m_ParamEnemy, nullptr);
   EXPECT_EQ(board.map().m_ParamEnemy->IsSatan(), c.satan);
-  EXPECT_TRUE(board.map().m_IsInit);
+  EXPECT_TRUE(board.map().IsLoaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(

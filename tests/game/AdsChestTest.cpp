@@ -206,7 +206,7 @@ TEST_F(AdsChest, ItsWindowClosesWithoutPayingByItsButtonItsBackgroundOrTheBackKe
     EXPECT_EQ(Windows(), std::vector<std::string>{}) << close;
     EXPECT_EQ(Save().m_AdsBoxType, 2) << close;
     EXPECT_EQ(Save().m_CoinNum, 0) << close;
-    EXPECT_FALSE(Map().m_QuitRequest) << close;
+    EXPECT_FALSE(Map().QuitRequested()) << close;
   }
 }
 

@@ -219,7 +219,7 @@ TEST_F(RebornWindow, TheBackKeyClosesTheWindowBeforeTheRollAndNotAfter) {
   ASSERT_EQ(Play(kToFirstResult), "");
   ASSERT_EQ(Play("back\nframes 3"), "");
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::RebornMenu) << "a reincarnation under way is not undone";
-  EXPECT_FALSE(Map().m_QuitRequest);
+  EXPECT_FALSE(Map().QuitRequested());
   ASSERT_EQ(Play("tap RebornResult/btn_ok\nuntil StageIn 60"), "");
 }
 

@@ -261,7 +261,7 @@ TEST_F(BattleTips, TheBackKeyClosesTheTipsWindowOnAnyPage) {
   ASSERT_EQ(TextAt("Tips/text_main"), Text(ID::ZAM_TIPS_HINT_03_001)) << "on its second page";
   ASSERT_EQ(Play("back\nframes 1"), "");
   EXPECT_FALSE(Map().m_UITips);
-  EXPECT_FALSE(Map().m_QuitRequest) << "the key was taken by the window";
+  EXPECT_FALSE(Map().QuitRequested()) << "the key was taken by the window";
   ASSERT_EQ(Play("until TouchWait 10"), "");
 }
 
