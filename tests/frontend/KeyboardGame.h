@@ -73,6 +73,7 @@ class KeyboardGame : public ::testing::Test {
 
  private:
   void Send(Uint32 a_type, SDL_Keycode a_key, Uint16 a_mod) {
+    m_Driver.CatchUp();
     m_Input->Handle(KeyEvent(a_type, a_key, a_mod));
     m_Driver.Frame();  // the window runs a frame for every input
   }

@@ -23,6 +23,10 @@ void SleepingDriver::Frame() {
   ++m_Frames;
 }
 
+void SleepingDriver::CatchUp() {
+  if (m_Now - m_LastFrame > Period()) Frame();
+}
+
 void SleepingDriver::RunUntil(double a_until) {
   while (m_Now < a_until) {
     const double due = m_Host.SecondsUntilDue();

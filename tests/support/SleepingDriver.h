@@ -20,6 +20,9 @@ class SleepingDriver {
   void RunUntil(double a_until);
   // One frame now, as after an input.
   void Frame();
+  // Before an input, as the window's pacer does after a sleep longer than a
+  // frame: the sleep's own frame, so the input is not aged by the sleep.
+  void CatchUp();
 
   double now() const { return m_Now; }
   int64_t frames() const { return m_Frames; }
