@@ -50,16 +50,20 @@ std::optional<Group> GroupAt(const Board& a_board, Cell a_cell) {
   return GroupFrom(a_board, a_cell, seen);
 }
 
-std::vector<Group> AllGroups(const Board& a_board) {
-  std::vector<Group> groups;
+void ForEachGroup(const Board& a_board, FunctionRef<void(const Group& a_group)> a_visit) {
   CellSet seen(a_board.width(), a_board.height());
   for (int32_t c = 0; c < a_board.width(); ++c) {
     for (int32_t r = 0; r < a_board.height(); ++r) {
       if (seen.Has(c, r) || !Groupable(a_board.At(c, r).m_BlockId)) continue;
-      Group group = GroupFrom(a_board, {c, r}, seen);
-      if (group.size() >= 2) groups.push_back(std::move(group));
+      const Group group = GroupFrom(a_board, {c, r}, seen);
+      if (group.size() >= 2) a_visit(group);
     }
   }
+}
+
+std::vector<Group> AllGroups(const Board& a_board) {
+  std::vector<Group> groups;
+  ForEachGroup(a_board, [&groups](const Group& a_group) { groups.push_back(a_group); });
   return groups;
 }
 

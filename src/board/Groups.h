@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/FunctionRef.h"
 
 namespace board {
 
@@ -42,6 +43,8 @@ Group GroupFrom(const Board& a_board, Cell a_cell, CellSet& a_seen);
 
 // Every group of two or more, by its first cell column by column from the left.
 std::vector<Group> AllGroups(const Board& a_board);
+// The same groups in the same order, each handed to a_visit in turn, without a list.
+void ForEachGroup(const Board& a_board, FunctionRef<void(const Group& a_group)> a_visit);
 
 // Some move is left: two panels of a kind share an edge.
 bool HasMove(const Board& a_board);

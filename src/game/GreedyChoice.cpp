@@ -28,9 +28,11 @@ board::Board AfterMoveAndFall(const board::Board& a_board, const board::Move& a_
 }
 
 std::optional<int32_t> LargestTen(const board::Board& a_board) {
+  // The skills' planner asks this of many boards: the groups are visited, not listed.
   std::optional<int32_t> largest;
-  for (const board::Group& g : board::AllGroups(a_board))
-    if (g.IsTen() && (!largest || g.sum > *largest)) largest = g.sum;
+  board::ForEachGroup(a_board, [&largest](const board::Group& a_group) {
+    if (a_group.IsTen() && (!largest || a_group.sum > *largest)) largest = a_group.sum;
+  });
   return largest;
 }
 

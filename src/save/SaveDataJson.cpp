@@ -17,11 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class T>
-constexpr bool kIsStdArray = false;
-template <class T, size_t N>
-constexpr bool kIsStdArray<std::array<T, N>> = true;
-
 // The compact JSON text of each kind of field, as a JSON library's compact
 // dump writes it; a save writes at every move, so the text is made directly
 // rather than through a document tree.
