@@ -340,6 +340,14 @@ class MapMgr {
   const engine::Element* nextRowElement() const { return m_goRootNext; }
   UIGameHeader* header() const { return m_UIGameHeader.get(); }
   engine::Element* bossButton() const { return m_goUIBtnBoss.get(); }
+  engine::Element* chestButton() const { return m_goUIBtnBox.get(); }
+  // The windows the flow opened; null once closed or destroyed.
+  UIAds* chestWindow() const { return m_UIAds.get(); }
+  UIUpgrade* upgradeWindow() const { return m_UIUpgrade.get(); }
+  UIReborn* rebornWindow() const { return m_UIReborn.get(); }
+  UITips* tipsWindow() const { return m_UITips.get(); }
+  UIInfoWindow* tipsNotice() const { return m_UIInfoWindowTips.get(); }
+  UIInfoWindow* skillWindow() const { return m_UIInfoWindowSkill.get(); }
   static const char* ModeName(eMode a_mode);
   // The named waits, which drivers, the bot and tests ask instead of reading
   // a mode's counter (battle/MapMgrIdle.cpp).
@@ -442,20 +450,11 @@ class MapMgr {
   engine::Element* m_goUICanvasTips = nullptr;
   engine::Element* m_goTitle = nullptr;
 
-  // The windows the flow opened; empty once closed or destroyed.
-  engine::BehaviourRef<UIUpgrade> m_UIUpgrade;
-  engine::BehaviourRef<UIReborn> m_UIReborn;
   engine::ElementRef m_goUIRecode;
-  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
-  engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
-  engine::BehaviourRef<UITips> m_UITips;
-  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
 
   // The announcement elements of the modes.
   engine::ElementRef m_goUIStageIn;
 
-  // Header and footer widgets, made once when the board is built.
-  engine::ElementRef m_goUIBtnBox;
   engine::Text* m_TextCoin = nullptr;
   // ==== end of battle flow ====
 
@@ -548,4 +547,13 @@ class MapMgr {
   int32_t m_Cnt00 = 0;
   std::unique_ptr<UIGameHeader> m_UIGameHeader;
   engine::ElementRef m_goUIBtnBoss;
+  // The windows the flow opened; empty once closed or destroyed.
+  engine::BehaviourRef<UIUpgrade> m_UIUpgrade;
+  engine::BehaviourRef<UIReborn> m_UIReborn;
+  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
+  engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
+  engine::BehaviourRef<UITips> m_UITips;
+  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
+  // Header and footer widgets, made once when the board is built.
+  engine::ElementRef m_goUIBtnBox;
 };

@@ -16,7 +16,7 @@ BotChests::BotChests(GameHost& a_host) : m_Host(a_host) {
 }
 
 bool BotChests::OnTouchWait(MapMgr& a_map) {
-  engine::Element* button = a_map.m_goUIBtnBox.get();
+  engine::Element* button = a_map.chestButton();
   if (!button || !button->activeInHierarchy() || !HeadlessInput::Click(*button).empty()) return false;
   m_Stage = eStage::Opening;
   return true;
@@ -29,7 +29,7 @@ std::string BotChests::Step(MapMgr& a_map) {
     case eStage::Idle:
       break;
     case eStage::Opening: {
-      UIAds* window = a_map.m_UIAds.get();
+      UIAds* window = a_map.chestWindow();
       if (!window) {
         // The wait did not take the tap, or the window went on its own.
         if (a_map.WaitsForTouch()) m_Stage = eStage::Idle;

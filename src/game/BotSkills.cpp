@@ -38,7 +38,7 @@ bool BotSkills::OnTouchWait(MapMgr& a_map) {
 bool BotSkills::PlayTarget(MapMgr& a_map) {
   // A tips notification takes a tap on the board for itself; it goes by its
   // own timer.
-  if (a_map.m_UIInfoWindowTips) return false;
+  if (a_map.tipsNotice()) return false;
   engine::Element* cell = a_map.Block(m_Plan.cell.column, m_Plan.cell.row).element();
   if (m_Plan.skill != static_cast<int32_t>(MapMgr::eSkill::Blue)) {
     HeadlessInput::Click(*cell);

@@ -94,7 +94,7 @@ std::string CheckSkills(const MapMgr& a_map) {
   for (const engine::ElementRef* overlay : {&a_map.m_goUISkillAll, &a_map.m_goUISkillLine})
     if (const engine::Element* e = overlay->get(); e && e->activeSelf())
       return "the skill overlay " + e->name() + " shows with no skill selected";
-  if (a_map.m_UIInfoWindowSkill) return "the skill window is open with no skill selected";
+  if (a_map.skillWindow()) return "the skill window is open with no skill selected";
   return {};
 }
 
@@ -111,7 +111,7 @@ std::string CheckChests(const MapMgr& a_map) {
   if (save.m_AdsBoxPercentSilver < 0 ||
       save.m_AdsBoxPercentSilver > SaveData::AdsBoxPercentSilverMax(save.kAdsBoxPercentSilver))
     return "a silver chance of " + std::to_string(save.m_AdsBoxPercentSilver);
-  const engine::Element* button = a_map.m_goUIBtnBox.get();
+  const engine::Element* button = a_map.chestButton();
   if (type == SaveData::kAdsBoxNone) {
     if (button && button->activeSelf()) return "the chest button shows with no chest on offer";
     return {};

@@ -250,7 +250,7 @@ TEST_F(SkillGame, APressAndReleaseAwayFromTheBoardPutsTheSliderBack) {
   EXPECT_EQ(Map().m_SkillId, Skill::None);
   EXPECT_EQ(Save().m_BlockBlue, 260);
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
-  EXPECT_FALSE(Map().m_UIInfoWindowSkill);
+  EXPECT_FALSE(Map().skillWindow());
 }
 
 TEST_F(SkillGame, ThePaletteTurnsEveryPanelOfTheTappedKindOneColour) {
