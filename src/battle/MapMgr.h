@@ -205,9 +205,6 @@ class MapMgr {
   void TouchPalette(int32_t a_type);
   // Pays for the skill just used and ends its selection.
   void UsedSkill();
-  // Over the board while a skill waits for its target; over the dragged row.
-  engine::ElementRef m_goUISkillAll;
-  engine::ElementRef m_goUISkillLine;
 
   // ---- treasure (MapMgrTreasure.cpp): what a chest paid, with its sound and
   // notice; the fight core (fight/Treasure.h) draws and pays it.
@@ -236,14 +233,6 @@ class MapMgr {
 
   // ---- board state
   engine::Element* m_goRoot = nullptr;
-  std::vector<engine::Element*> m_goLineRoot;
-
-  // ---- group flags; the tips' conditions read m_StateTenGroup and the three
-  // encounters when the tips are announced.
-  bool m_StateTenNumMax = false;
-  bool m_StateTenErase = false;
-  bool m_StateBoxPaneEncount = false;
-  bool m_StateBlankPaneEncount = false;
 
   // ---- press and tap state
   int32_t m_ClickNum = 0;
@@ -261,14 +250,9 @@ class MapMgr {
   eSkill m_SkillId = eSkill::None;
 
   // ---- move results
-  int32_t m_EnemyDamageVal = 0;
-  bool m_EnemyAttackGuard = false;
   bool m_MoveExec = false;
   bool m_UseSkill = false;
   int32_t m_NewBlankPane = -1;
-  // By position of the tips table: the tips whose conditions the board and
-  // the flow have raised.
-  std::array<bool, ParamTipsData::kCount> m_TipsOpenCheck{};
 
   // ---- the fight the board plays against (chosen by Load and the flow)
   ParamStage* m_ParamStage = nullptr;
@@ -348,6 +332,24 @@ class MapMgr {
   UITips* tipsWindow() const { return m_UITips.get(); }
   UIInfoWindow* tipsNotice() const { return m_UIInfoWindowTips.get(); }
   UIInfoWindow* skillWindow() const { return m_UIInfoWindowSkill.get(); }
+  // The skill overlays over the board and over the dragged row; a board row's
+  // holder; the footer's coin count; the layer of notices above the windows.
+  engine::Element* skillOverlay() const { return m_goUISkillAll.get(); }
+  engine::Element* skillRowOverlay() const { return m_goUISkillLine.get(); }
+  engine::Element* rowElement(int32_t a_yy) const { return m_goLineRoot.at(static_cast<size_t>(a_yy)); }
+  const engine::Text* coinText() const { return m_TextCoin; }
+  engine::Element* tipsLayer() const { return m_goUICanvasTips; }
+  // What the last move did, as the flow shows it: its blow, whether a boss or
+  // Satan guarded, whether it was a ten-erase.
+  int32_t enemyDamage() const { return m_EnemyDamageVal; }
+  bool enemyGuarded() const { return m_EnemyAttackGuard; }
+  bool LastMoveWasTen() const { return m_StateTenErase; }
+  // What the board raised for the tips: a panel at the maximum, a chest or a
+  // blank panel arrived, and the tip at a_position of the tips table.
+  bool PanelAtMaximum() const { return m_StateTenNumMax; }
+  bool ChestPanelArrived() const { return m_StateBoxPaneEncount; }
+  bool BlankPanelArrived() const { return m_StateBlankPaneEncount; }
+  bool TipRaised(size_t a_position) const { return m_TipsOpenCheck.at(a_position); }
   static const char* ModeName(eMode a_mode);
   // The named waits, which drivers, the bot and tests ask instead of reading
   // a mode's counter (battle/MapMgrIdle.cpp).
@@ -444,18 +446,9 @@ class MapMgr {
   ActMode<eMode> m_ActMode;
   // Takes this frame's time off m_Wait00; true once the wait has run out.
   bool WaitElapsed();
-  bool m_AdsEscapeLook = false;
-
-  engine::Element* m_goUICanvas = nullptr;
-  engine::Element* m_goUICanvasTips = nullptr;
-  engine::Element* m_goTitle = nullptr;
 
   engine::ElementRef m_goUIRecode;
 
-  // The announcement elements of the modes.
-  engine::ElementRef m_goUIStageIn;
-
-  engine::Text* m_TextCoin = nullptr;
   // ==== end of battle flow ====
 
  private:
@@ -556,4 +549,25 @@ class MapMgr {
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
   // Header and footer widgets, made once when the board is built.
   engine::ElementRef m_goUIBtnBox;
+  // Over the board while a skill waits for its target; over the dragged row.
+  engine::ElementRef m_goUISkillAll;
+  engine::ElementRef m_goUISkillLine;
+  std::vector<engine::Element*> m_goLineRoot;
+  // encounters when the tips are announced.
+  bool m_StateTenNumMax = false;
+  bool m_StateTenErase = false;
+  bool m_StateBoxPaneEncount = false;
+  bool m_StateBlankPaneEncount = false;
+  int32_t m_EnemyDamageVal = 0;
+  bool m_EnemyAttackGuard = false;
+  // By position of the tips table: the tips whose conditions the board and
+  // the flow have raised.
+  std::array<bool, ParamTipsData::kCount> m_TipsOpenCheck{};
+  bool m_AdsEscapeLook = false;
+  engine::Element* m_goUICanvas = nullptr;
+  engine::Element* m_goUICanvasTips = nullptr;
+  engine::Element* m_goTitle = nullptr;
+  // The announcement elements of the modes.
+  engine::ElementRef m_goUIStageIn;
+  engine::Text* m_TextCoin = nullptr;
 };

@@ -91,8 +91,8 @@ std::string CheckSkills(const MapMgr& a_map) {
   for (int i = 0; i < 3; ++i)
     if (gauges[i] < 0) return std::string("the ") + names[i] + " gauge at " + std::to_string(gauges[i]);
   if (a_map.m_SkillId != MapMgr::eSkill::None) return {};
-  for (const engine::ElementRef* overlay : {&a_map.m_goUISkillAll, &a_map.m_goUISkillLine})
-    if (const engine::Element* e = overlay->get(); e && e->activeSelf())
+  for (const engine::Element* e : {a_map.skillOverlay(), a_map.skillRowOverlay()})
+    if (e && e->activeSelf())
       return "the skill overlay " + e->name() + " shows with no skill selected";
   if (a_map.skillWindow()) return "the skill window is open with no skill selected";
   return {};
@@ -130,7 +130,7 @@ std::string CheckChests(const MapMgr& a_map) {
 std::string Check(const MapMgr& a_map) {
   if (!a_map.emptied().Empty()) return "the board still has emptied cells";
   for (int32_t r = 0; r < a_map.GetHeight(); ++r) {
-    const engine::Element* row = a_map.m_goLineRoot[static_cast<size_t>(r)];
+    const engine::Element* row = a_map.rowElement(r);
     if (row->localPosition.x != 0 || row->localPosition.y != 0) return "row " + std::to_string(r) + " is out of place";
     for (int32_t c = 0; c < a_map.GetWidth(); ++c)
       if (std::string why = CheckCell(a_map, c, r); !why.empty()) return why;

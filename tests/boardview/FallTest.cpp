@@ -223,8 +223,8 @@ TEST_F(FallTest, ABlankOrChestReachingTheBoardIsNoted) {
   map.SetNext(0, board::NewPanel(board::NewKind::Blank, MapMgr::NewPanelDraw(), MapMgr::RandomDraw()));
   map.SetNext(1, board::NewPanel(board::NewKind::Chest, MapMgr::NewPanelDraw(), MapMgr::RandomDraw()));
   map.NewBlock();
-  EXPECT_TRUE(map.m_StateBlankPaneEncount);
-  EXPECT_TRUE(map.m_StateBoxPaneEncount);
+  EXPECT_TRUE(map.BlankPanelArrived());
+  EXPECT_TRUE(map.ChestPanelArrived());
 }
 
 std::vector<std::string> SortedCells(BoardHarness& a_board) {

@@ -67,10 +67,10 @@ TEST_F(GroupsTest, LabellingNotesAPanelAtTheMaximum) {
   BoardHarness board(3, 1);
   board.Set("R99 B1 G1");
   board.map().TouchCheckState(false);
-  EXPECT_TRUE(board.map().m_StateTenNumMax);
+  EXPECT_TRUE(board.map().PanelAtMaximum());
   board.Set("R98 B1 G1");
   board.map().TouchCheckState(false);
-  EXPECT_FALSE(board.map().m_StateTenNumMax);
+  EXPECT_FALSE(board.map().PanelAtMaximum());
 }
 
 struct StuckCase {

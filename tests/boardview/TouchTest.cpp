@@ -29,8 +29,8 @@ TEST_F(TouchTest, AGuardedBlowOpensTheBossOrSatanTip) {
     board.Set("R1 R1 R1 R1 / R1 R1 R1 R1");
     ASSERT_TRUE(board.map().Touch(0, 0));
     EXPECT_EQ(SaveData::Instance().m_EnmeyHp, 1);
-    EXPECT_TRUE(board.map().m_EnemyAttackGuard);
-    for (int tip : {16, 25}) EXPECT_EQ(board.map().m_TipsOpenCheck[static_cast<size_t>(tip)], tip == c.tip) << tip;
+    EXPECT_TRUE(board.map().enemyGuarded());
+    for (int tip : {16, 25}) EXPECT_EQ(board.map().TipRaised(static_cast<size_t>(tip)), tip == c.tip) << tip;
   }
 }
 
@@ -40,8 +40,8 @@ TEST_F(TouchTest, ATenEraseOpensItsTipAndLeavesTheBoardToFall) {
   board.Set("R4 R6 B1 / G1 B1 G2");
   ASSERT_TRUE(board.map().Touch(0, 0));
   EXPECT_EQ(board.Picture(), ". . B1 / G1 B1 G2");
-  EXPECT_EQ(board.map().m_EnemyDamageVal, 30);
-  EXPECT_TRUE(board.map().m_TipsOpenCheck[4]);
+  EXPECT_EQ(board.map().enemyDamage(), 30);
+  EXPECT_TRUE(board.map().TipRaised(4));
 }
 
 TEST_F(TouchTest, OnlyACompletedMoveIsCounted) {
@@ -74,7 +74,7 @@ TEST_F(TouchTest, OnlyACompletedMoveIsCounted) {
                         save.m_EnmeyStepCount, save.m_AdsClickCount})
     EXPECT_EQ(count, 1);
   EXPECT_TRUE(map.m_MoveExec);
-  EXPECT_FALSE(map.m_StateTenErase);
+  EXPECT_FALSE(map.LastMoveWasTen());
 }
 
 TEST_F(TouchTest, TapsAreIgnoredWhileTouchIsInactive) {

@@ -183,7 +183,7 @@ TEST_F(KeyboardGame, TheSliderPushesTheCursorsRowAndEnterDropsIt) {
     const board::Board expected = c.turned == 0 ? before : board::RotateRow(before, kRow, c.turned < 0);
     EXPECT_EQ(Map().board(), expected) << c.keys;
     EXPECT_EQ(Map().m_SkillId == MapMgr::eSkill::Blue, c.armed) << c.keys;
-    EXPECT_EQ(Map().m_goLineRoot[kRow]->localPosition.x, 0) << c.keys << ": the row is back in line";
+    EXPECT_EQ(Map().rowElement(kRow)->localPosition.x, 0) << c.keys << ": the row is back in line";
     if (c.armed) Tap(SDLK_2);
   }
 }

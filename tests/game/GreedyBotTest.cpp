@@ -18,7 +18,7 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
       {"cell 1 0 is still falling from 1 -1", [](MapMgr& m, SaveData&) { m.Block(1, 0).SetPosOld(1, -1); }},
       {"cell 4 4 rests at 120.000000, 0.000000 instead of its place",
        [](MapMgr& m, SaveData&) { m.Block(4, 4).element()->localPosition = {120, 0}; }},
-      {"row 2 is out of place", [](MapMgr& m, SaveData&) { m.m_goLineRoot[2]->localPosition = {80, 0}; }},
+      {"row 2 is out of place", [](MapMgr& m, SaveData&) { m.rowElement(2)->localPosition = {80, 0}; }},
       {"cell 0 1 has the number 100, beyond the panel maximum 99",
        [](MapMgr& m, SaveData&) {
          board::Board values = m.board();
@@ -29,7 +29,7 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
        [](MapMgr& m, SaveData&) { m.Block(0, 1).m_Param.m_Num = 100; }},
       {"the blue gauge at -1", [](MapMgr&, SaveData& s) { s.m_BlockBlue = -1; }},
       {"the skill overlay SkillBoard shows with no skill selected",
-       [](MapMgr& m, SaveData&) { m.m_goUISkillAll->SetActive(true); }},
+       [](MapMgr& m, SaveData&) { m.skillOverlay()->SetActive(true); }},
       {"hearts at 6", [](MapMgr&, SaveData& s) { s.m_PlayerLife = 6; }},
       {"stage level 0", [](MapMgr&, SaveData& s) { s.m_NowStageLevel = 0; }},
       {"enemy number 6", [](MapMgr&, SaveData& s) { s.m_NowStageEnemy = 6; }},

@@ -159,13 +159,13 @@ TEST_F(SaveNoticeTest, AFailingSaveIsShownOnceAndTheGameKeepsTrying) {
   fs::create_directory(SaveFile::TempPath(SavePath()));  // the disk refuses the next saves
   ASSERT_EQ(Play("cell 0 0\nuntil PaneAct\nuntil TouchWait"), "");
   MapMgr& map = *m_Host->mapMgr();
-  EXPECT_EQ(NoticeText(map.m_goUICanvasTips),
+  EXPECT_EQ(NoticeText(map.tipsLayer()),
             "Your progress could not be saved. The game will try again at the next save point.");
   const int64_t failed = SaveData::FailedSaves();
   EXPECT_GE(failed, 1);
   ASSERT_EQ(Play("frames 200\ncell 5 4\nuntil PaneAct\nuntil TouchWait"), "");
   EXPECT_GT(SaveData::FailedSaves(), failed);
-  EXPECT_EQ(NoticeText(map.m_goUICanvasTips), "") << "one notice for the whole run of failures";
+  EXPECT_EQ(NoticeText(map.tipsLayer()), "") << "one notice for the whole run of failures";
 
   fs::remove(SaveFile::TempPath(SavePath()));
   ASSERT_EQ(Play("cell 0 4\nuntil PaneAct\nuntil TouchWait"), "");

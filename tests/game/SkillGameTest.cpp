@@ -83,7 +83,7 @@ TEST_F(SkillGame, TheEraserTakesABlankPanelAndCostsOnlyItsGauge) {
   EXPECT_EQ(Save().m_BlockComboBoostCnt, 1);
   EXPECT_EQ(Save().m_ClickTotalCount, 7);
   EXPECT_EQ(Save().m_EnmeyStepCount, 3);
-  EXPECT_TRUE(Map().m_TipsOpenCheck[8]);
+  EXPECT_TRUE(Map().TipRaised(8));
   // The column fell shut and took a panel from the next row.
   EXPECT_EQ(Map().board().At(2, 3), above);
   for (int32_t r = 0; r < Map().GetHeight(); ++r) EXPECT_NE(Map().board().At(2, r).m_BlockId, 4) << "row " << r;
@@ -207,7 +207,7 @@ TEST_F(SkillGame, TheSliderTurnsTheDraggedRowByOneCellWhicheverWayAndHoweverFar)
     EXPECT_EQ(Row(1), row1) << "the other rows stay";
     EXPECT_EQ(Save().m_BlockBlue, 10) << c.drag;
     EXPECT_EQ(Save().m_BlockSkillBlueUsed, 1);
-    EXPECT_EQ(Map().m_goLineRoot[2]->localPosition.x, 0) << "the row is back in its place";
+    EXPECT_EQ(Map().rowElement(2)->localPosition.x, 0) << "the row is back in its place";
     EXPECT_EQ(Save().m_ClickTotalCount, 0) << "a skill is not a move";
   }
 }
@@ -223,13 +223,13 @@ TEST_F(SkillGame, AShortDragLeavesTheRowAndTheSliderWaitsForAnother) {
 
   const engine::Vec2 press = Map().Block(2, 2).element()->WorldPosition();
   ASSERT_EQ(Play(At("press", press) + "frames 1\n" + At("move", press, 30) + "frames 1"), "");
-  EXPECT_EQ(Map().m_goLineRoot[2]->localPosition.x, 30) << "the row follows the finger";
+  EXPECT_EQ(Map().rowElement(2)->localPosition.x, 30) << "the row follows the finger";
   EXPECT_TRUE(engine::SearchPath(Host().uiCanvas(), "SkillRow")->activeSelf());
   EXPECT_FALSE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf());
   ASSERT_EQ(Play(At("move", press, 200) + "frames 1"), "");
-  EXPECT_EQ(Map().m_goLineRoot[2]->localPosition.x, 80) << "one cell at most";
+  EXPECT_EQ(Map().rowElement(2)->localPosition.x, 80) << "one cell at most";
   ASSERT_EQ(Play(At("move", press, -39) + "frames 1\n" + At("release", press, -39) + "frames 3"), "");
-  EXPECT_EQ(Map().m_goLineRoot[2]->localPosition.x, 0) << "39 units turn nothing";
+  EXPECT_EQ(Map().rowElement(2)->localPosition.x, 0) << "39 units turn nothing";
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
   EXPECT_EQ(Map().m_SkillId, Skill::Blue) << "still selected";
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::Skill);
