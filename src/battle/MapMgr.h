@@ -470,44 +470,86 @@ class MapMgr {
   // The slider's drag ends: the row goes back to its place.
   void EndSkillBlueDrag();
 
+  // ---- the board: its values, and its panels on screen
   board::Board m_Board;
   std::vector<BlockParam> m_NextRow;
   board::CellSet m_Emptied;
-
-  // What the flow and the board view keep between frames; nothing outside MapMgr reads it.
-  double m_SettledAt = 0;  // the real time the board last came to wait for a touch
-  bool m_SkillUse = false;
-  int32_t m_BlueSkillCount = 0;
   int32_t m_WidthNum = 0;
   int32_t m_HeightNum = 0;
   BoardGrid<std::shared_ptr<BlockObject>> m_BlockObject;
   std::vector<std::shared_ptr<BlockObject>> m_BlockObjectNext;
   BoardGrid<std::shared_ptr<BlockObject>> m_BlockObjectSide;  // width 2: 0 left, 1 right
+  engine::Element* m_goPaneRoot = nullptr;
+  engine::Element* m_goRootNext = nullptr;
+  std::vector<engine::Element*> m_goLineRoot;
+  double m_SettledAt = 0;  // the real time the board last came to wait for a touch
+
+  // ---- what the board and the last move raised; the tips' conditions read
+  // the groups and the encounters when the tips are announced.
   bool m_StateTenGroup = false;
+  bool m_StateTenNumMax = false;
+  bool m_StateTenErase = false;
+  bool m_StateBoxPaneEncount = false;
+  bool m_StateBlankPaneEncount = false;
   bool m_StatePlayerFastDamage = false;
-  // The press began with the slider selected.
-  bool m_ClickStartSkillBlue = false;
+  int32_t m_EnemyDamageVal = 0;
+  bool m_EnemyAttackGuard = false;
+  // By position of the tips table: the tips whose conditions the board and
+  // the flow have raised.
+  std::array<bool, ParamTipsData::kCount> m_TipsOpenCheck{};
+
+  // ---- a move or a skill under way
+  std::optional<KeptTap> m_KeptTap;
   bool m_MoveExecFlag = false;
   float m_MoveWait = 0;
-  bool m_EnemyEscape = false;
+  bool m_SkillUse = false;
+  int32_t m_BlueSkillCount = 0;
+  // The press began with the slider selected.
+  bool m_ClickStartSkillBlue = false;
+
+  // ---- the flow: its counters and what the modes hand on
+  int32_t m_Cnt00 = 0;
   int32_t m_Cnt01 = 0;
   float m_Wait00 = 0;
+  bool m_IsInit = false;
+  bool m_EnemyEscape = false;
   bool m_EscInput = false;
+  // The device's back key went down in this frame (the driver sets it).
+  bool m_BackKeyDown = false;
+  // Set when the back key found nothing to close: the game is to quit.
+  bool m_QuitRequest = false;
   bool m_DbgNewGame = false;
   bool m_StageInAnimStay = false;
-  bool m_SkillGaugeUseSeRed = false;
-  bool m_SkillGaugeUseSeBlue = false;
-  bool m_SkillGaugeUseSeGreen = false;
+  // Each gauge's sound plays once as it fills.
+  std::array<bool, 3> m_SkillGaugeFullSe{};
   // Set by the advert chest button (OnPointerClickDelegateAds) once the chest
   // offer is built; the wait then leads into AdsDisp.
   bool m_AdsCkeck = false;
+  bool m_AdsEscapeLook = false;
   bool m_ShareExec = false;
   std::string m_ShareText;
+
+  // ---- the layers, and the windows the flow opened (empty once closed or destroyed)
+  engine::Element* m_goUICanvas = nullptr;
+  engine::Element* m_goUICanvasTips = nullptr;
+  engine::Element* m_goTitle = nullptr;
   engine::BehaviourRef<UITitle> m_UITitle;
+  engine::BehaviourRef<UIUpgrade> m_UIUpgrade;
+  engine::BehaviourRef<UIReborn> m_UIReborn;
   engine::ElementRef m_goUIRebornEffect;
   engine::BehaviourRef<UIRebornEffect> m_UIRebornEffect;
   engine::ElementRef m_goUIConfig;
+  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
+  engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
+  engine::BehaviourRef<UITips> m_UITips;
+  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
   std::unique_ptr<ResultWindows> m_ResultWindows;
+  // Over the board while a skill waits for its target; over the dragged row.
+  engine::ElementRef m_goUISkillAll;
+  engine::ElementRef m_goUISkillLine;
+
+  // ---- the modes' announcements
+  engine::ElementRef m_goUIStageIn;
   engine::BehaviourRef<UIStageIn> m_UIStageIn;
   engine::ElementRef m_goUIEnemyIn;
   engine::BehaviourRef<UIEnemyIn> m_UIEnemyIn;
@@ -518,56 +560,21 @@ class MapMgr {
   engine::ElementRef m_goUIGameOver;
   engine::ElementRef m_goUISatanEscape;
   engine::Animator* m_SatanEscapeAnim = nullptr;
+
+  // ---- header and footer widgets, made once when the board is built
+  std::unique_ptr<UIGameHeader> m_UIGameHeader;
   std::unique_ptr<UIAdsIcon> m_UIAdsIcon;
   std::unique_ptr<UILeftGauge> m_LeftGauge;
   std::unique_ptr<UILeftGauge> m_RightGauge;
   std::unique_ptr<UIPCGauge> m_PCGauge;
   std::array<std::unique_ptr<UIGaugeSkill>, 3> m_GaugeSkill;
   engine::BehaviourRef<UIBalloon> m_UIBalloon;
+  engine::ElementRef m_goUIBtnBox;
+  engine::ElementRef m_goUIBtnBoss;
   engine::ElementRef m_goBoss;
   std::shared_ptr<TextObj> m_TextStepCount;
+  engine::Text* m_TextCoin = nullptr;
   engine::ElementRef m_goUpgRim;
   engine::ElementRef m_goRebornBtn;
   engine::ElementRef m_goRebornRim;
-  std::optional<KeptTap> m_KeptTap;
-  engine::Element* m_goPaneRoot = nullptr;
-  engine::Element* m_goRootNext = nullptr;
-  bool m_IsInit = false;
-  // The device's back key went down in this frame (the driver sets it).
-  bool m_BackKeyDown = false;
-  // Set when the back key found nothing to close: the game is to quit.
-  bool m_QuitRequest = false;
-  int32_t m_Cnt00 = 0;
-  std::unique_ptr<UIGameHeader> m_UIGameHeader;
-  engine::ElementRef m_goUIBtnBoss;
-  // The windows the flow opened; empty once closed or destroyed.
-  engine::BehaviourRef<UIUpgrade> m_UIUpgrade;
-  engine::BehaviourRef<UIReborn> m_UIReborn;
-  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
-  engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
-  engine::BehaviourRef<UITips> m_UITips;
-  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
-  // Header and footer widgets, made once when the board is built.
-  engine::ElementRef m_goUIBtnBox;
-  // Over the board while a skill waits for its target; over the dragged row.
-  engine::ElementRef m_goUISkillAll;
-  engine::ElementRef m_goUISkillLine;
-  std::vector<engine::Element*> m_goLineRoot;
-  // encounters when the tips are announced.
-  bool m_StateTenNumMax = false;
-  bool m_StateTenErase = false;
-  bool m_StateBoxPaneEncount = false;
-  bool m_StateBlankPaneEncount = false;
-  int32_t m_EnemyDamageVal = 0;
-  bool m_EnemyAttackGuard = false;
-  // By position of the tips table: the tips whose conditions the board and
-  // the flow have raised.
-  std::array<bool, ParamTipsData::kCount> m_TipsOpenCheck{};
-  bool m_AdsEscapeLook = false;
-  engine::Element* m_goUICanvas = nullptr;
-  engine::Element* m_goUICanvasTips = nullptr;
-  engine::Element* m_goTitle = nullptr;
-  // The announcement elements of the modes.
-  engine::ElementRef m_goUIStageIn;
-  engine::Text* m_TextCoin = nullptr;
 };

@@ -248,9 +248,7 @@ void MapMgr::ActExec_Load(eActID a_act) {
           SoundMgr::PlayBgm(save.m_EnemySatan ? BGM::ZAM_BOSS
                             : m_ParamEnemy->IsBoss() ? BGM::ZAM_MIDDLE_BOSS
                                                      : BGM::ZAM_STAGE01);
-          m_SkillGaugeUseSeRed = GaugeFull(0);
-          m_SkillGaugeUseSeBlue = GaugeFull(1);
-          m_SkillGaugeUseSeGreen = GaugeFull(2);
+          for (int32_t g = 0; g < 3; ++g) m_SkillGaugeFullSe[static_cast<size_t>(g)] = GaugeFull(g);
           if (m_UIGameHeader) m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
           m_Cnt00 = -1;
           m_Cnt01 = 0;
@@ -304,9 +302,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
       if (!EraseCheck()) m_IsNotPaneErase = true;
-      SkillMaxSound(GaugeFull(0), m_SkillGaugeUseSeRed);
-      SkillMaxSound(GaugeFull(1), m_SkillGaugeUseSeBlue);
-      SkillMaxSound(GaugeFull(2), m_SkillGaugeUseSeGreen);
+      for (int32_t g = 0; g < 3; ++g) SkillMaxSound(GaugeFull(g), m_SkillGaugeFullSe[static_cast<size_t>(g)]);
       UpdateRebornBtn();
       Save();
       m_Cnt00 = kTouchWaitDecide;
