@@ -5,6 +5,7 @@
 #include "core/Version.h"
 #include "engine/UtilSearch.h"
 #include "save/SaveData.h"
+#include "save/Switches.h"
 #include "sound/SoundMgr.h"
 #include "text/TextObj.h"
 #include "ui/SaveNotice.h"
@@ -133,9 +134,10 @@ std::shared_ptr<UIMenuConfig> UIMenuConfig::Create(engine::Element* a_holder) {
 void UIMenuConfig::ShowSwitches() {
   const SaveData& save = SaveData::Instance();
   const ResMgr& res = ScreenTemplate::Catalogue();
-  if (m_BgmImage) m_BgmImage->sprite = res.GetConfigSwitchImage(save.m_BgmOn);
-  if (m_SeImage) m_SeImage->sprite = res.GetConfigSwitchImage(save.m_SeOn);
-  if (m_OneDispImage) m_OneDispImage->sprite = res.GetConfigSwitchImage(save.m_IsOnePaneDisp);
+  using Switches::eSwitch;
+  if (m_BgmImage) m_BgmImage->sprite = res.GetConfigSwitchImage(Switches::IsOn(save, eSwitch::Bgm));
+  if (m_SeImage) m_SeImage->sprite = res.GetConfigSwitchImage(Switches::IsOn(save, eSwitch::Se));
+  if (m_OneDispImage) m_OneDispImage->sprite = res.GetConfigSwitchImage(Switches::IsOn(save, eSwitch::OnePaneDisp));
 }
 
 void UIMenuConfig::OnPointerClickDelegateClose() {
@@ -146,10 +148,9 @@ void UIMenuConfig::OnPointerClickDelegateClose() {
 void UIMenuConfig::OnPointerClickDelegateSwitch(int32_t a_id) {
   if (Covered()) return;
   SaveData& save = SaveData::Instance();
-  bool& value = a_id == 0 ? save.m_BgmOn : a_id == 1 ? save.m_SeOn : save.m_IsOnePaneDisp;
-  value = !value;
+  const bool on = Switches::Flip(save, static_cast<Switches::eSwitch>(a_id));
   // After the change, so switching the effects off plays its sound silently.
-  SoundMgr::PlaySE(value ? SE::ZAM_SE_BUTTONTAP : SE::ZAM_SE_BUTTONCLOSE);
+  SoundMgr::PlaySE(on ? SE::ZAM_SE_BUTTONTAP : SE::ZAM_SE_BUTTONCLOSE);
   ShowSwitches();
   // The record alone, at once; a failure is told as any failed save is.
   if (!save.Save() && SaveData::FailedSavesInARow() == 1) SaveNotice::ShowSaveFailed(element()->parent());
