@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/MapMgr.h"
+#include "fight/Succession.h"
 #include "boardview/BlockObject.h"
 #include "core/FrameRate.h"
 #include "core/Log.h"
@@ -375,8 +376,8 @@ int32_t MapMgr::TouchWaitCode(bool a_step2) const {
   if (save.m_EnmeyHp <= 0) return kToEnemyDead;
   if (m_IsNotPaneErase) return kToEnemyAttack;
   if (m_SkillId != eSkill::None) return kToSkill;
-  if (IsBossOrSatan() && save.m_EnmeyStepCount >= GetBattleTurnCount())
-    return save.m_EnemySatan ? kToEscapeSatan : kToEscapeBoss;
+  if (const fight::Escape escape = fight::EscapeDue(save, m_ParamEnemy); escape != fight::Escape::None)
+    return escape == fight::Escape::Satan ? kToEscapeSatan : kToEscapeBoss;
   if (m_UIUpgrade) return kToUpgradeMenu;
   if (m_AdsCkeck) return kToAdsDisp;
   if (m_BossRetry) return kToEnemyIn;
@@ -435,7 +436,7 @@ void MapMgr::DispEnemySatanInfo() {
   }
   boss->SetActive(true);
   if (!m_TextStepCount) return;
-  const int64_t left = static_cast<int64_t>(GetBattleTurnCount()) - SaveData::Instance().m_EnmeyStepCount;
+  const int64_t left = fight::StepsLeft(SaveData::Instance(), m_ParamEnemy);
   // "1 STEP LEFT", never "1 STEPS LEFT".
   const auto id = left == 1 ? TextData::eID::ZAM_MAIN_BOSSLIMIT_002 : TextData::eID::ZAM_MAIN_BOSSLIMIT_000;
   if (m_TextStepCount->id() != id) m_TextStepCount->SetData(id);

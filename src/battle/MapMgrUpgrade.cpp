@@ -4,7 +4,7 @@
 #include "battle/MapMgr.h"
 #include "core/FrameRate.h"
 #include "engine/UtilSearch.h"
-#include "tables/ParamUpgrade.h"
+#include "fight/Upgrades.h"
 #include "save/SaveData.h"
 #include "ui/ResMgr.h"
 #include "ui/ScreenTemplate.h"
@@ -12,18 +12,7 @@
 
 using eActID = ActModeBase::eActID;
 
-bool MapMgr::CheckUpgrade() const {
-  const SaveData& save = SaveData::Instance();
-  for (int32_t t = 0; t < ParamUpgrade::kNum; ++t) {
-    const auto type = static_cast<ParamUpgrade::eType>(t);
-    if (!save.IsUpgUnlock(type)) continue;
-    const ParamUpgrade& p = ParamUpgrade::GetParam(type);
-    const int32_t level = save.GetUpgradeCount(type);
-    if (level < p.m_ValMax && (!p.IsStepOnly() || IsBossOrSatan()) && save.m_CoinNum >= p.GetPrice(level + 1, save.GetStageLv()))
-      return true;
-  }
-  return false;
-}
+bool MapMgr::CheckUpgrade() const { return fight::AnyBuyable(SaveData::Instance(), IsBossOrSatan()); }
 
 void MapMgr::OnPointerClickDelegateCoin() {
   if (!m_TouchActive || !m_goUICanvas) return;

@@ -73,4 +73,15 @@ int32_t BattleTurnCount(const SaveData& a_save, const ParamEnemy* a_enemy) {
   return SatAdd(SatAdd(a_save.m_BattleTurnCountAdd, a_save.GetUpgTurnCount()), steps);
 }
 
+int64_t StepsLeft(const SaveData& a_save, const ParamEnemy* a_enemy) {
+  return int64_t{BattleTurnCount(a_save, a_enemy)} - a_save.m_EnmeyStepCount;
+}
+
+Escape EscapeDue(const SaveData& a_save, const ParamEnemy* a_enemy) {
+  if (!a_enemy || !a_enemy->IsStepEscape() ||
+      a_save.m_EnmeyStepCount < BattleTurnCount(a_save, a_enemy))
+    return Escape::None;
+  return a_save.m_EnemySatan ? Escape::Satan : Escape::Boss;
+}
+
 }  // namespace fight

@@ -34,5 +34,11 @@ int32_t NextStageLevel(const SaveData& a_save);
 // The steps a boss or Satan gives the player: its own, the upgrade's and the
 // extra ones a video bought.
 int32_t BattleTurnCount(const SaveData& a_save, const ParamEnemy* a_enemy);
+// The steps left against a boss or Satan (negative once overrun).
+int64_t StepsLeft(const SaveData& a_save, const ParamEnemy* a_enemy);
+
+// A boss or Satan whose steps have run out escapes.
+enum class Escape { None, Boss, Satan };
+Escape EscapeDue(const SaveData& a_save, const ParamEnemy* a_enemy);
 
 }  // namespace fight

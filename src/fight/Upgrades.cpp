@@ -14,6 +14,12 @@ UpgradeOffer OfferOf(const SaveData& a_save, UpgradeType a_type, bool a_stepBatt
   return offer;
 }
 
+bool AnyBuyable(const SaveData& a_save, bool a_stepBattle) {
+  for (int32_t t = 0; t < ParamUpgrade::kNum; ++t)
+    if (OfferOf(a_save, static_cast<UpgradeType>(t), a_stepBattle).buyable) return true;
+  return false;
+}
+
 Purchase BuyUpgrade(SaveData& a_save, UpgradeType a_type, bool a_stepBattle) {
   const UpgradeOffer offer = OfferOf(a_save, a_type, a_stepBattle);
   Purchase purchase;

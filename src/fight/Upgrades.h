@@ -30,6 +30,9 @@ struct Purchase {
   int32_t level = 0;
   int32_t coinsLeft = 0;
 };
+// Some upgrade can be bought now: what the coin counter's highlight follows.
+bool AnyBuyable(const SaveData& a_save, bool a_stepBattle);
+
 // Buys the next level when the offer allows it; otherwise nothing changes.
 Purchase BuyUpgrade(SaveData& a_save, UpgradeType a_type, bool a_stepBattle);
 

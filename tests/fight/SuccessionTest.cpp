@@ -106,4 +106,31 @@ TEST_F(SuccessionTest, TryAgainFightsTheStagesBossAfreshAndTheNextStageLevelFoll
   EXPECT_EQ(fight::NextStageLevel(Save()), 6) << "Satan keeps the stage";
 }
 
+TEST_F(SuccessionTest, ABossOrSatanEscapesOnceItsStepsRunOutAnOrdinaryEnemyNever) {
+  Save().Init();
+  const fight::Foe boss = fight::FightStageEnemy(Save(), 2, ParamStage::kEnemyNum);
+  const int32_t steps = fight::BattleTurnCount(Save(), boss.enemy);
+  Save().m_EnmeyStepCount = steps - 1;
+  EXPECT_EQ(fight::StepsLeft(Save(), boss.enemy), 1);
+  EXPECT_EQ(fight::EscapeDue(Save(), boss.enemy), fight::Escape::None);
+  Save().m_EnmeyStepCount = steps;
+  EXPECT_EQ(fight::StepsLeft(Save(), boss.enemy), 0);
+  EXPECT_EQ(fight::EscapeDue(Save(), boss.enemy), fight::Escape::Boss);
+  // Thirty more steps from a video put it off.
+  Save().m_BattleTurnCountAdd = 30;
+  EXPECT_EQ(fight::EscapeDue(Save(), boss.enemy), fight::Escape::None);
+
+  Save().m_BattleTurnCountAdd = 0;
+  Save().m_EnemySatan = true;
+  const ParamEnemy& satan = ParamStage::GetSatan(5, 1).GetMonster();
+  Save().m_EnmeyStepCount = fight::BattleTurnCount(Save(), &satan);
+  EXPECT_EQ(fight::EscapeDue(Save(), &satan), fight::Escape::Satan);
+
+  Save().m_EnemySatan = false;
+  const fight::Foe slime = fight::FightStageEnemy(Save(), 1, 1);
+  Save().m_EnmeyStepCount = 10000;
+  EXPECT_EQ(fight::EscapeDue(Save(), slime.enemy), fight::Escape::None);
+  EXPECT_EQ(fight::EscapeDue(Save(), nullptr), fight::Escape::None);
+}
+
 }  // namespace

@@ -71,4 +71,14 @@ TEST_F(UpgradesTest, ABossStepsUpgradeIsBoughtInAFightInStepsAtAPriceThatGrowsWi
   EXPECT_EQ(purchase.coinsLeft, 20000 - price);
 }
 
+TEST_F(UpgradesTest, TheCoinCounterLightsWhenSomeUpgradeCanBeBought) {
+  Save().Init();
+  Save().m_CoinNum = 999;
+  EXPECT_FALSE(fight::AnyBuyable(Save(), false)) << "every first level costs 1000 or more";
+  Save().m_CoinNum = 1000;
+  EXPECT_TRUE(fight::AnyBuyable(Save(), false));
+  Save().m_UpgradeUnlock.fill(false);
+  EXPECT_FALSE(fight::AnyBuyable(Save(), true)) << "nothing unlocked";
+}
+
 }  // namespace
