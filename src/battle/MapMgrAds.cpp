@@ -5,11 +5,11 @@
 // and for a video, the silver chest's and the boss's extra steps'.
 
 #include "battle/MapMgr.h"
+#include "fight/ChestOffer.h"
 #include "core/Log.h"
 #include "core/Saturate.h"
 #include "engine/UtilSearch.h"
 #include "platform/VideoAdsScript.h"
-#include "save/ParamCalc.h"
 #include "save/SaveData.h"
 #include "ui/ResMgr.h"
 #include "ui/ScreenTemplate.h"
@@ -17,7 +17,6 @@
 #include "ui/UIAdsIcon.h"
 
 using eActID = ActModeBase::eActID;
-using Color = TreasureFlow::eColor;
 using Item = ResMgr::eAdsItem;
 
 static_assert(SaveData::kAdsItemCoin == static_cast<int32_t>(Item::Coin));
@@ -37,32 +36,7 @@ bool VideoReady() {
 
 bool SilverOnOffer() { return SaveData::Instance().m_AdsBoxType == SaveData::kAdsBoxSilver; }
 
-Color OfferColor() { return SilverOnOffer() ? Color::Silver : Color::Bronze; }
-
 Item OfferItem() { return static_cast<Item>(SaveData::Instance().m_AdsBoxItemType); }
-
-MapMgr::eSkill PotionSkill(Item a_item) {
-  return static_cast<MapMgr::eSkill>(static_cast<int32_t>(a_item) - static_cast<int32_t>(Item::SkillR));
-}
-
-// What taking the chest on offer will pay, as its window shows it.
-int32_t OfferAmount() {
-  const SaveData& save = SaveData::Instance();
-  const Color color = OfferColor();
-  const int32_t pane = ParamCalc::m_AdsBoxPane;
-  switch (OfferItem()) {
-    case Item::Coin: return fight::CoinAmount(save, color, pane, 1);
-    case Item::Combo: return fight::ComboBoostAmount(save, color);
-    case Item::Life: return fight::LifeAmount(save, color, pane, 1);
-    case Item::SkillR:
-    case Item::SkillB:
-    case Item::SkillG:
-      // With the skill-recovery bonus, as the potion charges the gauge.
-      return ParamCalc::CalcRebornVal(RebornType::SkillHealUp, fight::PotionAmount(save, color, pane, 1));
-    case Item::Num: break;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -93,7 +67,7 @@ void MapMgr::OnPointerClickDelegateAds() {
   if (UIAds* open = m_UIAds.get()) open->Close(0);
   m_UIAds.reset();
   auto window = UIAds::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Ads));
-  window->SetBox(SilverOnOffer(), OfferItem(), OfferAmount());
+  window->SetBox(SilverOnOffer(), OfferItem(), fight::OfferedAmount(SaveData::Instance()));
   engine::BehaviourRef<UIAds> ref = window;
   auto bind = [&](const char* a_name, void (MapMgr::*a_handler)()) {
     if (engine::Button* button = Util::SearchChild<engine::Button>(window->m_goUIAds.get(), a_name))
@@ -129,20 +103,9 @@ void MapMgr::OnPointerClickDelegateAdsStart() {
 }
 
 void MapMgr::AdsBoxGet() {
-  SaveData& save = SaveData::Instance();
-  const Color color = OfferColor();
-  Log::Write(std::string("MapMgr.AdsBoxGet: ") + (color == Color::Silver ? "silver" : "bronze"));
-  const int32_t pane = ParamCalc::m_AdsBoxPane;
-  switch (const Item item = OfferItem()) {
-    case Item::Coin: PayTreasure(color, fight::TreasureKind::Coin, pane, 1, eSkill::None); break;
-    case Item::Combo: PayTreasure(color, fight::TreasureKind::ComboBoost, pane, 1, eSkill::None); break;
-    case Item::Life: PayTreasure(color, fight::TreasureKind::Life, pane, 1, eSkill::None); break;
-    case Item::SkillR:
-    case Item::SkillB:
-    case Item::SkillG: PayTreasure(color, fight::TreasureKind::Skill, pane, 1, PotionSkill(item)); break;
-    case Item::Num: break;
-  }
-  save.GetAdsBox();
+  Log::Write(std::string("MapMgr.AdsBoxGet: ") + (SilverOnOffer() ? "silver" : "bronze"));
+  if (const std::optional<fight::TreasurePaid> paid = fight::TakeOfferedChest(SaveData::Instance(), RandomDraw()))
+    ShowTreasure(*paid);
   AdsBoxExec();
 }
 
