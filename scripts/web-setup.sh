@@ -77,20 +77,20 @@ cmake_lib() {
   shift
   emcmake cmake -S "$src" -B "$src/web-build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
-  cmake --build "$src/web-build" -j "$jobs" >/dev/null
-  cmake --install "$src/web-build" >/dev/null
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
+    cmake --build "$src/web-build" -j "$jobs" &&
+    cmake --install "$src/web-build"
 }
 
+# Builds and installs one library; false when it fails.
 build() {
   local lib=$1 src
-  echo "web-setup: building $lib for WebAssembly"
-  src=$(unpack "$lib")
+  src=$(unpack "$lib") || return 1
   case "$lib" in
     zlib)
       # The CMake build wants a file the Debian source leaves out.
-      (cd "$src" && emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
-        emmake make -j "$jobs" libz.a >/dev/null && emmake make install >/dev/null)
+      (cd "$src" && emconfigure ./configure --static --prefix="$prefix" &&
+        emmake make -j "$jobs" libz.a && emmake make install)
       ;;
     libpng1.6)
       cmake_lib "$src" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
@@ -111,15 +111,21 @@ build() {
       # Only libcrypto, without assembly, threads, engines or sockets. emconfigure
       # sets a cross prefix that Configure would put before emcc once more.
       (cd "$src" && CROSS_COMPILE="" emconfigure ./Configure linux-generic32 no-asm no-threads \
-        no-shared no-dso no-engine no-sock no-tests --prefix="$prefix" --libdir=lib >/dev/null &&
+        no-shared no-dso no-engine no-sock no-tests --prefix="$prefix" --libdir=lib &&
         sed -i -e 's/^CROSS_COMPILE=.*/CROSS_COMPILE=/' Makefile &&
-        emmake make -j "$jobs" build_libs >/dev/null && emmake make install_dev >/dev/null)
+        emmake make -j "$jobs" build_libs && emmake make install_dev)
       ;;
-  esac
+  esac || return 1
   touch "$prefix/.built-$lib"
 }
 
 for lib in "${todo[@]}"; do
-  build "$lib"
+  echo "web-setup: building $lib for WebAssembly"
+  log="$deps/$lib.log"
+  if ! build "$lib" >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "web-setup: $lib did not build; its whole log is $log" >&2
+    exit 1
+  fi
 done
 echo "web-setup: the web libraries are in $prefix"

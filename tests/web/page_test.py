@@ -36,6 +36,7 @@ WIDTH, HEIGHT = 390, 844
 CANVAS_W, CANVAS_H = 640, 1136
 SCALE = min(WIDTH / CANVAS_W, HEIGHT / CANVAS_H)
 SAVE_PATH = '/libsdl/pelorix/pelorix/SaveData.json'
+SETTINGS_PATH = '/libsdl/config/pelorix/settings.json'
 PAUSE = 1.2  # before every tap: long enough for the page's loop to fall asleep
 
 
@@ -88,11 +89,16 @@ class Page:
         time.sleep(0.06)
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
 
+    def key(self, key, code, key_code):
+        for kind in ['keyDown', 'keyUp']:
+            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+                'type': kind, 'key': key, 'code': code, 'windowsVirtualKeyCode': key_code, 'nativeVirtualKeyCode': key_code})
+
     def screenshot(self, path):
         self.driver.save_screenshot(path)
 
-    def saved(self):
-        """The save file's bytes as the browser keeps them, or None."""
+    def saved(self, path=None):
+        """A file's bytes as the browser keeps them (the save's by default), or None."""
         script = '''
             const done = arguments[arguments.length - 1];
             const open = indexedDB.open('/libsdl');
@@ -110,7 +116,7 @@ class Page:
                 done(btoa(text));
               };
             };'''
-        found = self.driver.execute_async_script(script, SAVE_PATH)
+        found = self.driver.execute_async_script(script, path or SAVE_PATH)
         return base64.b64decode(found) if found else None
 
     def errors(self):
@@ -256,6 +262,13 @@ def play(profile):
               record.get('m_ClickTotalCount', 0) >= 3 and record.get('m_BlockInfo') != decode(before).get('m_BlockInfo'),
               record.get('m_ClickTotalCount'))
         board = record.get('m_BlockInfo')
+
+        # The settings are kept the same way: F switches the fast pace on.
+        time.sleep(PAUSE)
+        page.key('f', 'KeyF', 70)
+        settings = wait_for(lambda: page.saved(SETTINGS_PATH))
+        check('the settings are kept in IndexedDB too: F turns the fast pace on',
+              settings and json.loads(settings).get('fast') is True, settings)
 
         page.open('?lang=en&seed=99')
         check('a reload starts the page again', page.wait_playing())
