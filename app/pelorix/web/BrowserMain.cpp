@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "App.h"
@@ -17,22 +18,31 @@ namespace {
 // browser's storage (see pre.js).
 constexpr const char* kConfigFolder = "/libsdl/config";
 
+// The page's seed=N: a whole number, as --seed takes.
+std::optional<uint64_t> Seed(std::string_view a_text) {
+  uint64_t seed = 0;
+  const char* end = a_text.data() + a_text.size();
+  auto [ptr, ec] = std::from_chars(a_text.data(), end, seed);
+  if (a_text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return seed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", kConfigFolder, 0);
   Options options;
+  // The page passes "--lang VALUE" and "--seed VALUE" (index.html).
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view name = argv[i];
     const std::string_view value = argv[i + 1];
     if (name == "--lang" && (value == "en" || value == "ja")) {
       options.language = value;
-    } else if (uint64_t seed = 0; name == "--seed" && std::from_chars(value.data(), value.data() + value.size(), seed).ptr ==
-                                                         value.data() + value.size() && !value.empty()) {
-      engine::Random::InitState(seed);
+    } else if (const std::optional<uint64_t> seed = name == "--seed" ? Seed(value) : std::nullopt) {
+      engine::Random::InitState(*seed);
     } else {
-      std::fprintf(stderr, "pelorix: the page's %.*s=%.*s is not used (lang=en|ja, seed=a whole number)\n",
-                   static_cast<int>(name.size() - 2), name.data() + 2, static_cast<int>(value.size()), value.data());
+      std::fprintf(stderr, "pelorix: the page's %s %s is not used (lang=en|ja, seed=a whole number)\n", argv[i],
+                   argv[i + 1]);
     }
   }
   return RunApp(options);
