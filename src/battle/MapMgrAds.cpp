@@ -7,7 +7,6 @@
 #include "battle/MapMgr.h"
 #include "fight/ChestOffer.h"
 #include "core/Log.h"
-#include "core/Saturate.h"
 #include "engine/UtilSearch.h"
 #include "platform/VideoAdsScript.h"
 #include "save/SaveData.h"
@@ -141,14 +140,13 @@ void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
           m_Cnt00 = -1;
         }
       } else if (m_Cnt00 == 1) {
-        save.m_RecodeAdsPlayCount = SatAdd<int64_t>(save.m_RecodeAdsPlayCount, 1);
+        fight::VideoShown(save);
         ads->ShowAd();
         m_Cnt00 = 2;
       } else if (m_Cnt00 == 2 && VideoAdsScript::s_AdsStatFlagEnd) {
         if (VideoAdsScript::s_AdsStatFlag) {
           if (a_chest) {
-            save.m_AdsOpenCount = SatAdd(save.m_AdsOpenCount, 1);
-            save.m_AdsClickCount = 0;
+            fight::ChestVideoWatched(save);
             AdsBoxGet();
           } else {
             save.AddBattleTurnCount();

@@ -1,5 +1,6 @@
 #include "fight/ChestOffer.h"
 
+#include "core/Saturate.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
 
@@ -48,6 +49,15 @@ int32_t OfferedAmount(const SaveData& a_save) {
                                       PotionAmount(a_save, chest->color, sum, 1));
   }
   return 0;
+}
+
+void VideoShown(SaveData& a_save) {
+  a_save.m_RecodeAdsPlayCount = SatAdd<int64_t>(a_save.m_RecodeAdsPlayCount, 1);
+}
+
+void ChestVideoWatched(SaveData& a_save) {
+  a_save.m_AdsOpenCount = SatAdd(a_save.m_AdsOpenCount, 1);
+  a_save.m_AdsClickCount = 0;
 }
 
 std::optional<TreasurePaid> TakeOfferedChest(SaveData& a_save, const board::Draw& a_draw) {

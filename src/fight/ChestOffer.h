@@ -27,6 +27,12 @@ std::optional<OfferedChest> OfferOfChest(const SaveData& a_save);
 // skill-recovery bonus, as it charges the gauge.
 int32_t OfferedAmount(const SaveData& a_save);
 
+// A rewarded video starts: the records count it.
+void VideoShown(SaveData& a_save);
+// A silver chest's video was watched to the end: it counts as opened, and the
+// moves toward the next offer start again. Taking it follows.
+void ChestVideoWatched(SaveData& a_save);
+
 // Pays the chest on offer and ends the offer; what it paid, if anything.
 std::optional<TreasurePaid> TakeOfferedChest(SaveData& a_save, const board::Draw& a_draw);
 

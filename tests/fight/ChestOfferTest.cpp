@@ -57,4 +57,16 @@ TEST_F(ChestOfferTest, AContentTheGameDoesNotKnowPaysNothingAndTheOfferStillEnds
   EXPECT_EQ(Save().m_CoinNum, 0);
 }
 
+TEST_F(ChestOfferTest, AWatchedVideoCountsAndStartsTheMovesTowardTheNextOfferAgain) {
+  Save().Init();
+  Save().m_RecodeAdsPlayCount = 4;
+  Save().m_AdsOpenCount = 2;
+  Save().m_AdsClickCount = 37;
+  fight::VideoShown(Save());
+  EXPECT_EQ(Save().m_RecodeAdsPlayCount, 5);
+  fight::ChestVideoWatched(Save());
+  EXPECT_EQ(Save().m_AdsOpenCount, 3);
+  EXPECT_EQ(Save().m_AdsClickCount, 0);
+}
+
 }  // namespace
