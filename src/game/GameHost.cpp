@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/Log.h"
 #include "core/Util.h"
 #include "engine/UtilSearch.h"
 #include "text/TextObj.h"
@@ -68,6 +69,9 @@ void GameHost::Start() {
   m_GlobalMgr.Awake();
   ShareScript::SetProvider(m_Share);
   AnalyticsScript::SetProvider(m_Analytics);
+  // The game root silences the diagnostics as the scene makes it, but the save
+  // is read first, its fight checked against the tables: silence them here.
+  Log::SetEnabled(false);
   const SaveLoadReport& saved = SaveData::LoadAtStart();
   m_Scene.RegisterScene("Game", [this](engine::Scene& s) { BuildGameScene(s); });
   m_Scene.LoadSceneNow("Game");

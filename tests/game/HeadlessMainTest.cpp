@@ -241,6 +241,21 @@ TEST_F(HeadlessMainFixture, ADamagedSaveIsToldOnStandardErrorEvenWithTheLogOff) 
       << errors[0];
 }
 
+TEST_F(HeadlessMainFixture, ASavedFightStartsWithoutADiagnosticLine) {
+  HeadlessOptions o = Options();
+  ASSERT_EQ(Run(o, "frames 20\ntap Title\nuntil Tips\ntap Tips/btn_close\nuntil TouchWait"), HeadlessMain::kExitOk)
+      << err.str();
+  // A new process: diagnostics are on until the game switches them off, and
+  // reading the saved fight (its enemy checked against the tables) comes first.
+  Log::SetEnabled(true);
+  std::vector<std::string> lines;
+  Log::SetSink([&lines](Log::eLevel, std::string_view a_line) { lines.emplace_back(a_line); });
+  const int exit = Run(o, "frames 2");
+  Log::SetSink({});
+  EXPECT_EQ(exit, HeadlessMain::kExitOk) << err.str();
+  EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 TEST_F(HeadlessMainFixture, ASecondCopyOnTheSameDataFolderIsRefusedAndTouchesNothing) {
   const HeadlessOptions o = Options();
   std::filesystem::create_directories(o.dataDir);
