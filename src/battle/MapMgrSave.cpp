@@ -7,9 +7,8 @@
 #include "boardview/BlockObject.h"
 #include "core/Log.h"
 #include "fight/Records.h"
+#include "fight/Succession.h"
 #include "save/SaveData.h"
-#include "tables/ParamEnemy.h"
-#include "tables/ParamStage.h"
 #include "ui/SaveNotice.h"
 #include "ui/UIFade.h"
 
@@ -71,18 +70,7 @@ bool MapMgr::Load() {
     Reset();
   }
 
-  if (save.m_NowStageLevel <= 0) {
-    save.m_NowStageLevel = 1;
-    m_ParamStage = &ParamStage::Get(1, save.m_NowStageEnemy);
-    m_ParamEnemy = &m_ParamStage->GetMonster();
-    save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
-  } else {
-    m_ParamStage = save.m_EnemySatan ? &ParamStage::GetSatan(save.m_NowStageLevel, save.m_EnemySatanDeadCnt + 1)
-                                     : &ParamStage::Get(save.m_NowStageLevel, save.m_NowStageEnemy);
-    m_ParamEnemy = &m_ParamStage->GetMonster();
-    // A resumed fight keeps its wounds, even an enemy already at 0.
-    if (fresh && save.m_EnmeyHp <= 0) save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
-  }
+  TakeFoe(fight::Resume(save, fresh));
   m_IsInit = true;
   UpdateRebornBtn();
   return versionMatch && fromFile;

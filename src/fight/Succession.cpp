@@ -16,6 +16,23 @@ Foe FightStageEnemy(SaveData& a_save, int32_t a_stage, int32_t a_enemy) {
   return foe;
 }
 
+Foe Resume(SaveData& a_save, bool a_fresh) {
+  Foe foe;
+  if (a_save.m_NowStageLevel <= 0) {
+    a_save.m_NowStageLevel = 1;
+    foe.stage = &ParamStage::Get(1, a_save.m_NowStageEnemy);
+    foe.enemy = &foe.stage->GetMonster();
+    a_save.m_EnmeyHp = foe.enemy->GetHpMax();
+    return foe;
+  }
+  foe.stage = a_save.m_EnemySatan
+                  ? &ParamStage::GetSatan(a_save.m_NowStageLevel, a_save.m_EnemySatanDeadCnt + 1)
+                  : &ParamStage::Get(a_save.m_NowStageLevel, a_save.m_NowStageEnemy);
+  foe.enemy = &foe.stage->GetMonster();
+  if (a_fresh && a_save.m_EnmeyHp <= 0) a_save.m_EnmeyHp = foe.enemy->GetHpMax();
+  return foe;
+}
+
 Foe Advance(SaveData& a_save, const ParamEnemy* a_finished, bool a_escaped) {
   a_save.NextEnemy();
   bool newStage = false;

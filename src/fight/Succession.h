@@ -21,6 +21,11 @@ struct Foe {
 // The enemy a_enemy of stage a_stage, at its full hit points (no Satan).
 Foe FightStageEnemy(SaveData& a_save, int32_t a_stage, int32_t a_enemy);
 
+// The fight the record holds, as a game starts: a record that has reached no
+// stage starts at stage 1 at full hit points; a resumed fight keeps its
+// wounds, even an enemy already at 0, unless the game is a_fresh.
+Foe Resume(SaveData& a_save, bool a_fresh);
+
 // The fight against a_finished has ended and was paid (a_escaped: a boss
 // fled); the record moves on and the next foe comes back.
 Foe Advance(SaveData& a_save, const ParamEnemy* a_finished, bool a_escaped);

@@ -133,4 +133,27 @@ TEST_F(SuccessionTest, ABossOrSatanEscapesOnceItsStepsRunOutAnOrdinaryEnemyNever
   EXPECT_EQ(fight::EscapeDue(Save(), nullptr), fight::Escape::None);
 }
 
+TEST_F(SuccessionTest, AGameResumesTheFightItsRecordHolds) {
+  Save().Init();
+  Save().m_NowStageLevel = 0;
+  Save().m_NowStageEnemy = 1;
+  const fight::Foe first = fight::Resume(Save(), true);
+  EXPECT_EQ(Save().m_NowStageLevel, 1);
+  EXPECT_EQ(first.enemy, &ParamStage::Get(1, 1).GetMonster());
+  EXPECT_EQ(Save().m_EnmeyHp, first.enemy->GetHpMax());
+
+  Save().m_NowStageLevel = 3;
+  Save().m_NowStageEnemy = 2;
+  Save().m_EnmeyHp = 0;
+  fight::Resume(Save(), false);
+  EXPECT_EQ(Save().m_EnmeyHp, 0) << "a resumed fight keeps its wounds, even at 0";
+  const fight::Foe fresh = fight::Resume(Save(), true);
+  EXPECT_EQ(Save().m_EnmeyHp, fresh.enemy->GetHpMax()) << "a fresh game does not";
+
+  Save().m_EnemySatan = true;
+  Save().m_EnmeyHp = 77;
+  EXPECT_TRUE(fight::Resume(Save(), false).enemy->IsSatan());
+  EXPECT_EQ(Save().m_EnmeyHp, 77);
+}
+
 }  // namespace
