@@ -39,7 +39,7 @@ fi
 
 # The page is served on this machine only, on a port the system picks.
 log=$(mktemp)
-/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$log" 2>&1 &
+PYTHONUNBUFFERED=1 /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; rm -f "$log"' EXIT
 port=""
