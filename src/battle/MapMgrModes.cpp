@@ -134,13 +134,10 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
       OpenModeScreen(m_goUICanvas, "EnemyIn", m_goUIEnemyIn, m_UIEnemyIn)
           ->SetPict(m_ParamEnemy->m_MonsterId);
       m_Cnt00 = 0;
-      if (!save.m_EnemySatan && m_ParamEnemy->IsBoss()) {
-        SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYAPPEAR, BGM::ZAM_MIDDLE_BOSS);
-        save.m_EnemyBossEncount = true;
-      } else if (!save.m_EnemySatan) {
-        SoundMgr::PlayBgm(BGM::ZAM_STAGE01, BGM::COUNT);
-      } else if (save.m_EnemySatanHp <= 0) {
-        save.m_EnemySatanHp = EnemyFullHp();
+      switch (fight::EnemyArrives(save, *m_ParamEnemy)) {
+        case fight::Arrival::Boss: SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYAPPEAR, BGM::ZAM_MIDDLE_BOSS); break;
+        case fight::Arrival::Enemy: SoundMgr::PlayBgm(BGM::ZAM_STAGE01, BGM::COUNT); break;
+        case fight::Arrival::Satan: break;
       }
       UpdateLRGauge(0);
       break;
@@ -378,14 +375,12 @@ void MapMgr::ActExec_Result(eActID a_act) {
   switch (a_act) {
     case eActID::Init:
       m_Cnt00 = 0;
-      if (save.m_EnemySatan) {
-        save.m_EnemySatanHp = 0;
+      if (fight::EnemyFalls(save)) {
         RaiseTip(Tip::ID18);
-      }
-      if (save.m_EnemySatan)
         SoundMgr::PlayBgm(BGM::ZAM_JINGLE_SATANKILL, BGM::COUNT);
-      else if (m_ParamEnemy->IsBoss())
+      } else if (m_ParamEnemy->IsBoss()) {
         SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYKILL, BGM::COUNT);
+      }
       m_EnemyEscape = false;
       m_ResultWindows->CreateResult(*m_ParamEnemy, fight::NextStageLevel(save));
       break;

@@ -73,6 +73,22 @@ Foe Advance(SaveData& a_save, const ParamEnemy* a_finished, bool a_escaped) {
   return FightStageEnemy(a_save, a_save.m_NowStageLevel, a_save.m_NowStageEnemy);
 }
 
+Arrival EnemyArrives(SaveData& a_save, const ParamEnemy& a_enemy) {
+  if (!a_save.m_EnemySatan && a_enemy.IsBoss()) {
+    a_save.m_EnemyBossEncount = true;
+    return Arrival::Boss;
+  }
+  if (!a_save.m_EnemySatan) return Arrival::Enemy;
+  if (a_save.m_EnemySatanHp <= 0) a_save.m_EnemySatanHp = a_enemy.GetHpMax();
+  return Arrival::Satan;
+}
+
+bool EnemyFalls(SaveData& a_save) {
+  if (!a_save.m_EnemySatan) return false;
+  a_save.m_EnemySatanHp = 0;
+  return true;
+}
+
 Foe RetryBoss(SaveData& a_save) {
   a_save.NextEnemy();
   a_save.m_NowStageEnemy = ParamStage::kEnemyNum;  // the boss

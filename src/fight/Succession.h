@@ -30,6 +30,14 @@ Foe Resume(SaveData& a_save, bool a_fresh);
 // fled); the record moves on and the next foe comes back.
 Foe Advance(SaveData& a_save, const ParamEnemy* a_finished, bool a_escaped);
 
+// An enemy comes on: a boss is counted as met; a Satan that had fallen comes
+// back at its full hit points.
+enum class Arrival { Enemy, Boss, Satan };
+Arrival EnemyArrives(SaveData& a_save, const ParamEnemy& a_enemy);
+
+// The enemy fell; a fallen Satan keeps no hit points for a return. True for Satan.
+bool EnemyFalls(SaveData& a_save);
+
 // The stage's boss again, from its "try again" button.
 Foe RetryBoss(SaveData& a_save);
 

@@ -156,4 +156,29 @@ TEST_F(SuccessionTest, AGameResumesTheFightItsRecordHolds) {
   EXPECT_EQ(Save().m_EnmeyHp, 77);
 }
 
+TEST_F(SuccessionTest, ABossIsCountedAsMetAndAFallenSatanComesBackWhole) {
+  Save().Init();
+  const fight::Foe boss = fight::FightStageEnemy(Save(), 2, ParamStage::kEnemyNum);
+  EXPECT_EQ(fight::EnemyArrives(Save(), *boss.enemy), fight::Arrival::Boss);
+  EXPECT_TRUE(Save().m_EnemyBossEncount);
+  const fight::Foe slime = fight::FightStageEnemy(Save(), 1, 1);
+  EXPECT_EQ(fight::EnemyArrives(Save(), *slime.enemy), fight::Arrival::Enemy);
+
+  const ParamEnemy& satan = ParamStage::GetSatan(5, 1).GetMonster();
+  Save().m_EnemySatan = true;
+  Save().m_EnemySatanHp = 0;
+  EXPECT_EQ(fight::EnemyArrives(Save(), satan), fight::Arrival::Satan);
+  EXPECT_EQ(Save().m_EnemySatanHp, satan.GetHpMax());
+  Save().m_EnemySatanHp = 345;  // back after an escape
+  fight::EnemyArrives(Save(), satan);
+  EXPECT_EQ(Save().m_EnemySatanHp, 345);
+
+  EXPECT_TRUE(fight::EnemyFalls(Save()));
+  EXPECT_EQ(Save().m_EnemySatanHp, 0);
+  Save().m_EnemySatan = false;
+  Save().m_EnemySatanHp = 50;
+  EXPECT_FALSE(fight::EnemyFalls(Save()));
+  EXPECT_EQ(Save().m_EnemySatanHp, 50);
+}
+
 }  // namespace
