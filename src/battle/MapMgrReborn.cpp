@@ -3,8 +3,7 @@
 // takes the player back to stage 1 after a roll.
 
 #include "battle/MapMgr.h"
-#include "tables/ParamEnemy.h"
-#include "tables/ParamStage.h"
+#include "fight/Succession.h"
 #include "engine/UtilSearch.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
@@ -99,9 +98,8 @@ void MapMgr::ActExec_TransmigrateCoinUpg(eActID a_act) {
       if ((effect && !effect->IsEnd()) || (fade && !fade->IsEnd())) break;
       SetShown(m_goRebornRim, false);
       SetShown(m_goUpgRim, false);
-      m_ParamStage = &ParamStage::Get(1, save.m_NowStageEnemy);
-      m_ParamEnemy = &m_ParamStage->GetMonster();
-      save.m_EnmeyHp = m_ParamEnemy->GetHpMax();
+      // The record starts again at stage 1, with no Satan.
+      TakeFoe(fight::FightStageEnemy(save, 1, save.m_NowStageEnemy));
       if (m_UIGameHeader) m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
       Save();
       if (m_TextCoin) m_TextCoin->text = std::to_string(save.m_CoinNum);
