@@ -49,12 +49,6 @@ engine::Element* AddText(engine::Element& a_parent, const char* a_name, const st
   return e;
 }
 
-// Real seconds since a_since, as the driver reports them: a fast game takes
-// two steps in a frame, and both see the same real time.
-float RealSecondsSince(double a_since) {
-  return static_cast<float>(engine::Time::realtimeSinceStartup() - a_since);
-}
-
 // The notice that a skipped break gave up its reward: it stays a moment over
 // everything, takes no touch, and goes.
 class SkippedNotice : public engine::Behaviour {
@@ -66,22 +60,23 @@ class SkippedNotice : public engine::Behaviour {
     backdrop.color = {0.1f, 0.1f, 0.14f, 0.85f};
     backdrop.raycastTarget = false;
     AddText(a_root, "text_main", Texts().skipped, 24, {}, {520, 96})->text()->color = {1, 1, 1, 1};
-    m_Since = engine::Time::realtimeSinceStartup();
   }
 
   void Update() override {
     element()->SetAsLastSibling();
-    if (RealSecondsSince(m_Since) >= SponsorBreak::kSkippedNoticeLength) element()->Destroy();
+    m_Left -= engine::Time::realDeltaTime();
+    if (m_Left <= 0) element()->Destroy();
   }
 
  private:
-  double m_Since = 0;
+  float m_Left = SponsorBreak::kSkippedNoticeLength;  // real seconds
 };
 
 }  // namespace
 
 // The break on screen: counts down in real time (the game may have slowed
-// its own clock, or be taking two steps a frame) and reports once.
+// its own clock, or be taking two steps a frame, which share one frame of real
+// time) and reports once.
 class SponsorBreakScreen : public engine::Behaviour {
  public:
   explicit SponsorBreakScreen(VideoAdsProvider::ResultCallback a_done) : m_Done(std::move(a_done)) {}
@@ -106,7 +101,6 @@ class SponsorBreakScreen : public engine::Behaviour {
     skip->AddImage().color = {0.3f, 0.32f, 0.4f, 1};
     skip->AddButton().onClick = [this](const engine::PointerEvent&) { Skip(); };
     AddText(*skip, "text_btn", texts.skip, 28, {}, {200, 56})->text()->color = {1, 1, 1, 1};
-    m_Since = engine::Time::realtimeSinceStartup();
     ShowCount();
   }
 
@@ -124,7 +118,8 @@ class SponsorBreakScreen : public engine::Behaviour {
     if (!m_Done) return;
     // Windows the game opens later must not cover the break.
     element()->SetAsLastSibling();
-    if (SecondsLeft() <= 0) {
+    m_Left -= engine::Time::realDeltaTime();
+    if (m_Left <= 0) {
       End(VideoAdsProvider::eResult::Finished);
       return;
     }
@@ -132,11 +127,9 @@ class SponsorBreakScreen : public engine::Behaviour {
   }
 
  private:
-  float SecondsLeft() const { return SponsorBreak::kLength - RealSecondsSince(m_Since); }
-
   void ShowCount() {
     std::string text = Texts().seconds;
-    text.replace(text.find("[0]"), 3, std::to_string(static_cast<int>(std::ceil(SecondsLeft()))));
+    text.replace(text.find("[0]"), 3, std::to_string(static_cast<int>(std::ceil(m_Left))));
     m_Count->text = text;
   }
 
@@ -150,7 +143,7 @@ class SponsorBreakScreen : public engine::Behaviour {
 
   VideoAdsProvider::ResultCallback m_Done;
   engine::Text* m_Count = nullptr;
-  double m_Since = 0;  // the real time the break began
+  float m_Left = SponsorBreak::kLength;  // real seconds
 };
 
 void SponsorBreak::Show(ResultCallback a_done) {

@@ -10,6 +10,8 @@ struct Clock {
   float unscaledDelta = 0;
   float scale = 1;
   double realtime = 0;
+  float realDelta = 0;
+  int steps = 1;
   uint64_t frames = 0;
 };
 
@@ -24,11 +26,16 @@ float Time::timeScale() { return TheClock().scale; }
 void Time::SetTimeScale(float a_scale) { TheClock().scale = a_scale < 0 ? 0 : a_scale; }
 double Time::realtimeSinceStartup() { return TheClock().realtime; }
 uint64_t Time::frameCount() { return TheClock().frames; }
+float Time::realDeltaTime() { return TheClock().realDelta; }
+float Time::GameSecondsIn(float a_realSeconds) { return a_realSeconds * static_cast<float>(TheClock().steps); }
 
-void Time::BeginFrame(float a_unscaledDelta, double a_realtime) {
-  TheClock().unscaledDelta = a_unscaledDelta < 0 ? 0 : a_unscaledDelta;
-  TheClock().realtime = a_realtime;
-  ++TheClock().frames;
+void Time::BeginFrame(float a_unscaledDelta, double a_realtime, int a_step, int a_steps) {
+  Clock& clock = TheClock();
+  clock.unscaledDelta = a_unscaledDelta < 0 ? 0 : a_unscaledDelta;
+  clock.realDelta = a_step == 0 ? clock.unscaledDelta : 0;
+  clock.steps = a_steps < 1 ? 1 : a_steps;
+  clock.realtime = a_realtime;
+  ++clock.frames;
 }
 
 void Time::Reset() { TheClock() = Clock{}; }

@@ -80,7 +80,7 @@ void GameHost::Start() {
 
 void GameHost::Frame(float a_dt, double a_realtime) {
   m_Realtime = a_realtime;
-  for (int i = 0; i < m_Speed && !m_WantsQuit; ++i) Step(a_dt, a_realtime);
+  for (int i = 0; i < m_Speed && !m_WantsQuit; ++i) Step(a_dt, a_realtime, i);
   if (engine::Element* notice = m_QuitNotice.get(); notice && a_realtime >= m_QuitNoticeUntil) {
     notice->SetActive(false);  // gone from this frame's picture; removed in the next
     Util::SafeDestroy(m_QuitNotice);
@@ -109,8 +109,8 @@ void GameHost::QuitRequested(MapMgr& a_map, double a_realtime) {
   m_QuitNotice = notice.get();
 }
 
-void GameHost::Step(float a_dt, double a_realtime) {
-  engine::Time::BeginFrame(a_dt, a_realtime);
+void GameHost::Step(float a_dt, double a_realtime, int a_step) {
+  engine::Time::BeginFrame(a_dt, a_realtime, a_step, m_Speed);
   if (auto* silent = dynamic_cast<RecordingAudioBackend*>(m_Audio.get())) silent->Advance(a_dt);
   m_GlobalMgr.Update(static_cast<float>(a_realtime));
   // A video on show takes the back key first: it is the topmost thing.

@@ -104,8 +104,8 @@ class GameHost {
 
  private:
   void BuildGameScene(engine::Scene& a_scene);
-  // One step of the game at the normal pace.
-  void Step(float a_dt, double a_realtime);
+  // One step of the game at the normal pace, the a_step'th (from 0) of the frame.
+  void Step(float a_dt, double a_realtime, int a_step);
   // The rules would quit now: quit, or ask for a second Escape.
   void QuitRequested(MapMgr& a_map, double a_realtime);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Time.h"
 #include "engine/UtilSearch.h"
 #include "sound/SoundMgr.h"
 #include "text/TextObj.h"
@@ -41,11 +40,11 @@ void UIInfoWindow::Start() {
 float UIInfoWindow::WakeAfter() const {
   const float cycle = WindowCycle::WakeAfter();
   const bool countingDown = m_Act00 == Showing && m_Close && m_TouchWait > 0;
-  return countingDown ? std::min(cycle, m_TouchWait) : cycle;
+  return countingDown ? std::min(cycle, CountdownWake(m_TouchWait)) : cycle;
 }
 
 void UIInfoWindow::Update() {
   const bool countingDown = m_Act00 == Showing && m_Close;
   StepCycle();
-  if (countingDown) m_TouchWait -= engine::Time::deltaTime();
+  if (countingDown) m_TouchWait -= CountdownStep();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A small information window (treasure gains, unlocks, skill instructions,
 // tips notices): a title, a line of text and an icon. It opens, stays until
-// told to close, then closes after its delay and removes itself.
+// told to close, then closes after its delay and removes itself. The delay is
+// the player's time to read it, so it counts real seconds: the fast pace
+// plays the game faster, not its notices.
 
 #include <memory>
 #include <string>
@@ -24,7 +26,8 @@ class UIInfoWindow : public WindowCycle {
   static std::shared_ptr<UIInfoWindow> OpenNotice(engine::Element* a_layer, const std::string& a_template,
                                                   TextData::eID a_title, float a_seconds);
 
-  UIInfoWindow() : WindowCycle({eCountdown::OnceClosed, eOnEnd::Remove}, 0) {}
+  UIInfoWindow()
+      : WindowCycle({.countdown = eCountdown::OnceClosed, .onEnd = eOnEnd::Remove, .clock = eClock::Real}, 0) {}
 
   // The icon's picture.
   void SetSprite(const std::string& a_sprite);

@@ -17,12 +17,20 @@ float WindowCycle::WakeAfter() const {
   switch (m_Act00) {
     case Showing:
       if (m_Rules.countdown == eCountdown::OnceClosed && !m_Close) return kNoWake;
-      return m_DeadTime > 0 ? m_DeadTime : 0;
+      return m_DeadTime > 0 ? CountdownWake(m_DeadTime) : 0;
     case Ended:
       return kNoWake;
     default:
       return 0;
   }
+}
+
+float WindowCycle::CountdownStep() const {
+  return m_Rules.clock == eClock::Real ? engine::Time::realDeltaTime() : engine::Time::deltaTime();
+}
+
+float WindowCycle::CountdownWake(float a_seconds) const {
+  return m_Rules.clock == eClock::Real ? engine::Time::GameSecondsIn(a_seconds) : a_seconds;
 }
 
 engine::Element* WindowCycle::BuildContent(ResMgr::eUIPrefab a_id, engine::Element* a_holder,
@@ -48,13 +56,13 @@ void WindowCycle::StepCycle() {
       break;
     case Showing:
       if (m_Rules.countdown == eCountdown::OnceClosed && !m_Close) break;
-      if (m_Rules.deadTime == eDeadTime::CountThenTest) m_DeadTime -= engine::Time::deltaTime();
+      if (m_Rules.deadTime == eDeadTime::CountThenTest) m_DeadTime -= CountdownStep();
       if (m_DeadTime < 0) {
         Play(m_Anim, "out");
         if (m_Rules.closeSE != SoundID::SE::COUNT) SoundMgr::PlaySE(m_Rules.closeSE);
         m_Act00 = Closing;
       }
-      if (m_Rules.deadTime == eDeadTime::TestThenCount) m_DeadTime -= engine::Time::deltaTime();
+      if (m_Rules.deadTime == eDeadTime::TestThenCount) m_DeadTime -= CountdownStep();
       break;
     case Closing:
       if (AnimEnded(m_Anim)) {

@@ -29,11 +29,16 @@ class WindowCycle : public engine::Behaviour {
   // window counts first and starts closing in the frame it is told to.
   enum class eDeadTime { TestThenCount, CountThenTest };
 
+  // The countdown runs on the game's clock, faster at the fast pace, or, for a
+  // notice the player is given time to read, on real time.
+  enum class eClock { Game, Real };
+
   struct Rules {
     eCountdown countdown = eCountdown::OnceClosed;
     eOnEnd onEnd = eOnEnd::Remove;
     SoundID::SE closeSE = SoundID::SE::COUNT;  // played as "out" starts; COUNT for none
     eDeadTime deadTime = eDeadTime::TestThenCount;
+    eClock clock = eClock::Game;
   };
 
   // Starts closing once a_time more seconds of showing have passed.
@@ -77,6 +82,10 @@ class WindowCycle : public engine::Behaviour {
 
   // One frame of the cycle, played on m_Anim.
   void StepCycle();
+  // This step's time on the countdown's clock, and a wait of a_seconds on it
+  // in game seconds, as WakeAfter answers.
+  float CountdownStep() const;
+  float CountdownWake(float a_seconds) const;
 
  private:
   Rules m_Rules;

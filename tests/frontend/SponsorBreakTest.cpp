@@ -23,7 +23,7 @@ class SponsorBreakTest : public ::testing::Test {
     for (float t = 0; t < a_seconds - 1e-4f; t += a_dt) {
       m_Clock += a_dt;
       for (int i = 0; i < a_steps; ++i) {
-        engine::Time::BeginFrame(a_dt, m_Clock);
+        engine::Time::BeginFrame(a_dt, m_Clock, i, a_steps);
         m_Scene.Update();
       }
     }

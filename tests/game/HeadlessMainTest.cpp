@@ -310,7 +310,15 @@ BotRun PlayGreedy(bool a_fast, int64_t a_moves, uint64_t a_seed) {
   EXPECT_EQ(HeadlessMain::Run(o, in, out, err), HeadlessMain::kExitOk) << err.str();
   BotRun run;
   std::ifstream file(o.dump);
-  run.state = nlohmann::json::parse(file).dump();
+  nlohmann::json state = nlohmann::json::parse(file);
+  // A notice (a tip announced, an upgrade unlocked) is up for real seconds, so
+  // at the fast pace it stays for more of the game's steps: one the normal run
+  // has seen go may still show at the same step of the fast run. It is only on
+  // screen; the rest, and every window the flow waits on, must match.
+  // Notices show in the dump under their template's name, "Info".
+  nlohmann::json& windows = state["windows"];
+  windows.erase(std::remove(windows.begin(), windows.end(), "Info"), windows.end());
+  run.state = state.dump();
   // The report's "frames N" are the driver's frames.
   const std::string report = out.str();
   const size_t at = report.find("frames ");

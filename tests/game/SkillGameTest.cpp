@@ -6,6 +6,7 @@
 
 #include "EncodedGame.h"
 #include "engine/ElementSearch.h"
+#include "game/HeadlessClock.h"
 #include "game/HeadlessDump.h"
 #include "ui/UIInfoWindow.h"
 
@@ -120,6 +121,27 @@ TEST_F(SkillGame, AGaugeOnePointShortRefusesItsSkill) {
     if (selected) continue;
     ASSERT_EQ(Play("frames 40"), "");
     EXPECT_EQ(Title("InfoSkill"), "(none)") << "the reason goes by itself";
+  }
+}
+
+// The fast pace plays the game at twice the speed, not its notices: the
+// gauge's reason is up for its two real seconds at either pace (only its
+// opening and closing animations are the game's, and quicker).
+TEST_F(SkillGame, TheGaugesReasonStaysItsRealSecondsAtTheFastPace) {
+  for (int fast = 0; fast < 2; ++fast) {
+    double shown = 0;
+    Json record = Fight(1, 2, kSkillBoard);
+    record["m_BlockRed"] = 199;
+    StartEncoded(record);
+    Host().SetSpeed(fast ? GameHost::kFastSpeed : 1);
+    ASSERT_EQ(Play(kWait), "");
+    ASSERT_EQ(Play("tap footer/gauge0"), "");
+    for (int frame = 0; frame < 400 && Title("InfoSkill") != "(none)"; ++frame) {
+      shown += HeadlessClock::FrameTime();
+      ASSERT_EQ(Play("frames 1"), "");
+    }
+    EXPECT_EQ(Title("InfoSkill"), "(none)") << "the reason goes by itself";
+    EXPECT_GT(shown, 2.0) << (fast ? "real seconds at the fast pace, not steps" : "at the normal pace");
   }
 }
 
