@@ -446,6 +446,10 @@ class MapMgr {
   ActMode<eMode> m_ActMode;
   // Takes this frame's time off m_Wait00; true once the wait has run out.
   bool WaitElapsed();
+  // The end of a mode that counts its steps in m_Cnt00 and has nothing to put
+  // away: once the steps are done (m_Cnt00 below zero) its Check goes on to
+  // a_next. Called with every act, after the mode's own Init and Exec.
+  void GoOnWhenDone(eActID a_act, eMode a_next);
 
   engine::ElementRef m_goUIRecode;
 

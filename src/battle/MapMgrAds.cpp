@@ -156,11 +156,10 @@ void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
         m_Cnt00 = -1;
       }
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+    default:
       break;
-    case eActID::Exit: break;
   }
+  GoOnWhenDone(a_act, eMode::TouchWait);
 }
 
 void MapMgr::ActExec_AdsDisp(eActID a_act) { ActExecVideo(a_act, true); }

@@ -234,6 +234,10 @@ bool MapMgr::WaitElapsed() {
   return m_Wait00 < 0;
 }
 
+void MapMgr::GoOnWhenDone(eActID a_act, eMode a_next) {
+  if (a_act == eActID::Check && m_Cnt00 < 0) m_ActMode.ChangeReq(a_next);
+}
+
 void MapMgr::ActExec_Load(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
@@ -269,12 +273,10 @@ void MapMgr::ActExec_Load(eActID a_act) {
         }
       }
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_Cnt01 != 0 ? eMode::StageIn : eMode::TouchWait);
-      break;
     default:
       break;
   }
+  GoOnWhenDone(a_act, m_Cnt01 != 0 ? eMode::StageIn : eMode::TouchWait);
 }
 
 namespace {

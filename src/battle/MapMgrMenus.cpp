@@ -28,11 +28,10 @@ void MapMgr::WaitForWindow(eActID a_act, bool a_open) {
     case eActID::Exec:
       if (!a_open) m_Cnt00 = -1;
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+    default:
       break;
-    case eActID::Exit: break;
   }
+  GoOnWhenDone(a_act, eMode::TouchWait);
 }
 
 void MapMgr::ActExec_ConfigMenu(eActID a_act) { WaitForWindow(a_act, static_cast<bool>(m_goUIConfig)); }

@@ -335,12 +335,10 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
         }
       }
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
-      break;
     default:
       break;
   }
+  GoOnWhenDone(a_act, eMode::TouchWait);
 }
 
 void MapMgr::ActExec_EnemyDead(eActID a_act) {

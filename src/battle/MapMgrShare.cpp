@@ -56,9 +56,8 @@ void MapMgr::ActExec_Share(eActID a_act) {
         m_Cnt00 = -1;
       }
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
+    default:
       break;
-    case eActID::Exit: break;
   }
+  GoOnWhenDone(a_act, eMode::TouchWait);
 }

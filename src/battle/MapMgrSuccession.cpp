@@ -168,12 +168,10 @@ void MapMgr::ActExecEscape(eActID a_act, bool a_satan) {
         StepEscapeScreen(m_Cnt00 - kEscapeScreenStep, a_satan);
       }
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(a_satan ? eMode::StageIn : eMode::EnemyIn);
-      break;
     default:
       break;
   }
+  GoOnWhenDone(a_act, a_satan ? eMode::StageIn : eMode::EnemyIn);
 }
 
 void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
