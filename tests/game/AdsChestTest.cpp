@@ -34,18 +34,26 @@ class AdsChest : public MenuGame {
     record["m_AdsBoxDispCount"] = a_left;
     return record;
   }
-  // One move the greedy player would make, played to the next wait; a board
-  // with none is struck and shuffled first.
-  std::string PlayAMove() {
-    for (int tries = 0; tries < 5; ++tries) {
+  // Frames until the game waits for a tap on a board that has a move: a board
+  // left with none leaves the wait at once, and is struck and shuffled first.
+  std::string ToAPlayableBoard() {
+    for (int looks = 0; looks < 8; ++looks) {
       if (std::string why = Play("until TouchWait 600\nframes 3"); !why.empty()) return why;
-      const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
-      if (!tap) continue;
-      return Play(("cell " + std::to_string(tap->column) + " " + std::to_string(tap->row) +
-                   "\nuntil PaneAct 5\nuntil TouchWait 600\nframes 3")
-                      .c_str());
+      if (Map().GetMode() == MapMgr::eMode::TouchWait && GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax()))
+        return "";
     }
     return "no move on the board";
+  }
+  // One move the greedy player would make, played until the game waits for
+  // the next one.
+  std::string PlayAMove() {
+    if (std::string why = ToAPlayableBoard(); !why.empty()) return why;
+    const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
+    if (std::string why = Play(
+            ("cell " + std::to_string(tap->column) + " " + std::to_string(tap->row) + "\nuntil PaneAct 5").c_str());
+        !why.empty())
+      return why;
+    return ToAPlayableBoard();
   }
   static std::string Text(ID a_id) { return TextMgr::GetText(a_id); }
   static std::string WithAmount(ID a_id, int64_t a_amount) {
