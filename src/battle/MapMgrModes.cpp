@@ -3,6 +3,7 @@
 // the player's defeat, the enemy's fall and the victory window.
 
 #include "battle/MapMgr.h"
+#include "fight/EnemyTurn.h"
 #include "fight/Succession.h"
 #include "boardview/BlockObjectDead.h"
 #include "boardview/EffTrail.h"
@@ -284,8 +285,10 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
     case eActID::Exec:
       if (m_Cnt00 == 0) {
         if (UIEnemyAttack* attack = m_UIEnemyAttack.get(); !attack || attack->IsEnd()) {
-          save.PlayerDamage(1);
-          if (save.m_PlayerLife > 0) ShufflePaneWithMateme();
+          if (const std::optional<board::Board> shuffled = fight::EnemyStrikes(save, m_Board, ShuffleDraw)) {
+            m_Board = *shuffled;
+            ShowBoard();
+          }
           m_IsNotPaneErase = false;
           m_Cnt00 = -1;
         }
