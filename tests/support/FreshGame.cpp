@@ -11,7 +11,9 @@ FreshGame::FreshGame() {
   SaveLocation::SetDataDir(m_Dir.path());
   Log::SetEnabled(false);  // as the game root does; a test that reads the log turns it on
   ShareScript::Reset();
-  engine::Random::Reset();  // no seed from an earlier test
+  // A seed of its own, never one from an earlier test nor the clock: every run
+  // of a test plays the same game, so a game that fails fails every time.
+  engine::Random::InitState(kSeed);
 }
 
 FreshGame::~FreshGame() {

@@ -47,8 +47,8 @@ TEST(RebornSlot, WhateverWasDrawnTheReelStopsWithTheWinnerOnTheCentreLine) {
     // Seeds until every entry of the reel has won at least once.
     std::vector<bool> won(candidates == 3 ? 6 : 4, false);
     for (uint64_t seed = 1; seed < 200 && std::count(won.begin(), won.end(), false) > 0; ++seed) {
+      ScreenStage stage;  // a fresh game seeds its stream; the seed of this draw comes after
       engine::Random::InitState(seed);
-      ScreenStage stage;
       auto slot = UIRebornSlot::Create(stage.Holder("RebornSlot"));
       slot->SetData(types);
       const int32_t winner = slot->SelectId();
