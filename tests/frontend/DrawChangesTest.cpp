@@ -24,6 +24,7 @@
 #include "Renderer.h"
 #include "SpriteCache.h"
 #include "TextRenderer.h"
+#include "WaitingButton.h"
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "engine/UtilSearch.h"
@@ -37,6 +38,8 @@
 #include "ui/UITips.h"
 
 namespace {
+
+using testsupport::WaitingButton;
 
 int64_t Area(const std::vector<SDL_Rect>& a_rects) {
   int64_t sum = 0;
@@ -122,18 +125,6 @@ struct Screen {
   Renderer drawer;
   CanvasLayout layout;
 };
-
-// The main button of a window of kind W on a_layer, when one waits for a press.
-template <class W>
-engine::Element* WaitingButton(engine::Element* a_layer) {
-  for (const engine::ElementPtr& holder : a_layer->children()) {
-    auto window = holder->GetBehaviour<W>();
-    if (!window || window->IsClosing() || !holder->activeInHierarchy()) continue;
-    engine::Element* ok = Util::FindChild(holder.get(), "btn_ok");
-    if (ok && ok->activeInHierarchy()) return ok;
-  }
-  return nullptr;
-}
 
 // Plays a fresh game for a_moves moves, with the mouse over the footer now and
 // then, and compares every frame a_kept draws by its changes with the whole

@@ -11,6 +11,7 @@
 
 #include "DisplayList.h"
 #include "FreshGame.h"
+#include "WaitingButton.h"
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "engine/UtilSearch.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using testsupport::WaitingButton;
+
 struct Picture {
   DisplayList shown;
   std::string save;
@@ -39,18 +42,6 @@ Picture Look(GameHost& a_host) {
   p.save = SaveData::Instance().ToJsonText();
   p.mode = MapMgr::ModeName(a_host.mapMgr()->GetMode());
   return p;
-}
-
-// The main button of a window of kind W on a_layer, when one waits for a press.
-template <class W>
-engine::Element* WaitingButton(engine::Element* a_layer) {
-  for (const engine::ElementPtr& holder : a_layer->children()) {
-    auto window = holder->GetBehaviour<W>();
-    if (!window || window->IsClosing() || !holder->activeInHierarchy()) continue;
-    engine::Element* ok = Util::FindChild(holder.get(), "btn_ok");
-    if (ok && ok->activeInHierarchy()) return ok;
-  }
-  return nullptr;
 }
 
 // A result window's or a tip's main button, when one waits for a press.

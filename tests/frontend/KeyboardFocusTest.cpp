@@ -20,9 +20,7 @@ bool Under(const engine::Element* a_element, const engine::Element* a_root) {
 }
 
 TEST_F(KeyboardGame, TheRingLeavesTheGearWhenTheOptionsOpenOverIt) {
-  Tap(SDLK_RETURN);
-  ASSERT_TRUE(WaitFor(eMode::TouchWait));
-  CloseTheFirstTips();
+  ASSERT_TRUE(StartTheFight());
   Wait(2);
   KeyboardPlay& keys = m_Input->keyboard();
   const engine::Element* gear = Util::FindChild(Util::FindChild(Map().m_goRoot, "footer"), "btn_menu");

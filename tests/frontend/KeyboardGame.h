@@ -44,6 +44,14 @@ class KeyboardGame : public ::testing::Test {
   // A new player is told the first tips as the fight begins; each is closed
   // with its first button, as a player who knows the game already would.
   void CloseTheFirstTips();
+  // Enter on the title, into the fight, its first tips closed; false if the
+  // fight never came.
+  bool StartTheFight() {
+    Tap(SDLK_RETURN);
+    if (!WaitFor(eMode::TouchWait)) return false;
+    CloseTheFirstTips();
+    return true;
+  }
   // Walks the cursor to (a_column, a_row) with the arrow keys.
   void MoveCursorTo(int a_column, int a_row);
   // ... and taps there.

@@ -58,9 +58,7 @@ TEST_F(KeyboardGame, AWholeStageIsPlayedWithTheKeyboardAlone) {
 }
 
 TEST_F(KeyboardGame, HoldingEnterOnAGroupShowsItsSumAndMakesNoMove) {
-  Tap(SDLK_RETURN);
-  ASSERT_TRUE(WaitFor(eMode::TouchWait));
-  CloseTheFirstTips();
+  ASSERT_TRUE(StartTheFight());
   Wait(2);
   const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
   ASSERT_TRUE(tap);
@@ -83,9 +81,7 @@ TEST_F(KeyboardGame, HoldingEnterOnAGroupShowsItsSumAndMakesNoMove) {
 }
 
 TEST_F(KeyboardGame, NumberKeysPressTheSkillGauges) {
-  Tap(SDLK_RETURN);
-  ASSERT_TRUE(WaitFor(eMode::TouchWait));
-  CloseTheFirstTips();
+  ASSERT_TRUE(StartTheFight());
   engine::Element* footer = Util::FindChild(Map().m_goRoot, "footer");
   int clicks[3] = {};
   for (int i = 0; i < 3; ++i) {
@@ -114,9 +110,7 @@ TEST_F(KeyboardGame, NumberKeysPressTheSkillGauges) {
 }
 
 TEST_F(KeyboardGame, TabGoesRoundTheFooterAndTheMouseHidesTheMarks) {
-  Tap(SDLK_RETURN);
-  ASSERT_TRUE(WaitFor(eMode::TouchWait));
-  CloseTheFirstTips();
+  ASSERT_TRUE(StartTheFight());
   Wait(2);
   KeyboardPlay& keys = m_Input->keyboard();
   EXPECT_EQ(keys.Marked(), nullptr) << "nothing is marked before a key is used";
@@ -147,9 +141,7 @@ TEST_F(KeyboardGame, TabGoesRoundTheFooterAndTheMouseHidesTheMarks) {
 // The slider from the keyboard: Left or Right pushes the cursor's row a cell,
 // Enter drops it there; the way back, or any other key, puts it back.
 TEST_F(KeyboardGame, TheSliderPushesTheCursorsRowAndEnterDropsIt) {
-  Tap(SDLK_RETURN);
-  ASSERT_TRUE(WaitFor(eMode::TouchWait));
-  CloseTheFirstTips();
+  ASSERT_TRUE(StartTheFight());
   struct Case {
     const char* keys;
     std::vector<SDL_Keycode> presses;
@@ -190,9 +182,7 @@ TEST_F(KeyboardGame, TheSliderPushesTheCursorsRowAndEnterDropsIt) {
 
 // With one skill armed, another full gauge arms its own skill at once.
 TEST_F(KeyboardGame, AnotherFullGaugeSwitchesTheArmedSkill) {
-  Tap(SDLK_RETURN);
-  ASSERT_TRUE(WaitFor(eMode::TouchWait));
-  CloseTheFirstTips();
+  ASSERT_TRUE(StartTheFight());
   SaveData& save = SaveData::Instance();
   save.m_BlockRed = save.GetBlockSkillRedUsed();
   save.m_BlockBlue = save.GetBlockSkillBlueUsed();
@@ -258,9 +248,7 @@ TEST_F(KeyboardGame, EnterReadsATipPageByPageFromItsMainButton) {
 // A tips notification can be caught from the keyboard: T opens its tip, and
 // Tab reaches it among the buttons.
 TEST_F(KeyboardGame, TOrTabOpensTheTipANotificationAnnounces) {
-  Tap(SDLK_RETURN);
-  ASSERT_TRUE(WaitFor(eMode::TouchWait));
-  CloseTheFirstTips();
+  ASSERT_TRUE(StartTheFight());
   // The tips the flow announces by a notification (which, and when, the
   // fight's tests show); here one is put up as the flow would.
   const int32_t positions[] = {static_cast<int32_t>(ParamTipsData::eTips::ID5),

@@ -24,9 +24,7 @@ class PacedPress : public KeyboardGame, public ::testing::WithParamInterface<Han
   // The fight waits for a move, the cursor on a cell that makes one.
   void SetUp() override {
     KeyboardGame::SetUp();
-    Tap(SDLK_RETURN);
-    ASSERT_TRUE(WaitFor(eMode::TouchWait));
-    CloseTheFirstTips();
+    ASSERT_TRUE(StartTheFight());
     Wait(2);
     const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
     ASSERT_TRUE(tap);
