@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Time.h"
+#include "fight/Succession.h"
 #include "save/SaveData.h"
 #include "save/SaveLocation.h"
 #include "tables/ParamStage.h"
@@ -44,8 +45,7 @@ class BenchBoard {
     m_Screen = lib.Instantiate("Game", &m_Scene.root());
     m_Map = std::make_unique<MapMgr>(m_Screen.get());
     m_Map->CreateBlock("Panel", 6, 5);
-    m_Map->m_ParamStage = &ParamStage::Get(1, 1);
-    m_Map->m_ParamEnemy = &m_Map->m_ParamStage->GetMonster();
+    m_Map->TakeFoe(fight::FightStageEnemy(SaveData::Instance(), 1, 1));
     SaveData::Instance().m_EnmeyHp = 1000000;
   }
   ~BenchBoard() {

@@ -204,7 +204,7 @@ void KeyboardPlay::Release() {
 void KeyboardPlay::PressGauge(int a_index) {
   MapMgr* map = m_Host.mapMgr();
   if (!map || m_Pressing) return;
-  engine::Element* footer = Util::FindChild(map->m_goRoot, "footer");
+  engine::Element* footer = Util::FindChild(map->screen(), "footer");
   engine::Element* gauge = Util::FindChild(footer, "gauge" + std::to_string(a_index));
   if (!gauge || m_Host.scene().HitTest(Centre(*gauge)) != gauge) return;
   const engine::Vec2 at = Centre(*gauge);
@@ -225,7 +225,7 @@ void KeyboardPlay::PressTipsNotice() {
 bool KeyboardPlay::Slide(int a_dx) {
   if (!m_Sliding) {
     MapMgr* map = m_Host.mapMgr();
-    if (!map || map->m_SkillId != MapMgr::eSkill::Blue || !m_CursorShown || m_Pressing) return false;
+    if (!map || map->ArmedSkill() != MapMgr::eSkill::Blue || !m_CursorShown || m_Pressing) return false;
     engine::Element* panel = CursorPanel();
     if (!panel) return false;
     m_Sliding = true;

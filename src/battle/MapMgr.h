@@ -200,6 +200,8 @@ class MapMgr {
   void ActExec_Skill(ActModeBase::eActID a_act);
   // "Red", "Blue", "Green" or "None".
   static const char* SkillName(eSkill a_skill);
+  // The skill selected and waiting for its target, or None.
+  eSkill ArmedSkill() const { return m_SkillId; }
   void UpdateSkillBlue();
   // Every panel of kind a_type takes one new colour.
   void TouchPalette(int32_t a_type);
@@ -231,9 +233,6 @@ class MapMgr {
   // overlays, title screen.
   void OnBoardBuilt();
 
-  // ---- board state
-  engine::Element* m_goRoot = nullptr;
-
   // ---- press and tap state
   int32_t m_ClickNum = 0;
   bool m_ClickStart = false;
@@ -254,9 +253,7 @@ class MapMgr {
   bool m_UseSkill = false;
   int32_t m_NewBlankPane = -1;
 
-  // ---- the fight the board plays against (chosen by Load and the flow)
-  ParamStage* m_ParamStage = nullptr;
-  ParamEnemy* m_ParamEnemy = nullptr;
+  // ---- what the wait for a touch acts on next
   bool m_IsNotPaneErase = false;
   bool m_RebornClick = false;
   bool m_BossRetry = false;
@@ -308,6 +305,13 @@ class MapMgr {
   void DispBalloon();
   void CreateEnemyDamage(int32_t a_val);
   eMode GetMode() const { return m_ActMode.GetMode(); }
+  // The flow starts over in a_mode, at its Init (tests that set the flow
+  // where the game cannot take it).
+  void EnterMode(eMode a_mode) { m_ActMode.Init(a_mode); }
+  // The fight on screen: the stage's table row and its monster, null before
+  // the first is chosen.
+  const ParamStage* stage() const { return m_ParamStage; }
+  const ParamEnemy* enemy() const { return m_ParamEnemy; }
   // The device's back key went down in this frame (the driver says so).
   void PressBack() { m_BackKeyDown = true; }
   // The back key found nothing to close: the game is to quit, unless the
@@ -318,8 +322,9 @@ class MapMgr {
   bool IsLoaded() const { return m_IsInit; }
   // A tap made while the board was busy waits to be played when it settles.
   bool KeepsATap() const { return m_KeptTap.has_value(); }
-  // The screen's parts others look at: the board's panels, the next row, the
-  // header, the boss's "try again" button.
+  // The screen's parts others look at: the game screen itself, the board's
+  // panels, the next row, the header, the boss's "try again" button.
+  engine::Element* screen() const { return m_goRoot; }
   const engine::Element* boardElement() const { return m_goPaneRoot; }
   const engine::Element* nextRowElement() const { return m_goRootNext; }
   UIGameHeader* header() const { return m_UIGameHeader.get(); }
@@ -374,6 +379,8 @@ class MapMgr {
   // the wipe back to stage 1.
   void UpdateRebornBtn();
   void OnPointerClickDelegateReborn();
+  // The player tapped the reincarnation button; the wait opens its window.
+  bool RebornAsked() const { return m_RebornClick; }
   void OnPointerClickDelegateRebornClose();
   void ActExec_RebornMenu(eActID a_act);
   void ActExec_TransmigrateCoinUpg(eActID a_act);
@@ -382,6 +389,9 @@ class MapMgr {
   void OnPointerClickDelegateConfig();
   void ActExec_ConfigMenu(eActID a_act);
   void ActExec_RecodeMenu(eActID a_act);
+  // Opens the records window held by the manager rather than by the menu; the
+  // next wait for a touch waits in RecodeMenu until it is dismissed.
+  void OpenRecords();
   // A mode that waits while a window is open, then goes back to TouchWait.
   void WaitForWindow(eActID a_act, bool a_open);
   // The back key's part for them: the records window, else the window open in
@@ -443,15 +453,12 @@ class MapMgr {
   // counts from the screen's showing; each step taken moves m_Cnt00 on.
   void StepEscapeScreen(int32_t a_step, bool a_satan);
 
-  ActMode<eMode> m_ActMode;
   // Takes this frame's time off m_Wait00; true once the wait has run out.
   bool WaitElapsed();
   // The end of a mode that counts its steps in m_Cnt00 and has nothing to put
   // away: once the steps are done (m_Cnt00 below zero) its Check goes on to
   // a_next. Called with every act, after the mode's own Init and Exec.
   void GoOnWhenDone(eActID a_act, eMode a_next);
-
-  engine::ElementRef m_goUIRecode;
 
   // ==== end of battle flow ====
 
@@ -474,7 +481,10 @@ class MapMgr {
   // The slider's drag ends: the row goes back to its place.
   void EndSkillBlueDrag();
 
-  // ---- the board: its values, and its panels on screen
+  // ---- the game screen, the fight on it, the board: its values, and its panels
+  engine::Element* m_goRoot = nullptr;
+  ParamStage* m_ParamStage = nullptr;
+  ParamEnemy* m_ParamEnemy = nullptr;
   board::Board m_Board;
   std::vector<BlockParam> m_NextRow;
   board::CellSet m_Emptied;
@@ -511,7 +521,8 @@ class MapMgr {
   // The press began with the slider selected.
   bool m_ClickStartSkillBlue = false;
 
-  // ---- the flow: its counters and what the modes hand on
+  // ---- the flow: its modes, their counters and what the modes hand on
+  ActMode<eMode> m_ActMode;
   int32_t m_Cnt00 = 0;
   int32_t m_Cnt01 = 0;
   float m_Wait00 = 0;
@@ -543,6 +554,7 @@ class MapMgr {
   engine::ElementRef m_goUIRebornEffect;
   engine::BehaviourRef<UIRebornEffect> m_UIRebornEffect;
   engine::ElementRef m_goUIConfig;
+  engine::ElementRef m_goUIRecode;  // a records window the manager holds itself (OpenRecords)
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
   engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
   engine::BehaviourRef<UITips> m_UITips;

@@ -19,6 +19,12 @@ void MapMgr::OnPointerClickDelegateConfig() {
       UIMenuConfig::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Config))->element();
 }
 
+void MapMgr::OpenRecords() {
+  if (m_goUIRecode || !m_goUICanvas) return;
+  m_goUIRecode =
+      UIMenuRecode::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Recode))->element();
+}
+
 void MapMgr::WaitForWindow(eActID a_act, bool a_open) {
   switch (a_act) {
     case eActID::Init:

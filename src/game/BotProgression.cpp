@@ -20,7 +20,7 @@ bool BotProgression::OnTouchWait(MapMgr& a_map) {
   if (m_Settings.rebornAt > 0 && save.m_NowStageLevel >= m_Settings.rebornAt && RebornSession::CanReincarnate()) {
     // The button counts from the third frame of a wait; until then the bot
     // holds back its move rather than start another fight.
-    if (!a_map.m_RebornClick) Tap("footer/btn_reborn");
+    if (!a_map.RebornAsked()) Tap("footer/btn_reborn");
     return true;
   }
   if (a_map.CheckUpgrade() && save.m_CoinNum != m_NothingToBuyAt) return Tap("footer/btn_coin");

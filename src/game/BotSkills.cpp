@@ -26,7 +26,7 @@ bool BotSkills::OnTouchWait(MapMgr& a_map) {
   if (!ready[0] && !ready[1] && !ready[2]) return false;
   const std::optional<GreedySkill::Plan> plan = GreedySkill::Choose(a_map.board(), BlockObject::GetNumMax(), ready);
   if (!plan) return false;
-  engine::Element* footer = Util::FindChild(a_map.m_goRoot, "footer");
+  engine::Element* footer = Util::FindChild(a_map.screen(), "footer");
   engine::Element* gauge = footer ? Util::FindChild(footer, "gauge" + std::to_string(plan->skill)) : nullptr;
   if (!gauge || !HeadlessInput::Click(*gauge).empty()) return false;
   m_Plan = *plan;
@@ -63,7 +63,7 @@ std::string BotSkills::Step(MapMgr& a_map, bool& a_settled) {
     case eStage::Chosen:
       if (mode == MapMgr::eMode::Skill) {
         if (PlayTarget(a_map)) m_Stage = eStage::Settling;
-      } else if (a_map.m_SkillId == MapMgr::eSkill::None) {
+      } else if (a_map.ArmedSkill() == MapMgr::eSkill::None) {
         m_Stage = eStage::Idle;
         return "the " + name + " skill was chosen but not selected";
       }

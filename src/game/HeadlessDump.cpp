@@ -30,7 +30,7 @@ std::string Text(GameHost& a_host) {
   nlohmann::ordered_json out;
   MapMgr* map = a_host.mapMgr();
   out["mode"] = map ? nlohmann::ordered_json(MapMgr::ModeName(map->GetMode())) : nlohmann::ordered_json();
-  out["skill"] = map ? nlohmann::ordered_json(MapMgr::SkillName(map->m_SkillId)) : nlohmann::ordered_json();
+  out["skill"] = map ? nlohmann::ordered_json(MapMgr::SkillName(map->ArmedSkill())) : nlohmann::ordered_json();
   out["save"] = nlohmann::ordered_json::parse(SaveData::Instance().ToJsonText());
   nlohmann::ordered_json board = nlohmann::ordered_json::array();
   if (map) {

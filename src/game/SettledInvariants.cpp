@@ -52,7 +52,7 @@ std::string CheckPosition(const MapMgr& a_map) {
   if (save.m_NowStageLevel < 1) return "stage level " + std::to_string(save.m_NowStageLevel);
   if (save.m_NowStageEnemy < 1 || save.m_NowStageEnemy > ParamStage::kEnemyNum)
     return "enemy number " + std::to_string(save.m_NowStageEnemy);
-  const ParamEnemy* enemy = a_map.m_ParamEnemy;
+  const ParamEnemy* enemy = a_map.enemy();
   if (!enemy) return "no enemy is being fought";
   if (save.m_EnemySatan != enemy->IsSatan())
     return std::string("the Satan flag is ") + (save.m_EnemySatan ? "set" : "clear") + " against " + enemy->GetName();
@@ -90,7 +90,7 @@ std::string CheckSkills(const MapMgr& a_map) {
   const int32_t gauges[3] = {save.m_BlockRed, save.m_BlockBlue, save.m_BlockGreen};
   for (int i = 0; i < 3; ++i)
     if (gauges[i] < 0) return std::string("the ") + names[i] + " gauge at " + std::to_string(gauges[i]);
-  if (a_map.m_SkillId != MapMgr::eSkill::None) return {};
+  if (a_map.ArmedSkill() != MapMgr::eSkill::None) return {};
   for (const engine::Element* e : {a_map.skillOverlay(), a_map.skillRowOverlay()})
     if (e && e->activeSelf())
       return "the skill overlay " + e->name() + " shows with no skill selected";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/TemplateLibrary.h"
+#include "fight/Succession.h"
 #include "save/SaveData.h"
 #include "tables/ParamStage.h"
 #include "ui/ResMgr.h"
@@ -81,8 +82,8 @@ void BoardHarness::Fight(int32_t a_stage, int32_t a_enemy, bool a_satan) {
   save.m_EnemySatan = a_satan;
   if (a_satan) save.m_EnemySatanDeadCnt = a_enemy - 1;
   else save.m_NowStageEnemy = a_enemy;
-  m_Map->m_ParamStage = a_satan ? &ParamStage::GetSatan(a_stage, a_enemy) : &ParamStage::Get(a_stage, a_enemy);
-  m_Map->m_ParamEnemy = &m_Map->m_ParamStage->GetMonster();
+  // The screen takes the fight the record now holds, as a load does.
+  m_Map->TakeFoe(fight::Resume(save, false));
 }
 
 }  // namespace boardtest

@@ -177,7 +177,7 @@ TEST_F(FallTest, CountdownsFollowTheMovesOfTheStageAndOfTheEnemy) {
   save.m_ClickEnemyCount = 70;
   EXPECT_EQ(board.map().GetBoxCountDown(), 4);
   EXPECT_EQ(board.map().GetBlankCountDown(), 0);
-  board.map().m_ParamStage = nullptr;  // no fight chosen yet: nothing is due
+  board.map().TakeFoe({});  // no fight chosen yet: nothing is due
   EXPECT_EQ(board.map().GetBoxCountDown(), -1);
   EXPECT_EQ(board.map().GetBlankCountDown(), -1);
 }

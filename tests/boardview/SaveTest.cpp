@@ -130,8 +130,8 @@ TEST_P(EnemyChoiceTest, LoadingChoosesTheEnemyAndKeepsAResumedFightsWounds) {
   EXPECT_EQ(board.map().Load(), c.resumed);
   EXPECT_EQ(SaveData::Instance().m_EnmeyHp, c.hpAfter);
   EXPECT_GE(SaveData::Instance().m_NowStageLevel, 1);
-  ASSERT_NE(board.map().m_ParamEnemy, nullptr);
-  EXPECT_EQ(board.map().m_ParamEnemy->IsSatan(), c.satan);
+  ASSERT_NE(board.map().enemy(), nullptr);
+  EXPECT_EQ(board.map().enemy()->IsSatan(), c.satan);
   EXPECT_TRUE(board.map().IsLoaded());
 }
 

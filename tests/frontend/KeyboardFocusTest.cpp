@@ -23,7 +23,7 @@ TEST_F(KeyboardGame, TheRingLeavesTheGearWhenTheOptionsOpenOverIt) {
   ASSERT_TRUE(StartTheFight());
   Wait(2);
   KeyboardPlay& keys = m_Input->keyboard();
-  const engine::Element* gear = Util::FindChild(Util::FindChild(Map().m_goRoot, "footer"), "btn_menu");
+  const engine::Element* gear = Util::FindChild(Util::FindChild(Map().screen(), "footer"), "btn_menu");
   ASSERT_NE(gear, nullptr);
   for (int tabs = 0; tabs < 8 && keys.Marked() != gear; ++tabs) Tap(SDLK_TAB);
   ASSERT_EQ(keys.Marked(), gear);

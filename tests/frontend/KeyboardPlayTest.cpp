@@ -82,7 +82,7 @@ TEST_F(KeyboardGame, HoldingEnterOnAGroupShowsItsSumAndMakesNoMove) {
 
 TEST_F(KeyboardGame, NumberKeysPressTheSkillGauges) {
   ASSERT_TRUE(StartTheFight());
-  engine::Element* footer = Util::FindChild(Map().m_goRoot, "footer");
+  engine::Element* footer = Util::FindChild(Map().screen(), "footer");
   int clicks[3] = {};
   for (int i = 0; i < 3; ++i) {
     engine::Button* button = Util::FindChild(footer, "gauge" + std::to_string(i))->button();
@@ -98,7 +98,7 @@ TEST_F(KeyboardGame, NumberKeysPressTheSkillGauges) {
   Tap(SDLK_2);
   Tap(SDLK_3);
   EXPECT_EQ(clicks[0] + clicks[1] + clicks[2], 3);
-  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::None);
+  EXPECT_EQ(Map().ArmedSkill(), MapMgr::eSkill::None);
 
   // A charge put in by hand wakes nothing: the footer shows it at the next frame.
   SaveData::Instance().m_BlockBlue = SaveData::Instance().GetBlockSkillBlueUsed();
@@ -106,7 +106,7 @@ TEST_F(KeyboardGame, NumberKeysPressTheSkillGauges) {
   Wait(0.5);
   Tap(SDLK_2);
   EXPECT_EQ(clicks[1], 2);
-  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::Blue);
+  EXPECT_EQ(Map().ArmedSkill(), MapMgr::eSkill::Blue);
 }
 
 TEST_F(KeyboardGame, TabGoesRoundTheFooterAndTheMouseHidesTheMarks) {
@@ -116,7 +116,7 @@ TEST_F(KeyboardGame, TabGoesRoundTheFooterAndTheMouseHidesTheMarks) {
   EXPECT_EQ(keys.Marked(), nullptr) << "nothing is marked before a key is used";
   // Every footer button a finger could use now, left to right, and round again.
   std::vector<const engine::Element*> usable;
-  for (const engine::ElementPtr& child : Util::FindChild(Map().m_goRoot, "footer")->children())
+  for (const engine::ElementPtr& child : Util::FindChild(Map().screen(), "footer")->children())
     if (child->activeInHierarchy() && child->button() && child->button()->interactable &&
         child->name().rfind("btn_", 0) == 0)
       usable.push_back(child.get());
@@ -166,7 +166,7 @@ TEST_F(KeyboardGame, TheSliderPushesTheCursorsRowAndEnterDropsIt) {
     MoveCursorTo(0, kRow);
     Tap(SDLK_2);
     Wait(0.5);
-    ASSERT_EQ(Map().m_SkillId, MapMgr::eSkill::Blue) << c.keys;
+    ASSERT_EQ(Map().ArmedSkill(), MapMgr::eSkill::Blue) << c.keys;
     const board::Board before = Map().board();
     for (SDL_Keycode key : c.presses) {
       Tap(key);
@@ -174,7 +174,7 @@ TEST_F(KeyboardGame, TheSliderPushesTheCursorsRowAndEnterDropsIt) {
     }
     const board::Board expected = c.turned == 0 ? before : board::RotateRow(before, kRow, c.turned < 0);
     EXPECT_EQ(Map().board(), expected) << c.keys;
-    EXPECT_EQ(Map().m_SkillId == MapMgr::eSkill::Blue, c.armed) << c.keys;
+    EXPECT_EQ(Map().ArmedSkill() == MapMgr::eSkill::Blue, c.armed) << c.keys;
     EXPECT_EQ(Map().rowElement(kRow)->localPosition.x, 0) << c.keys << ": the row is back in line";
     if (c.armed) Tap(SDLK_2);
   }
@@ -190,18 +190,18 @@ TEST_F(KeyboardGame, AnotherFullGaugeSwitchesTheArmedSkill) {
   Wait(0.5);
   Tap(SDLK_1);
   Wait(0.5);
-  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::Red);
+  EXPECT_EQ(Map().ArmedSkill(), MapMgr::eSkill::Red);
   Tap(SDLK_2);
   Wait(0.5);
-  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::Blue) << "one press switches";
+  EXPECT_EQ(Map().ArmedSkill(), MapMgr::eSkill::Blue) << "one press switches";
   Tap(SDLK_3);
   Wait(0.5);
-  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::None) << "a gauge not full disarms";
+  EXPECT_EQ(Map().ArmedSkill(), MapMgr::eSkill::None) << "a gauge not full disarms";
   Tap(SDLK_2);
   Wait(0.5);
   Tap(SDLK_2);
   Wait(0.5);
-  EXPECT_EQ(Map().m_SkillId, MapMgr::eSkill::None) << "the armed skill's own gauge disarms it";
+  EXPECT_EQ(Map().ArmedSkill(), MapMgr::eSkill::None) << "the armed skill's own gauge disarms it";
 }
 
 // A tips window's choice starts on NEXT: Enter shows it, each Enter after

@@ -117,7 +117,7 @@ TEST_F(FlowFixture, AModeWithNoHandlerSaysSoAndGoesBackToTheWait) {
   // Every mode of the table has its handler now; a value past the table (a
   // programming error) is what is left to catch.
   MapMgr& map = *host.mapMgr();
-  map.m_ActMode.Init(MapMgr::eMode::Count);
+  map.EnterMode(MapMgr::eMode::Count);
   ASSERT_EQ(map.GetMode(), MapMgr::eMode::Count);
   EXPECT_EQ(RunUntil(host, MapMgr::eMode::TouchWait, 20, false), (Modes{"TouchWait"})) << "at its first Check";
   Log::SetSink({});

@@ -43,7 +43,7 @@ class RebornWindow : public EncodedGame {
     engine::Element* e = engine::SearchPath(a_root, a_path);
     return e && e->text() ? e->text()->text : "(none)";
   }
-  engine::Element* Footer(const char* a_path) { return engine::SearchPath(Map().m_goRoot, a_path); }
+  engine::Element* Footer(const char* a_path) { return engine::SearchPath(Map().screen(), a_path); }
   // The bonus that rose, when exactly one did.
   static R Raised(const std::array<int32_t, 4>& a_before) {
     for (int32_t t = 0; t < ParamReborn::kNum; ++t)
@@ -92,7 +92,7 @@ TEST_F(RebornWindow, AtStageEighteenItGainsOneLevelAndStartsAgainWithNothingButT
   EXPECT_EQ(Save().m_BlockTenComboCnt, 4);
   EXPECT_EQ(Save().m_BlockComboBoostCnt, 2);
   EXPECT_EQ(Save().m_RecodeStageMax, 18);
-  EXPECT_EQ(Map().m_ParamEnemy->m_MonsterId, ParamEnemy::eMonster::Slime);
+  EXPECT_EQ(Map().enemy()->m_MonsterId, ParamEnemy::eMonster::Slime);
   EXPECT_EQ(Save().m_EnmeyHp, 20);
   EXPECT_EQ(Map().coinText()->text, "0");
   EXPECT_TRUE(Footer("footer/btn_reborn")->activeSelf()) << "a player who reincarnated keeps the button";

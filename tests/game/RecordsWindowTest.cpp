@@ -6,8 +6,6 @@
 #include "MenuGame.h"
 #include "engine/ElementSearch.h"
 #include "text/TextMgr.h"
-#include "ui/ScreenTemplate.h"
-#include "ui/UIMenuRecode.h"
 
 using scriptedgame::kOpenMenu;
 using scriptedgame::MenuGame;
@@ -86,8 +84,7 @@ TEST_F(RecordsWindow, OneHeldByTheFightItselfIsWaitedForAndRemovedOnceDismissed)
   for (const char* close : {"tap Recode/btn_close", "back"}) {
     StartEncoded(Fight(1, 2));
     ASSERT_EQ(Play("until TouchWait\nframes 3"), "");
-    Map().m_goUIRecode =
-        UIMenuRecode::Create(ScreenTemplate::NewWindowHolder(Host().uiCanvas(), ResMgr::eUIPrefab::Recode))->element();
+    Map().OpenRecords();
     ASSERT_EQ(Play("until RecodeMenu 5\nframes 3"), "") << close;
     EXPECT_EQ(Windows(), std::vector<std::string>{"Recode"}) << close;
     ASSERT_EQ(Play(close), "") << close;

@@ -13,7 +13,7 @@ TEST_F(ScriptedGame, ASlimeBeatenBySumThenTenPaysTheWholeReward) {
   Arrange(1, 1, kSumThenTen);
   Start();
   ASSERT_EQ(Play("until TouchWait"), "");
-  ASSERT_EQ(Map().m_ParamEnemy->m_MonsterId, ParamEnemy::eMonster::Slime);
+  ASSERT_EQ(Map().enemy()->m_MonsterId, ParamEnemy::eMonster::Slime);
   ASSERT_EQ(Save().m_EnmeyHp, 20);
 
   ASSERT_EQ(Play("cell 0 0        # four red 1s summed into a red 4\n"
@@ -65,8 +65,8 @@ TEST_F(ScriptedGame, TryAgainJumpsFromAnOrdinaryEnemyToTheStagesBoss) {
             "");
   EXPECT_EQ(Save().m_NowStageLevel, 2);
   EXPECT_EQ(Save().m_NowStageEnemy, 5);
-  EXPECT_TRUE(Map().m_ParamEnemy->IsBoss());
-  EXPECT_EQ(Save().m_EnmeyHp, Map().m_ParamEnemy->GetHpMax());
+  EXPECT_TRUE(Map().enemy()->IsBoss());
+  EXPECT_EQ(Save().m_EnmeyHp, Map().enemy()->GetHpMax());
   EXPECT_EQ(Save().m_EnmeyDeadCnt, 0) << "the enemy left behind is not counted";
   EXPECT_EQ(Play("tap btn_boss"), "line 1: \"" + engine::PathOf(Map().bossButton()) + "\" is hidden")
       << "no try-again button against the boss itself";
@@ -107,7 +107,7 @@ TEST_F(ScriptedGame, SatanArrivesAfterTheFourthStagesBoss) {
   EXPECT_EQ(Save().m_EnmeyHp, 20000);
   EXPECT_EQ(Save().m_EnemySatanHp, 20000);
   ASSERT_EQ(Play("until TouchWait"), "");
-  EXPECT_TRUE(Map().m_ParamEnemy->IsSatan());
+  EXPECT_TRUE(Map().enemy()->IsSatan());
   EXPECT_EQ(Map().GetBattleTurnCount(), 30);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ScriptedGame, SatanOutOfStepsEscapesKeepingItsWounds) {
   EXPECT_EQ(Save().m_EnemySatanDeadCnt, 0);
   EXPECT_EQ(Save().m_NowStageLevel, 5);
   EXPECT_EQ(Save().m_NowStageEnemy, 1);
-  EXPECT_FALSE(Map().m_ParamEnemy->IsSatan());
+  EXPECT_FALSE(Map().enemy()->IsSatan());
   EXPECT_EQ(Save().m_CoinNum, 0);
 }
 

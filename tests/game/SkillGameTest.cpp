@@ -95,7 +95,7 @@ TEST_F(SkillGame, TheEraserTakesABlankPanelAndCostsOnlyItsGauge) {
     EXPECT_NE(next.m_BlockId, 4);
   }
   EXPECT_EQ(OnDisk()["m_BlockRed"], 30);
-  EXPECT_EQ(Map().m_SkillId, Skill::None);
+  EXPECT_EQ(Map().ArmedSkill(), Skill::None);
   EXPECT_EQ(Title("InfoSkill"), "(none)") << "the skill's window has gone";
 }
 
@@ -109,11 +109,11 @@ TEST_F(SkillGame, AGaugeOnePointShortRefusesItsSkill) {
     TakeEffects();
     ASSERT_EQ(Play("tap footer/gauge0\nframes 3"), "") << "a gauge that is not full still answers";
     const std::vector<SE> played = TakeEffects();
-    EXPECT_EQ(Map().m_SkillId, selected ? Skill::Red : Skill::None) << charge;
+    EXPECT_EQ(Map().ArmedSkill(), selected ? Skill::Red : Skill::None) << charge;
     EXPECT_EQ(Played(played, SE::ZAM_SE_NG), !selected) << charge;
     EXPECT_EQ(Played(played, SE::ZAM_SE_SKILLSELECT), selected) << charge;
     EXPECT_EQ(Map().GetMode(), selected ? MapMgr::eMode::Skill : MapMgr::eMode::TouchWait) << charge;
-    EXPECT_EQ(engine::SearchPath(Map().m_goRoot, "footer/gauge0/rim")->activeSelf(), selected) << charge;
+    EXPECT_EQ(engine::SearchPath(Map().screen(), "footer/gauge0/rim")->activeSelf(), selected) << charge;
     EXPECT_EQ(Title("InfoSkill"), "ERASER") << charge;
     EXPECT_EQ(InfoText("InfoSkill", "text_main"),
               selected ? "Tap the panel\nyou want to erase." : "Needs 200 to use\n(1 more to go)")
@@ -155,21 +155,21 @@ TEST_F(SkillGame, AnotherFullGaugeSwitchesTheSelectionAndAnyOtherCancelsIt) {
   KeepSounds();
   StartEncoded(record);
   ASSERT_EQ(Play(std::string(kWait) + "tap footer/gauge0\nuntil Skill 5\n"), "");
-  EXPECT_FALSE(engine::SearchPath(Map().m_goRoot, "footer/gauge1/rim")->activeSelf()) << "the others go dark";
+  EXPECT_FALSE(engine::SearchPath(Map().screen(), "footer/gauge1/rim")->activeSelf()) << "the others go dark";
   EXPECT_EQ(Json::parse(HeadlessDump::Text(Host()))["skill"], "Red");
   TakeEffects();
 
   ASSERT_EQ(Play("tap footer/gauge1\nframes 30"), "");
   EXPECT_TRUE(Played(TakeEffects(), SE::ZAM_SE_SKILLSELECT));
-  EXPECT_EQ(Map().m_SkillId, Skill::Blue) << "the slider is armed instead, at one press";
+  EXPECT_EQ(Map().ArmedSkill(), Skill::Blue) << "the slider is armed instead, at one press";
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::Skill);
   EXPECT_EQ(Title("InfoSkill"), "SLIDER");
-  EXPECT_TRUE(engine::SearchPath(Map().m_goRoot, "footer/gauge1/rim")->activeSelf());
-  EXPECT_FALSE(engine::SearchPath(Map().m_goRoot, "footer/gauge0/rim")->activeSelf());
+  EXPECT_TRUE(engine::SearchPath(Map().screen(), "footer/gauge1/rim")->activeSelf());
+  EXPECT_FALSE(engine::SearchPath(Map().screen(), "footer/gauge0/rim")->activeSelf());
 
   ASSERT_EQ(Play("tap footer/gauge1\nuntil TouchWait 5\nframes 2"), "");
   EXPECT_TRUE(Played(TakeEffects(), SE::ZAM_SE_SKILLCANCEL));
-  EXPECT_EQ(Map().m_SkillId, Skill::None) << "its own gauge cancels it";
+  EXPECT_EQ(Map().ArmedSkill(), Skill::None) << "its own gauge cancels it";
   EXPECT_FALSE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf());
 
   ASSERT_EQ(Play("tap footer/gauge0\nuntil Skill 5\ntap footer/gauge2\nuntil TouchWait 5\nframes 2"), "");
@@ -189,7 +189,7 @@ TEST_F(SkillGame, ASelectionOutlastsTheEnemysBlowButNotAFreshBoard) {
     // The stuck board sends the wait to the enemy's blow in its next frame;
     // the eraser is selected just before.
     ASSERT_EQ(Play("until TouchWait\ntap footer/gauge0\nuntil EnemyAttack 5"), "") << hearts;
-    ASSERT_EQ(Map().m_SkillId, Skill::Red);
+    ASSERT_EQ(Map().ArmedSkill(), Skill::Red);
     if (hearts > 1) {
       ASSERT_EQ(Play("until Skill 600"), "") << "after the blow and the shuffle, the eraser waits for its target";
       EXPECT_EQ(Title("InfoSkill"), "ERASER");
@@ -199,7 +199,7 @@ TEST_F(SkillGame, ASelectionOutlastsTheEnemysBlowButNotAFreshBoard) {
                    "frames 100     # the game-over window opens after two seconds\n"
                    "tap Result/btn_ok\nuntil TouchWait 600"),
               "");
-    EXPECT_EQ(Map().m_SkillId, Skill::None) << "game over deals a fresh board";
+    EXPECT_EQ(Map().ArmedSkill(), Skill::None) << "game over deals a fresh board";
     ASSERT_EQ(Play("frames 30"), "");
     EXPECT_EQ(Title("InfoSkill"), "(none)") << "and the skill's window has gone with the selection";
     EXPECT_EQ(Save().m_BlockRed, 230);
@@ -240,7 +240,7 @@ TEST_F(SkillGame, AShortDragLeavesTheRowAndTheSliderWaitsForAnother) {
   StartEncoded(record);
   ASSERT_EQ(Play(std::string(kWait) + "tap footer/gauge1\nuntil Skill 5\ndrag 2 2 30\nframes 3"), "");
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
-  EXPECT_EQ(Map().m_SkillId, Skill::Blue);
+  EXPECT_EQ(Map().ArmedSkill(), Skill::Blue);
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::Skill);
 
   const engine::Vec2 press = Map().Block(2, 2).element()->WorldPosition();
@@ -253,7 +253,7 @@ TEST_F(SkillGame, AShortDragLeavesTheRowAndTheSliderWaitsForAnother) {
   ASSERT_EQ(Play(At("move", press, -39) + "frames 1\n" + At("release", press, -39) + "frames 3"), "");
   EXPECT_EQ(Map().rowElement(2)->localPosition.x, 0) << "39 units turn nothing";
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
-  EXPECT_EQ(Map().m_SkillId, Skill::Blue) << "still selected";
+  EXPECT_EQ(Map().ArmedSkill(), Skill::Blue) << "still selected";
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::Skill);
   EXPECT_EQ(Save().m_BlockBlue, 260);
   EXPECT_TRUE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf());
@@ -269,7 +269,7 @@ TEST_F(SkillGame, APressAndReleaseAwayFromTheBoardPutsTheSliderBack) {
                                       "press 0 420    # on the enemy's picture\nframes 1\nrelease 0 420\n"
                                       "until TouchWait 5"),
             "");
-  EXPECT_EQ(Map().m_SkillId, Skill::None);
+  EXPECT_EQ(Map().ArmedSkill(), Skill::None);
   EXPECT_EQ(Save().m_BlockBlue, 260);
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
   EXPECT_FALSE(Map().skillWindow());

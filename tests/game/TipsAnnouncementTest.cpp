@@ -75,7 +75,7 @@ TEST_F(BattleTips, AFreshGameTellsTheFirstTipsInTheOrderOfTheTableEachAfterThePr
   ASSERT_EQ(Play("tap Tips/btn_close\nuntil TouchWait 10\nframes 3\ncell 5 4\nuntil Result 200\n"
                  "tap Result/btn_ok\nuntil EnemyIn 10\nuntil Tips 200\nframes 1"),
             "");
-  EXPECT_EQ(Map().m_ParamEnemy->m_MonsterId, ParamEnemy::eMonster::Goblin);
+  EXPECT_EQ(Map().enemy()->m_MonsterId, ParamEnemy::eMonster::Goblin);
   EXPECT_EQ(Head(), Title(T::ID2));
   EXPECT_EQ(ToldNow(), (std::set<int32_t>{0, 1, 2, 3}));
   // The notices of the upgrades the victory opened go while the tip is read.

@@ -82,7 +82,7 @@ TEST_F(TreasureGame, HeartsFromTreasureNeverPassFive) {
     EXPECT_EQ(NoticeText("text_main"), "+ 1");
   }
   ASSERT_EQ(Play("frames 4"), "");
-  EXPECT_FALSE(engine::SearchPath(Map().m_goRoot, "footer/pc_gauge/gauge/hp4/hp4off")->activeSelf()) << "five full hearts";
+  EXPECT_FALSE(engine::SearchPath(Map().screen(), "footer/pc_gauge/gauge/hp4/hp4off")->activeSelf()) << "five full hearts";
 }
 
 TEST_F(TreasureGame, AnUnnamedPotionFillsTheLowestGaugeANamedOneItsOwn) {
@@ -135,7 +135,7 @@ TEST_F(TreasureGame, AGaugeAPotionCarriedPast999LoadsAsItWasSaved) {
   Restart();
   ASSERT_EQ(Play("until TouchWait\nframes 2"), "");
   EXPECT_EQ(Save().m_BlockRed, 1140);
-  engine::Element* shown = engine::SearchPath(Map().m_goRoot, "footer/gauge0/text_num0");
+  engine::Element* shown = engine::SearchPath(Map().screen(), "footer/gauge0/text_num0");
   EXPECT_EQ(shown->text()->text, "1140");
   // A red summing move brings it back within the gauge's 999.
   ASSERT_EQ(Play("cell 0 0\nuntil PaneAct 5\nuntil TouchWait 200"), "");

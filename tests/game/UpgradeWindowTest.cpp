@@ -29,7 +29,7 @@ class UpgradeWindow : public EncodedGame {
     const engine::Element* e = engine::SearchChild(const_cast<engine::Element*>(a_row), a_name);
     return e && e->text() ? e->text()->text : "(none)";
   }
-  bool RimShown() { return engine::SearchPath(Map().m_goRoot, "footer/btn_coin/rim")->activeSelf(); }
+  bool RimShown() { return engine::SearchPath(Map().screen(), "footer/btn_coin/rim")->activeSelf(); }
 };
 
 }  // namespace
