@@ -20,7 +20,8 @@
 //   MapMgrAds.cpp        the advert chests' button and window, the video modes
 // The board's rules are the values and functions of board/; MapMgr keeps the
 // board's values, asks those functions what a tap or a refill does, and shows
-// the outcome on the panels.
+// the outcome on the panels. The header and footer are a BattleHud's, which
+// MapMgr gives what to show.
 // MapMgr is a plain object owned by the game root, built with the game screen.
 
 #include <array>
@@ -41,23 +42,18 @@
 #include "engine/Element.h"
 #include "core/BlockParam.h"
 #include "tables/ParamTips.h"
+#include "ui/BattleHud.h"
 
 class BlockObject;
 class ParamEnemy;
 class ParamStage;
 class ResultWindows;
-class TextObj;
 class UIAds;
-class UIAdsIcon;
 class UIBalloon;
 class UIEnemyAttack;
 class UIEnemyDead;
 class UIEnemyIn;
-class UIGameHeader;
-class UIGaugeSkill;
 class UIInfoWindow;
-class UILeftGauge;
-class UIPCGauge;
 class UIReborn;
 class UIRebornEffect;
 class UIStageIn;
@@ -298,9 +294,8 @@ class MapMgr {
   // player (battle/MapMgrIdle.cpp).
   float WakeAfter() const;
   void TouchWaitSub();
-  void UpdateLRGauge(int32_t a_sw);
-  void DispEnemyInfo();
-  void DispEnemySatanInfo();
+  // The countdown gauges beside the enemy's face; a_fullWhenDue after a move.
+  void ShowCountdowns(bool a_fullWhenDue);
   void GameObjectLinkSetup();
   void DispBalloon();
   void CreateEnemyDamage(int32_t a_val);
@@ -323,13 +318,11 @@ class MapMgr {
   // A tap made while the board was busy waits to be played when it settles.
   bool KeepsATap() const { return m_KeptTap.has_value(); }
   // The screen's parts others look at: the game screen itself, the board's
-  // panels, the next row, the header, the boss's "try again" button.
+  // panels, the next row, the header and footer.
   engine::Element* screen() const { return m_goRoot; }
   const engine::Element* boardElement() const { return m_goPaneRoot; }
   const engine::Element* nextRowElement() const { return m_goRootNext; }
-  UIGameHeader* header() const { return m_UIGameHeader.get(); }
-  engine::Element* bossButton() const { return m_goUIBtnBoss.get(); }
-  engine::Element* chestButton() const { return m_goUIBtnBox.get(); }
+  const BattleHud& hud() const { return m_Hud; }
   // The windows the flow opened; null once closed or destroyed.
   UIAds* chestWindow() const { return m_UIAds.get(); }
   UIUpgrade* upgradeWindow() const { return m_UIUpgrade.get(); }
@@ -338,11 +331,10 @@ class MapMgr {
   UIInfoWindow* tipsNotice() const { return m_UIInfoWindowTips.get(); }
   UIInfoWindow* skillWindow() const { return m_UIInfoWindowSkill.get(); }
   // The skill overlays over the board and over the dragged row; a board row's
-  // holder; the footer's coin count; the layer of notices above the windows.
+  // holder; the layer of notices above the windows.
   engine::Element* skillOverlay() const { return m_goUISkillAll.get(); }
   engine::Element* skillRowOverlay() const { return m_goUISkillLine.get(); }
   engine::Element* rowElement(int32_t a_yy) const { return m_goLineRoot.at(static_cast<size_t>(a_yy)); }
-  const engine::Text* coinText() const { return m_TextCoin; }
   engine::Element* tipsLayer() const { return m_goUICanvasTips; }
   // What the last move did, as the flow shows it: its blow, whether a boss or
   // Satan guarded, whether it was a ten-erase.
@@ -377,7 +369,6 @@ class MapMgr {
   void ActExec_UpgradeMenu(eActID a_act);
   // Reincarnation (MapMgrReborn.cpp): its footer button, its window and
   // the wipe back to stage 1.
-  void UpdateRebornBtn();
   void OnPointerClickDelegateReborn();
   // The player tapped the reincarnation button; the wait opens its window.
   bool RebornAsked() const { return m_RebornClick; }
@@ -535,8 +526,6 @@ class MapMgr {
   bool m_QuitRequest = false;
   bool m_DbgNewGame = false;
   bool m_StageInAnimStay = false;
-  // Each gauge's sound plays once as it fills.
-  std::array<bool, 3> m_SkillGaugeFullSe{};
   // Set by the advert chest button (OnPointerClickDelegateAds) once the chest
   // offer is built; the wait then leads into AdsDisp.
   bool m_AdsCkeck = false;
@@ -577,20 +566,8 @@ class MapMgr {
   engine::ElementRef m_goUISatanEscape;
   engine::Animator* m_SatanEscapeAnim = nullptr;
 
-  // ---- header and footer widgets, made once when the board is built
-  std::unique_ptr<UIGameHeader> m_UIGameHeader;
-  std::unique_ptr<UIAdsIcon> m_UIAdsIcon;
-  std::unique_ptr<UILeftGauge> m_LeftGauge;
-  std::unique_ptr<UILeftGauge> m_RightGauge;
-  std::unique_ptr<UIPCGauge> m_PCGauge;
-  std::array<std::unique_ptr<UIGaugeSkill>, 3> m_GaugeSkill;
+  // ---- the header and footer, found once on the game screen
+  BattleHud m_Hud;
+  // The held group's sum over the board.
   engine::BehaviourRef<UIBalloon> m_UIBalloon;
-  engine::ElementRef m_goUIBtnBox;
-  engine::ElementRef m_goUIBtnBoss;
-  engine::ElementRef m_goBoss;
-  std::shared_ptr<TextObj> m_TextStepCount;
-  engine::Text* m_TextCoin = nullptr;
-  engine::ElementRef m_goUpgRim;
-  engine::ElementRef m_goRebornBtn;
-  engine::ElementRef m_goRebornRim;
 };

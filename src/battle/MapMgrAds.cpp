@@ -13,7 +13,6 @@
 #include "ui/ResMgr.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIAds.h"
-#include "ui/UIAdsIcon.h"
 
 using eActID = ActModeBase::eActID;
 using Item = ResMgr::eAdsItem;
@@ -40,24 +39,11 @@ Item OfferItem() { return static_cast<Item>(SaveData::Instance().m_AdsBoxItemTyp
 }  // namespace
 
 void MapMgr::AdsBoxExec() {
-  engine::Element* btn = m_goUIBtnBox.get();
-  if (!btn || !m_UIAdsIcon) return;
-  const SaveData& save = SaveData::Instance();
-  bool shown = false;
-  if (save.m_AdsBoxType == SaveData::kAdsBoxBronze) {
-    shown = true;
-    RaiseTip(ParamTipsData::eTips::ID12);
-    m_UIAdsIcon->SetVislbeSilver(false);
-  } else if (save.m_AdsBoxType == SaveData::kAdsBoxSilver && VideoReady()) {
-    // A silver chest without a video to open it is not shown at all.
-    shown = true;
-    RaiseTip(ParamTipsData::eTips::ID20);
-    m_UIAdsIcon->SetVislbeSilver(true);
+  switch (m_Hud.ShowChestOffer(SaveData::Instance(), VideoReady())) {
+    case BattleHud::Chest::Bronze: RaiseTip(ParamTipsData::eTips::ID12); break;
+    case BattleHud::Chest::Silver: RaiseTip(ParamTipsData::eTips::ID20); break;
+    case BattleHud::Chest::None: break;
   }
-  if (btn->activeSelf() != shown) btn->SetActive(shown);
-  if (!shown) return;
-  m_UIAdsIcon->SetItemIcon(OfferItem());
-  m_UIAdsIcon->Update(save.m_AdsBoxDispCount);
 }
 
 void MapMgr::OnPointerClickDelegateAds() {

@@ -5,11 +5,6 @@
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "ui/ResultWindows.h"
-#include "ui/UIAdsIcon.h"
-#include "ui/UIGameHeader.h"
-#include "ui/UIGaugeSkill.h"
-#include "ui/UILeftGauge.h"
-#include "ui/UIPCGauge.h"
 #include "core/Log.h"
 #include "engine/ElementSearch.h"
 #include "engine/TemplateLibrary.h"
@@ -36,7 +31,9 @@ engine::Button& ButtonOf(engine::Element& a_element) {
 }  // namespace
 
 MapMgr::MapMgr(engine::Element* a_goRoot)
-    : m_goRoot(a_goRoot), m_ActMode([this](eMode a_mode, eActID a_act) { ActExec(a_mode, a_act); }) {
+    : m_goRoot(a_goRoot),
+      m_ActMode([this](eMode a_mode, eActID a_act) { ActExec(a_mode, a_act); }),
+      m_Hud(a_goRoot) {
   GameObjectLinkSetup();
 }
 

@@ -65,12 +65,12 @@ void MapMgr::CreateEffectTrail(int32_t a_xx, int32_t a_yy, int32_t a_pane, int32
   // Gold chests and blank panels do not hit the enemy.
   if (!ParamDefine::IsColor(a_pane)) return;
   // Without a face there is nothing to fly to: the blow shows at once.
-  if (!m_UIGameHeader || !m_BlockObject.Contains(a_xx, a_yy)) return;
+  if (!m_Hud.header() || !m_BlockObject.Contains(a_xx, a_yy)) return;
   engine::Element* e = CreateEffect(ResMgr::eEffectPrefab::Trail, m_goUICanvas ? m_goUICanvas : m_goRoot);
   if (!e) return;
   EffTrail::m_EffectDead = false;
   auto trail = e->AddBehaviour<EffTrail>();
-  engine::Vec2 target = m_UIGameHeader->GetEnemyPos();
+  engine::Vec2 target = m_Hud.header()->GetEnemyPos();
   target.x += static_cast<float>(engine::Random::Range(kAimSpreadMin, kAimSpreadEnd));
   target.y += static_cast<float>(engine::Random::Range(kAimSpreadMin, kAimSpreadEnd));
   trail->SetPosTarget(target);
@@ -81,13 +81,13 @@ void MapMgr::CreateEffectTrail(int32_t a_xx, int32_t a_yy, int32_t a_pane, int32
 }
 
 void MapMgr::CreateEffectTrailEnmey(int32_t a_next_xx) {
-  if (!m_UIGameHeader || a_next_xx < 0 || a_next_xx >= static_cast<int32_t>(m_BlockObjectNext.size())) return;
+  if (!m_Hud.header() || a_next_xx < 0 || a_next_xx >= static_cast<int32_t>(m_BlockObjectNext.size())) return;
   engine::Element* e = CreateEffect(ResMgr::eEffectPrefab::TrailEnemy, m_goUICanvas ? m_goUICanvas : m_goRoot);
   if (!e) return;
   EffTrail::m_EffectDead = false;
   EffTrailEnemy::m_EffectDead = false;
   auto trail = e->AddBehaviour<EffTrailEnemy>();
-  trail->SetPos(m_UIGameHeader->GetEnemyPos());
+  trail->SetPos(m_Hud.header()->GetEnemyPos());
   trail->SetPosTarget(Next(a_next_xx).element()->WorldPosition());
   trail->SetAngleLeft(false);
   trail->SetPane(ParamDefine::ToInt(ParamDefine::Block::Box), false);

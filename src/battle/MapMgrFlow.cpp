@@ -11,22 +11,16 @@
 #include "core/Log.h"
 #include "engine/ElementSearch.h"
 #include "engine/Time.h"
-#include "engine/UtilSearch.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
-#include "text/TextObj.h"
 #include "ui/ResultWindows.h"
 #include "ui/UIAds.h"
-#include "ui/UIAdsIcon.h"
 #include "ui/UIBalloon.h"
-#include "ui/UICombo.h"
 #include "ui/UIGameHeader.h"
-#include "ui/UIGaugeSkill.h"
+#include "ui/UICombo.h"
 #include "ui/UIInfoWindow.h"
-#include "ui/UILeftGauge.h"
-#include "ui/UIPCGauge.h"
 #include "ui/UIReborn.h"
 #include "ui/UIResult.h"
 #include "ui/UITitle.h"
@@ -56,15 +50,6 @@ enum eTouchWaitCode : int32_t {
   kToShare = -15,
 };
 
-bool GaugeFull(int32_t a_skill) {
-  const SaveData& save = SaveData::Instance();
-  switch (a_skill) {
-    case 0: return save.m_BlockRed >= save.GetBlockSkillRedUsed();
-    case 1: return save.m_BlockBlue >= save.GetBlockSkillBlueUsed();
-    default: return save.m_BlockGreen >= save.GetBlockSkillGreenUsed();
-  }
-}
-
 }  // namespace
 
 const char* MapMgr::ModeName(eMode a_mode) {
@@ -88,31 +73,6 @@ void MapMgr::SetLayers(engine::Element* a_goUICanvas, engine::Element* a_goUICan
 void MapMgr::GameObjectLinkSetup() {
   m_goPaneRoot = &engine::FindChildStrict(m_goRoot, "mask/top");
   m_goRootNext = &engine::FindChildStrict(m_goRoot, "masknext/top");
-  engine::Element* header = Util::FindChild(m_goRoot, "header");
-  if (!header) return;  // a bare board (board tests) has no battle screen around it
-  m_UIGameHeader = std::make_unique<UIGameHeader>(header);
-  m_LeftGauge = std::make_unique<UILeftGauge>(Util::FindChild(header, "left_gauge"), true);
-  m_RightGauge = std::make_unique<UILeftGauge>(Util::FindChild(header, "right_gauge"), false);
-  engine::Element* footer = Util::FindChild(m_goRoot, "footer");
-  m_PCGauge = std::make_unique<UIPCGauge>(Util::FindChild(footer, "pc_gauge"));
-  for (int i = 0; i < 3; ++i)
-    m_GaugeSkill[static_cast<size_t>(i)] =
-        std::make_unique<UIGaugeSkill>(Util::FindChild(footer, "gauge" + std::to_string(i)));
-  m_goUIBtnBoss = Util::FindChild(m_goRoot, "btn_boss");
-  m_goBoss = Util::FindChild(header, "boss");
-  m_TextStepCount = TextObj::CreateWithFind(header, "text_boss");
-  if (m_TextStepCount) m_TextStepCount->SetData(TextData::eID::ZAM_MAIN_BOSSLIMIT_000);
-  if (engine::Element* coin = Util::FindChild(footer, "coin")) {
-    engine::Element* num = Util::FindChild(coin, "text_num");
-    m_TextCoin = num ? num->text() : nullptr;
-  }
-  m_goUpgRim = engine::SearchPath(footer, "btn_coin/rim");
-  m_goRebornBtn = Util::FindChild(footer, "btn_reborn");
-  m_goRebornRim = engine::SearchPath(footer, "btn_reborn/rim");
-  if (engine::Element* box = Util::FindChild(footer, "btn_box")) {
-    m_goUIBtnBox = box;
-    m_UIAdsIcon = std::make_unique<UIAdsIcon>(box);
-  }
 }
 
 void MapMgr::Exec() {
@@ -132,26 +92,9 @@ void MapMgr::Exec() {
   m_ActMode.Exec();
   DispBalloon();
 
-  SaveData& save = SaveData::Instance();
-  if (m_GaugeSkill[0]) {
-    const int32_t charge[3] = {save.m_BlockRed, save.m_BlockBlue, save.m_BlockGreen};
-    const int32_t cost[3] = {save.GetBlockSkillRedUsed(), save.GetBlockSkillBlueUsed(), save.GetBlockSkillGreenUsed()};
-    for (int i = 0; i < 3; ++i) {
-      UIGaugeSkill& g = *m_GaugeSkill[static_cast<size_t>(i)];
-      g.SetNumUp(charge[i]);
-      g.SetNumDown(cost[i]);
-      if (m_SkillId == eSkill::None || static_cast<int>(m_SkillId) == i)
-        g.CheckUse();
-      else
-        g.ExecNoSkill();
-    }
-  }
-  if (engine::Element* btn = m_goUIBtnBoss.get()) {
-    const bool show = !(m_ParamEnemy && m_ParamEnemy->IsBoss()) && !save.m_EnemySatan && save.m_EnemyBossEncount;
-    if (btn->activeSelf() != show) btn->SetActive(show);
-  }
-  if (m_PCGauge) m_PCGauge->SetVal(save.m_PlayerLife);
-  if (m_UIGameHeader) m_UIGameHeader->UpdateEnemyHp();
+  const std::optional<size_t> armed =
+      m_SkillId == eSkill::None ? std::nullopt : std::optional<size_t>(static_cast<size_t>(m_SkillId));
+  m_Hud.ShowFrame(SaveData::Instance(), m_ParamEnemy, armed);
   AdsBoxExec();
 }
 
@@ -253,8 +196,8 @@ void MapMgr::ActExec_Load(eActID a_act) {
           SoundMgr::PlayBgm(save.m_EnemySatan ? BGM::ZAM_BOSS
                             : m_ParamEnemy->IsBoss() ? BGM::ZAM_MIDDLE_BOSS
                                                      : BGM::ZAM_STAGE01);
-          for (int32_t g = 0; g < 3; ++g) m_SkillGaugeFullSe[static_cast<size_t>(g)] = GaugeFull(g);
-          if (m_UIGameHeader) m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
+          m_Hud.TakeFullGauges(save);
+          if (UIGameHeader* header = m_Hud.header()) header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
           m_Cnt00 = -1;
           m_Cnt01 = 0;
         } else {
@@ -263,9 +206,9 @@ void MapMgr::ActExec_Load(eActID a_act) {
           m_Cnt00 = 1;
           m_Cnt01 = 1;
         }
-        if (m_UIGameHeader) m_UIGameHeader->SetCrown(save.m_EnemySatanDeadCnt);
-        UpdateLRGauge(1);
-        if (m_TextCoin) m_TextCoin->text = std::to_string(save.m_CoinNum);
+        if (UIGameHeader* header = m_Hud.header()) header->SetCrown(save.m_EnemySatanDeadCnt);
+        ShowCountdowns(true);
+        m_Hud.ShowCoins(save.m_CoinNum);
       } else if (m_Cnt00 == 1) {
         if (UITitle* title = m_UITitle.get(); !title || title->IsEnd()) {
           m_Cnt00 = -1;
@@ -278,15 +221,6 @@ void MapMgr::ActExec_Load(eActID a_act) {
   }
   GoOnWhenDone(a_act, m_Cnt01 != 0 ? eMode::StageIn : eMode::TouchWait);
 }
-
-namespace {
-
-void SkillMaxSound(bool a_full, bool& a_flag) {
-  if (a_full && !a_flag) SoundMgr::PlaySE(SE::ZAM_SE_SKILLMAX);
-  a_flag = a_full;
-}
-
-}  // namespace
 
 void MapMgr::ActExec_TouchWait(eActID a_act) {
   SaveData& save = SaveData::Instance();
@@ -305,17 +239,17 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
       if (!EraseCheck()) m_IsNotPaneErase = true;
-      for (int32_t g = 0; g < 3; ++g) SkillMaxSound(GaugeFull(g), m_SkillGaugeFullSe[static_cast<size_t>(g)]);
-      UpdateRebornBtn();
+      m_Hud.SoundNewlyFullGauges(save);
+      m_Hud.ShowRebornButton(save);
       Save();
       m_Cnt00 = kTouchWaitDecide;
       m_Cnt01 = 0;
       FrameRate::SetTargetFrameRate(FrameRate::kWaitingForATouch);
       PaneSideUpdate();
       m_TouchActive = true;
-      if (m_UIGameHeader) {
-        m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
-        m_UIGameHeader->SetComboBoostVisbile(save.m_BlockComboBoostCnt + save.m_BlockTenComboCnt);
+      if (UIGameHeader* header = m_Hud.header()) {
+        header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
+        header->SetComboBoostVisbile(save.m_BlockComboBoostCnt + save.m_BlockTenComboCnt);
       }
       TouchCheckState(true);
       m_UseSkill = false;
@@ -332,12 +266,12 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
         PlayKeptTap();
         m_Cnt00 = kTouchWaitTaps;
       } else if (m_Cnt00 == kTouchWaitTaps) {
-        UpdateLRGauge(0);
+        ShowCountdowns(false);
         TouchWaitSub();
         decide(true);
       }
-      if (engine::Element* rim = m_goUpgRim.get()) rim->SetActive(CheckUpgrade());
-      DispEnemyInfo();
+      m_Hud.ShowUpgradeRim(CheckUpgrade());
+      m_Hud.ShowEnemy(save, {m_ParamStage, m_ParamEnemy});
       break;
     case eActID::Check:
       if (m_Cnt00 < 0) {
@@ -395,7 +329,7 @@ void MapMgr::TouchWaitSub() {
   UpdateTouch();
   SaveData& save = SaveData::Instance();
   if (m_MoveExec || save.m_EnmeyHp <= 0) return;
-  if (m_TextCoin) m_TextCoin->text = std::to_string(save.m_CoinNum);
+  m_Hud.ShowCoins(save.m_CoinNum);
   if (m_MoveExecFlag) {
     m_MoveExecFlag = false;
     if (!EraseCheck()) m_IsNotPaneErase = true;
@@ -403,46 +337,9 @@ void MapMgr::TouchWaitSub() {
   UpdateClickHold(engine::Time::deltaTime());
 }
 
-void MapMgr::UpdateLRGauge(int32_t a_sw) {
-  auto show = [&](UILeftGauge* a_gauge, int32_t a_interval, int32_t a_count) {
-    if (!a_gauge) return;
-    if (a_interval <= 0) {
-      a_gauge->SetVisible(false);
-      return;
-    }
-    a_gauge->SetVisible(true);
-    float fill = static_cast<float>(a_count) / static_cast<float>(a_interval);
-    if (a_count == 0 && a_sw == 1) fill = 1;
-    a_gauge->SetSacle(fill);
-  };
-  show(m_LeftGauge.get(), GetTreasureBoxEncount(), GetBoxCountDown());
-  show(m_RightGauge.get(), GetBlankEncount(), GetBlankCountDown());
-}
-
-void MapMgr::DispEnemyInfo() {
-  if (!m_UIGameHeader || !m_ParamEnemy || !m_ParamStage) return;
-  const SaveData& save = SaveData::Instance();
-  m_UIGameHeader->SetEnmeyIcon(m_ParamEnemy->m_MonsterId);
-  m_UIGameHeader->SetBgId(m_ParamStage->m_BG);
-  m_UIGameHeader->SetEnemyNum(m_ParamStage->m_EnemyIndex + 1, save.m_EnemySatan ? 1 : ParamStage::kEnemyNum);
-  m_UIGameHeader->SetStageNum(save.m_EnemySatan ? std::string("Satan") : std::to_string(save.m_NowStageLevel));
-  DispEnemySatanInfo();
-}
-
-void MapMgr::DispEnemySatanInfo() {
-  engine::Element* boss = m_goBoss.get();
-  if (!boss) return;
-  if (!IsBossOrSatan()) {
-    boss->SetActive(false);
-    return;
-  }
-  boss->SetActive(true);
-  if (!m_TextStepCount) return;
-  const int64_t left = fight::StepsLeft(SaveData::Instance(), m_ParamEnemy);
-  // "1 STEP LEFT", never "1 STEPS LEFT".
-  const auto id = left == 1 ? TextData::eID::ZAM_MAIN_BOSSLIMIT_002 : TextData::eID::ZAM_MAIN_BOSSLIMIT_000;
-  if (m_TextStepCount->id() != id) m_TextStepCount->SetData(id);
-  m_TextStepCount->AddTag("[0]", left);
+void MapMgr::ShowCountdowns(bool a_fullWhenDue) {
+  m_Hud.ShowCountdowns({GetTreasureBoxEncount(), GetBoxCountDown()}, {GetBlankEncount(), GetBlankCountDown()},
+                       a_fullWhenDue);
 }
 
 void MapMgr::DispBalloon() {

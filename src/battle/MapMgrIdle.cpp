@@ -11,7 +11,6 @@
 #include "platform/VideoAdsScript.h"
 #include "save/SaveData.h"
 #include "ui/ResultWindows.h"
-#include "ui/UIGameHeader.h"
 #include "ui/UITitle.h"
 
 namespace {
@@ -98,6 +97,5 @@ float MapMgr::WakeAfter() const {
       break;
   }
   // The header's hit-point bar drains on its own time after a blow.
-  const float header = m_UIGameHeader ? m_UIGameHeader->WakeAfter() : kNoWake;
-  return std::min(flow, header);
+  return std::min(flow, m_Hud.WakeAfter());
 }

@@ -69,20 +69,16 @@ SE ComboSound(int32_t a_combo) {
 }  // namespace
 
 void MapMgr::CreateEnemyDamage(int32_t a_val) {
-  if (!m_goUICanvasTips || !m_UIGameHeader) return;
-  UIFaceDamage::Create(m_goUICanvasTips, a_val, m_UIGameHeader->GetEnemyPos());
+  if (UIGameHeader* header = m_Hud.header(); m_goUICanvasTips && header)
+    UIFaceDamage::Create(m_goUICanvasTips, a_val, header->GetEnemyPos());
 }
 
 void MapMgr::ActExec_StageIn(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init: {
-      if (m_UIGameHeader) {
-        m_UIGameHeader->SetCrown(save.m_EnemySatanDeadCnt);
-        m_UIGameHeader->SetEnemyVisible(false);
-        m_UIGameHeader->VisibleEnemyHp(false);
-      }
-      UpdateLRGauge(0);
+      m_Hud.CoverEnemy(save.m_EnemySatanDeadCnt);
+      ShowCountdowns(false);
       m_Cnt00 = 0;
       auto stage = OpenModeScreen(m_goUICanvas, "StageIn", m_goUIStageIn, m_UIStageIn);
       stage->SetBg(m_ParamStage->m_BG);
@@ -105,7 +101,7 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
       } else if (m_Cnt00 == 1) {
         m_Cnt00 = 2;
         if (UIFade* fade = UIFade::GetInstance()) fade->In(kStageFadeIn);
-        DispEnemyInfo();
+        m_Hud.ShowEnemy(save, {m_ParamStage, m_ParamEnemy});
       } else if (m_Cnt00 == 2) {
         if (UIStageIn* stage = m_UIStageIn.get(); !stage || stage->IsEnd()) m_Cnt00 = -1;
       }
@@ -124,13 +120,9 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
       if (save.m_NowStageEnemy == 4) RaiseTip(Tip::ID26);
-      if (m_UIGameHeader) m_UIGameHeader->SetCrown(save.m_EnemySatanDeadCnt);
-      DispEnemyInfo();
+      m_Hud.CoverEnemy(save.m_EnemySatanDeadCnt);
+      m_Hud.ShowEnemy(save, {m_ParamStage, m_ParamEnemy});
       m_EnemyEscape = false;
-      if (m_UIGameHeader) {
-        m_UIGameHeader->VisibleEnemyHp(false);
-        m_UIGameHeader->SetEnemyVisible(false);
-      }
       if (m_ParamEnemy->m_MonsterId == ParamEnemy::eMonster::Goblin) RaiseTip(Tip::ID2);
       OpenModeScreen(m_goUICanvas, "EnemyIn", m_goUIEnemyIn, m_UIEnemyIn)
           ->SetPict(m_ParamEnemy->m_MonsterId);
@@ -140,13 +132,13 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
         case fight::Arrival::Enemy: SoundMgr::PlayBgm(BGM::ZAM_STAGE01, BGM::COUNT); break;
         case fight::Arrival::Satan: break;
       }
-      UpdateLRGauge(0);
+      ShowCountdowns(false);
       break;
     }
     case eActID::Exec:
       if (UIEnemyIn* enemy = m_UIEnemyIn.get()) {
         if (enemy->IsEnd()) m_Cnt00 = -1;
-        if (enemy->IsIconDisp() && m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(true);
+        if (UIGameHeader* header = m_Hud.header(); header && enemy->IsIconDisp()) header->SetEnemyVisible(true);
       } else {
         m_Cnt00 = -1;
       }
@@ -155,10 +147,7 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
       break;
     case eActID::Exit:
-      if (m_UIGameHeader) {
-        m_UIGameHeader->SetEnemyVisible(true);
-        m_UIGameHeader->VisibleEnemyHp(true);
-      }
+      m_Hud.UncoverEnemy();
       Util::SafeDestroy(m_goUIEnemyIn, m_UIEnemyIn);
       break;
   }
@@ -181,7 +170,7 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
         SoundMgr::PlaySE(ComboSound(save.m_BlockTenComboCnt));
       break;
     case eActID::Exec:
-      if (!m_UseSkill) UpdateLRGauge(1);
+      if (!m_UseSkill) ShowCountdowns(true);
       if (m_Cnt00 == 0 || m_Cnt00 == 1) {
         // The panels fall once every flying copy has landed.
         if (BlockObjectDead::m_PaneNum > 0) {
@@ -208,17 +197,18 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
       }
       // The damage shows when the first trail reaches the enemy.
       if (m_Cnt01 != 1 && EffTrail::m_EffectDead) {
-        if (m_UIGameHeader) m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
+        UIGameHeader* header = m_Hud.header();
+        if (header) header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
         if (m_EnemyAttackGuard) {
-          if (m_UIGameHeader) m_UIGameHeader->SetGuardAnim();
+          if (header) header->SetGuardAnim();
           SoundMgr::PlaySE(SE::ZAM_SE_PANEL_MATOMEGUARD_AN2);
         } else {
           if (m_StateTenErase) {
             SoundMgr::PlaySE(SE::ZAM_SE_PANEL_VANISHHIT);
-            if (m_UIGameHeader) m_UIGameHeader->SetDamage10Anim();
+            if (header) header->SetDamage10Anim();
           } else {
             SoundMgr::PlaySE(SE::ZAM_SE_PANEL_MATOMEHIT);
-            if (m_UIGameHeader) m_UIGameHeader->SetDamageAnim();
+            if (header) header->SetDamageAnim();
           }
           CreateEnemyDamage(m_EnemyDamageVal);
         }
@@ -246,7 +236,7 @@ void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
       if (m_Cnt00 == 0) {
         m_Wait00 -= dt;
         if (m_Wait00 < 0) {
-          if (m_UIGameHeader) m_UIGameHeader->SetAttackAnim();
+          if (UIGameHeader* header = m_Hud.header()) header->SetAttackAnim();
           CreateEffectTrailEnmey(m_NewBlankPane);
           SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_MAE);
           m_Wait00 = kBlankFlight;
@@ -256,7 +246,7 @@ void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
         if (m_Wait00 < 0) {
           CreateEffectShockRim(m_NextRow[static_cast<size_t>(m_NewBlankPane)].m_BlockId, m_NewBlankPane, -1);
           SetNext(m_NewBlankPane, board::NewPanel(board::NewKind::Blank, NewPanelDraw(), RandomDraw()));
-          if (m_UIGameHeader) m_UIGameHeader->SetStayAnim();
+          if (UIGameHeader* header = m_Hud.header()) header->SetStayAnim();
           SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_USHIRO);
           m_Cnt00 = -1;
         }
@@ -355,8 +345,8 @@ void MapMgr::ActExec_EnemyDead(eActID a_act) {
       break;
     }
     case eActID::Exec:
-      if (UIEnemyDead* dead = m_UIEnemyDead.get(); dead && m_UIGameHeader)
-        m_UIGameHeader->UpdateEnemyMaterial(dead->m_Time);
+      if (UIEnemyDead* dead = m_UIEnemyDead.get(); dead && m_Hud.header())
+        m_Hud.header()->UpdateEnemyMaterial(dead->m_Time);
       if (m_Cnt00 == 0) {
         if (WaitElapsed()) m_Cnt00 = -1;
       }
@@ -366,7 +356,7 @@ void MapMgr::ActExec_EnemyDead(eActID a_act) {
       break;
     case eActID::Exit:
       Util::SafeDestroy(m_goUIEnemyDead, m_UIEnemyDead);
-      if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+      if (UIGameHeader* header = m_Hud.header()) header->SetEnemyVisible(false);
       break;
   }
 }
@@ -387,7 +377,7 @@ void MapMgr::ActExec_Result(eActID a_act) {
       break;
     case eActID::Exec:
       if (m_Cnt00 == 0 && !m_ResultWindows->m_Result) m_Cnt00 = -1;
-      if (m_TextCoin) m_TextCoin->text = std::to_string(save.m_CoinNum);
+      m_Hud.ShowCoins(save.m_CoinNum);
       break;
     case eActID::Check:
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_ParamStage->m_EnemyIndex != 0 ? eMode::EnemyIn : eMode::StageIn);

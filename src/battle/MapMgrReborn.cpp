@@ -5,7 +5,6 @@
 #include "battle/MapMgr.h"
 #include "fight/Succession.h"
 #include "engine/UtilSearch.h"
-#include "save/ParamCalc.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "ui/ResMgr.h"
@@ -22,23 +21,10 @@ namespace {
 // The wipe's element goes a moment after the flow has moved on.
 constexpr float kEffectLinger = 0.5f;
 
-void SetShown(const engine::ElementRef& a_ref, bool a_shown) {
-  if (engine::Element* e = a_ref.get(); e && e->activeSelf() != a_shown) e->SetActive(a_shown);
-}
-
 }  // namespace
 
-void MapMgr::UpdateRebornBtn() {
-  const SaveData& save = SaveData::Instance();
-  const bool open = ParamCalc::IsRebornOpen();
-  SetShown(m_goRebornRim, open && !save.IsRebornMax());
-  // A player who has reincarnated keeps the button, to look at the bonuses.
-  SetShown(m_goRebornBtn, save.GetRebornTotalCount() > 0 || open);
-}
-
 void MapMgr::OnPointerClickDelegateReborn() {
-  engine::Element* btn = m_goRebornBtn.get();
-  if (m_TouchActive && btn && btn->activeInHierarchy()) m_RebornClick = true;
+  if (m_TouchActive && m_Hud.RebornButtonShown()) m_RebornClick = true;
 }
 
 void MapMgr::OnPointerClickDelegateRebornClose() {
@@ -61,7 +47,7 @@ void MapMgr::ActExec_RebornMenu(eActID a_act) {
     case eActID::Exec: {
       UIReborn* window = m_UIReborn.get();
       // The coins given up stay in the window until it ends; the footer shows them.
-      if (window && m_TextCoin) m_TextCoin->text = std::to_string(window->GetCoin());
+      if (window) m_Hud.ShowCoins(window->GetCoin());
       if (m_Cnt00 == 0 && (!window || window->IsEnd())) {
         m_Cnt01 = window && window->IsReborn() ? 1 : 0;
         m_Cnt00 = -1;
@@ -96,13 +82,12 @@ void MapMgr::ActExec_TransmigrateCoinUpg(eActID a_act) {
       const UIRebornEffect* effect = m_UIRebornEffect.get();
       const UIFade* fade = UIFade::GetInstance();
       if ((effect && !effect->IsEnd()) || (fade && !fade->IsEnd())) break;
-      SetShown(m_goRebornRim, false);
-      SetShown(m_goUpgRim, false);
+      m_Hud.HideRims();
       // The record starts again at stage 1, with no Satan.
       TakeFoe(fight::FightStageEnemy(save, 1, save.m_NowStageEnemy));
-      if (m_UIGameHeader) m_UIGameHeader->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
+      if (UIGameHeader* header = m_Hud.header()) header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
       Save();
-      if (m_TextCoin) m_TextCoin->text = std::to_string(save.m_CoinNum);
+      m_Hud.ShowCoins(save.m_CoinNum);
       m_Cnt00 = -1;
       break;
     }

@@ -72,6 +72,6 @@ bool MapMgr::Load() {
 
   TakeFoe(fight::Resume(save, fresh));
   m_IsInit = true;
-  UpdateRebornBtn();
+  m_Hud.ShowRebornButton(save);
   return versionMatch && fromFile;
 }

@@ -51,12 +51,12 @@ void MapMgr::TakeFoe(const fight::Foe& a_foe) {
 }
 
 void MapMgr::AdvanceToNextEnemy() {
-  if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+  if (UIGameHeader* header = m_Hud.header()) header->SetEnemyVisible(false);
   TakeFoe(fight::Advance(SaveData::Instance(), m_ParamEnemy, m_EnemyEscape));
 }
 
 void MapMgr::BossRetry() {
-  if (m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+  if (UIGameHeader* header = m_Hud.header()) header->SetEnemyVisible(false);
   TakeFoe(fight::RetryBoss(SaveData::Instance()));
 }
 
@@ -183,7 +183,7 @@ void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
       break;
     case 1: {
       const float t = m_SatanEscapeAnim ? m_SatanEscapeAnim->NormalizedTime() : 1;
-      if (a_satan && t >= 0.5f && m_UIGameHeader) m_UIGameHeader->SetEnemyVisible(false);
+      if (UIGameHeader* header = m_Hud.header(); header && a_satan && t >= 0.5f) header->SetEnemyVisible(false);
       if (t >= 1) {
         m_Wait00 = kEscapeLinger;
         UncoverAtOnce();

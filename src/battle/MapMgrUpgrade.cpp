@@ -41,9 +41,9 @@ void MapMgr::OnPointerClickDelegateUpgradeClose() {
 void MapMgr::ActExec_UpgradeMenu(eActID a_act) {
   if (a_act == eActID::Init) FrameRate::SetTargetFrameRate(FrameRate::kUpgradeWindow);
   if (a_act == eActID::Exec) {
-    if (engine::Element* rim = m_goUpgRim.get()) rim->SetActive(CheckUpgrade());
+    m_Hud.ShowUpgradeRim(CheckUpgrade());
     // The footer shows what the closed window left.
-    if (!m_UIUpgrade && m_TextCoin) m_TextCoin->text = std::to_string(SaveData::Instance().m_CoinNum);
+    if (!m_UIUpgrade) m_Hud.ShowCoins(SaveData::Instance().m_CoinNum);
   }
   WaitForWindow(a_act, static_cast<bool>(m_UIUpgrade));
 }

@@ -16,7 +16,7 @@ BotChests::BotChests(GameHost& a_host) : m_Host(a_host) {
 }
 
 bool BotChests::OnTouchWait(MapMgr& a_map) {
-  engine::Element* button = a_map.chestButton();
+  engine::Element* button = a_map.hud().chestButton();
   if (!button || !button->activeInHierarchy() || !HeadlessInput::Click(*button).empty()) return false;
   m_Stage = eStage::Opening;
   return true;

@@ -111,7 +111,7 @@ std::string CheckChests(const MapMgr& a_map) {
   if (save.m_AdsBoxPercentSilver < 0 ||
       save.m_AdsBoxPercentSilver > SaveData::AdsBoxPercentSilverMax(save.kAdsBoxPercentSilver))
     return "a silver chance of " + std::to_string(save.m_AdsBoxPercentSilver);
-  const engine::Element* button = a_map.chestButton();
+  const engine::Element* button = a_map.hud().chestButton();
   if (type == SaveData::kAdsBoxNone) {
     if (button && button->activeSelf()) return "the chest button shows with no chest on offer";
     return {};

@@ -25,7 +25,7 @@ TEST(EnemyTrail, SpiralsFromTheFaceOntoTheSlotAndIsGone) {
   auto trails = stage.Effects<EffTrailEnemy>();
   ASSERT_EQ(trails.size(), 1u);
   engine::ElementRef ref(trails[0]->element());
-  const engine::Vec2 face = stage.map().header()->GetEnemyPos();
+  const engine::Vec2 face = stage.map().hud().header()->GetEnemyPos();
   const engine::Vec2 slot = stage.map().Next(2).element()->WorldPosition();
   EXPECT_EQ(ref->WorldPosition(), face);
   EXPECT_EQ(trails[0]->m_TargetPosition, slot);

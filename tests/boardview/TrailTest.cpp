@@ -35,7 +35,7 @@ TEST_P(TrailSideTest, EachColouredPanelSendsATrailAlternatingItsSide) {
   ASSERT_TRUE(stage.map().Touch(c.cells[0].first, c.cells[0].second));
 
   std::string sides;
-  const engine::Vec2 face = stage.map().header()->GetEnemyPos();
+  const engine::Vec2 face = stage.map().hud().header()->GetEnemyPos();
   for (EffTrail* trail : stage.Effects<EffTrail>()) {
     sides += trail->m_AngleLeft ? 'L' : 'R';
     EXPECT_EQ(trail->m_IsTen, c.ten);

@@ -40,7 +40,7 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
       {"moves to the next chest at 61", [](MapMgr&, SaveData& s) { s.m_AdsBoxInterval = 61; }},
       {"a silver chance of 150", [](MapMgr&, SaveData& s) { s.m_AdsBoxPercentSilver = 150; }},
       {"a silver chance step of 101", [](MapMgr&, SaveData& s) { s.kAdsBoxPercentSilver = 101; }},
-      {"the chest button shows with no chest on offer", [](MapMgr& m, SaveData&) { m.chestButton()->SetActive(true); }},
+      {"the chest button shows with no chest on offer", [](MapMgr& m, SaveData&) { m.hud().chestButton()->SetActive(true); }},
       {"a chest on offer for 11 more moves",
        [](MapMgr&, SaveData& s) {
          s.m_AdsBoxType = SaveData::kAdsBoxBronze;

@@ -75,7 +75,7 @@ TEST_F(RebornWindow, AtStageEighteenItGainsOneLevelAndStartsAgainWithNothingButT
   EXPECT_EQ(Save().GetRebornTotalCount(), 1) << "one level at stage 18";
   EXPECT_EQ(Save().m_RebornCount, 1);
   EXPECT_FALSE(Panel().IsRetryOffered()) << "54321 coins do not pay a redo of 1000000";
-  EXPECT_EQ(Map().coinText()->text, "54321") << "the footer shows the coins given up";
+  EXPECT_EQ(Map().hud().coinText()->text, "54321") << "the footer shows the coins given up";
   EXPECT_EQ(OnDisk()["m_CoinNum"], 0) << "the roll is written at once";
 
   ASSERT_EQ(Play("tap RebornResult/btn_ok\n"
@@ -94,7 +94,7 @@ TEST_F(RebornWindow, AtStageEighteenItGainsOneLevelAndStartsAgainWithNothingButT
   EXPECT_EQ(Save().m_RecodeStageMax, 18);
   EXPECT_EQ(Map().enemy()->m_MonsterId, ParamEnemy::eMonster::Slime);
   EXPECT_EQ(Save().m_EnmeyHp, 20);
-  EXPECT_EQ(Map().coinText()->text, "0");
+  EXPECT_EQ(Map().hud().coinText()->text, "0");
   EXPECT_TRUE(Footer("footer/btn_reborn")->activeSelf()) << "a player who reincarnated keeps the button";
   EXPECT_FALSE(Footer("footer/btn_reborn/rim")->activeSelf()) << "but stage 1 is not open";
   EXPECT_EQ(Map().rebornWindow(), nullptr);
@@ -116,7 +116,7 @@ TEST_F(RebornWindow, ARedoPaidWithExactlyItsPriceLeavesNoCoinsAndNoFurtherRedo) 
   ASSERT_EQ(Play("tap RebornResult/btn_no\nframes 200"), "");
   ASSERT_EQ(Window().GetMode(), UIReborn::eMode::Result) << "a second roll, no second confirmation";
   EXPECT_EQ(Window().GetCoin(), 0);
-  EXPECT_EQ(Map().coinText()->text, "0");
+  EXPECT_EQ(Map().hud().coinText()->text, "0");
   EXPECT_EQ(Save().GetRebornCount(first), 0) << "the redo gave its level back";
   EXPECT_EQ(Save().GetRebornTotalCount(), 1);
   const R second = Raised({0, 0, 0, 0});

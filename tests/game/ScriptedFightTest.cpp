@@ -68,7 +68,7 @@ TEST_F(ScriptedGame, TryAgainJumpsFromAnOrdinaryEnemyToTheStagesBoss) {
   EXPECT_TRUE(Map().enemy()->IsBoss());
   EXPECT_EQ(Save().m_EnmeyHp, Map().enemy()->GetHpMax());
   EXPECT_EQ(Save().m_EnmeyDeadCnt, 0) << "the enemy left behind is not counted";
-  EXPECT_EQ(Play("tap btn_boss"), "line 1: \"" + engine::PathOf(Map().bossButton()) + "\" is hidden")
+  EXPECT_EQ(Play("tap btn_boss"), "line 1: \"" + engine::PathOf(Map().hud().bossButton()) + "\" is hidden")
       << "no try-again button against the boss itself";
 }
 

@@ -65,7 +65,7 @@ TEST_F(TreasureGame, AGoldChestOfSumTenAtStageOnePaysFiveThousandCoinsWithANotic
     EXPECT_EQ(Save().m_BlockRed + Save().m_BlockBlue + Save().m_BlockGreen, 0) << "and fills no gauge";
     ASSERT_EQ(Play("until TouchWait 300\nframes 60"), "");
     EXPECT_EQ(NoticeText("text_title"), "(none)") << "the notice closes by itself";
-    EXPECT_EQ(Map().coinText()->text, std::to_string(c.coins));
+    EXPECT_EQ(Map().hud().coinText()->text, std::to_string(c.coins));
   }
 }
 

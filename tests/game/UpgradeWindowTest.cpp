@@ -74,7 +74,7 @@ TEST_F(UpgradeWindow, BuyingRedDamageTakesItsPriceRaisesTheLevelWritesTheGameAnd
   EXPECT_EQ(Save().GetUpgradeCount(U::PaneBlue), 0);
 
   ASSERT_EQ(Play("tap Upgrade/btn_close\nuntil TouchWait 30"), "");
-  EXPECT_EQ(Map().coinText()->text, "500");
+  EXPECT_EQ(Map().hud().coinText()->text, "500");
   EXPECT_FALSE(RimShown()) << "nothing is affordable with 500";
   EXPECT_EQ(Save().GetAttack(0, 100), 110) << "red panels hit harder";
 }

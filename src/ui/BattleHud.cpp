@@ -1,0 +1,199 @@
+#include "ui/BattleHud.h"
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/ElementSearch.h"
+#include "engine/UtilSearch.h"
+#include "save/ParamCalc.h"
+#include "save/SaveData.h"
+#include "sound/SoundMgr.h"
+#include "tables/ParamEnemy.h"
+#include "tables/ParamStage.h"
+#include "text/TextObj.h"
+#include "ui/UIAdsIcon.h"
+#include "ui/UIGameHeader.h"
+#include "ui/UIGaugeSkill.h"
+#include "ui/UILeftGauge.h"
+#include "ui/UIPCGauge.h"
+
+namespace {
+
+void SetShown(const engine::ElementRef& a_ref, bool a_shown) {
+  if (engine::Element* e = a_ref.get(); e && e->activeSelf() != a_shown) e->SetActive(a_shown);
+}
+
+std::array<bool, 3> FullGauges(const SaveData& a_save) {
+  return {a_save.m_BlockRed >= a_save.GetBlockSkillRedUsed(),
+          a_save.m_BlockBlue >= a_save.GetBlockSkillBlueUsed(),
+          a_save.m_BlockGreen >= a_save.GetBlockSkillGreenUsed()};
+}
+
+}  // namespace
+
+BattleHud::BattleHud(engine::Element* a_screen) {
+  engine::Element* header = Util::FindChild(a_screen, "header");
+  if (!header) return;
+  m_Header = std::make_unique<UIGameHeader>(header);
+  m_ChestCountdown = std::make_unique<UILeftGauge>(Util::FindChild(header, "left_gauge"), true);
+  m_BlankCountdown = std::make_unique<UILeftGauge>(Util::FindChild(header, "right_gauge"), false);
+  engine::Element* footer = Util::FindChild(a_screen, "footer");
+  m_Hearts = std::make_unique<UIPCGauge>(Util::FindChild(footer, "pc_gauge"));
+  for (size_t i = 0; i < m_SkillGauges.size(); ++i)
+    m_SkillGauges[i] =
+        std::make_unique<UIGaugeSkill>(Util::FindChild(footer, "gauge" + std::to_string(i)));
+  m_BossButton = Util::FindChild(a_screen, "btn_boss");
+  m_BossFace = Util::FindChild(header, "boss");
+  m_StepsLeft = TextObj::CreateWithFind(header, "text_boss");
+  if (m_StepsLeft) m_StepsLeft->SetData(TextData::eID::ZAM_MAIN_BOSSLIMIT_000);
+  if (engine::Element* coin = Util::FindChild(footer, "coin")) {
+    engine::Element* num = Util::FindChild(coin, "text_num");
+    m_CoinText = num ? num->text() : nullptr;
+  }
+  m_UpgradeRim = engine::SearchPath(footer, "btn_coin/rim");
+  m_RebornButton = Util::FindChild(footer, "btn_reborn");
+  m_RebornRim = engine::SearchPath(footer, "btn_reborn/rim");
+  if (engine::Element* box = Util::FindChild(footer, "btn_box")) {
+    m_ChestButton = box;
+    m_ChestIcon = std::make_unique<UIAdsIcon>(box);
+  }
+}
+
+BattleHud::~BattleHud() = default;
+
+bool BattleHud::RebornButtonShown() const {
+  const engine::Element* button = m_RebornButton.get();
+  return button && button->activeInHierarchy();
+}
+
+float BattleHud::WakeAfter() const {
+  return m_Header ? m_Header->WakeAfter() : engine::Behaviour::kNoWake;
+}
+
+void BattleHud::ShowFrame(const SaveData& a_save, const ParamEnemy* a_enemy,
+                          std::optional<size_t> a_armedSkill) {
+  if (m_SkillGauges[0]) {
+    const int32_t charge[3] = {a_save.m_BlockRed, a_save.m_BlockBlue, a_save.m_BlockGreen};
+    const int32_t cost[3] = {a_save.GetBlockSkillRedUsed(), a_save.GetBlockSkillBlueUsed(),
+                             a_save.GetBlockSkillGreenUsed()};
+    for (size_t i = 0; i < m_SkillGauges.size(); ++i) {
+      UIGaugeSkill& gauge = *m_SkillGauges[i];
+      gauge.SetNumUp(charge[i]);
+      gauge.SetNumDown(cost[i]);
+      if (!a_armedSkill || *a_armedSkill == i)
+        gauge.CheckUse();
+      else
+        gauge.ExecNoSkill();
+    }
+  }
+  if (engine::Element* button = m_BossButton.get()) {
+    const bool show =
+        !(a_enemy && a_enemy->IsBoss()) && !a_save.m_EnemySatan && a_save.m_EnemyBossEncount;
+    if (button->activeSelf() != show) button->SetActive(show);
+  }
+  if (m_Hearts) m_Hearts->SetVal(a_save.m_PlayerLife);
+  if (m_Header) m_Header->UpdateEnemyHp();
+}
+
+void BattleHud::ShowEnemy(const SaveData& a_save, const fight::Foe& a_foe) {
+  if (!m_Header || !a_foe.enemy || !a_foe.stage) return;
+  m_Header->SetEnmeyIcon(a_foe.enemy->m_MonsterId);
+  m_Header->SetBgId(a_foe.stage->m_BG);
+  m_Header->SetEnemyNum(a_foe.stage->m_EnemyIndex + 1,
+                        a_save.m_EnemySatan ? 1 : ParamStage::kEnemyNum);
+  m_Header->SetStageNum(a_save.m_EnemySatan ? std::string("Satan")
+                                            : std::to_string(a_save.m_NowStageLevel));
+  ShowSteps(a_save, a_foe.enemy);
+}
+
+void BattleHud::ShowSteps(const SaveData& a_save, const ParamEnemy* a_enemy) {
+  engine::Element* face = m_BossFace.get();
+  if (!face) return;
+  if (!a_enemy->IsStepEscape()) {
+    face->SetActive(false);
+    return;
+  }
+  face->SetActive(true);
+  if (!m_StepsLeft) return;
+  const int64_t left = fight::StepsLeft(a_save, a_enemy);
+  // "1 STEP LEFT", never "1 STEPS LEFT".
+  const auto id =
+      left == 1 ? TextData::eID::ZAM_MAIN_BOSSLIMIT_002 : TextData::eID::ZAM_MAIN_BOSSLIMIT_000;
+  if (m_StepsLeft->id() != id) m_StepsLeft->SetData(id);
+  m_StepsLeft->AddTag("[0]", left);
+}
+
+void BattleHud::CoverEnemy(int32_t a_satansDefeated) {
+  if (!m_Header) return;
+  m_Header->SetCrown(a_satansDefeated);
+  m_Header->SetEnemyVisible(false);
+  m_Header->VisibleEnemyHp(false);
+}
+
+void BattleHud::UncoverEnemy() {
+  if (!m_Header) return;
+  m_Header->SetEnemyVisible(true);
+  m_Header->VisibleEnemyHp(true);
+}
+
+void BattleHud::ShowCountdowns(Countdown a_chest, Countdown a_blank, bool a_fullWhenDue) {
+  auto show = [&](UILeftGauge* a_gauge, Countdown a_count) {
+    if (!a_gauge) return;
+    if (a_count.interval <= 0) {
+      a_gauge->SetVisible(false);
+      return;
+    }
+    a_gauge->SetVisible(true);
+    float fill = static_cast<float>(a_count.left) / static_cast<float>(a_count.interval);
+    if (a_count.left == 0 && a_fullWhenDue) fill = 1;
+    a_gauge->SetSacle(fill);
+  };
+  show(m_ChestCountdown.get(), a_chest);
+  show(m_BlankCountdown.get(), a_blank);
+}
+
+void BattleHud::ShowCoins(int32_t a_coins) {
+  if (m_CoinText) m_CoinText->text = std::to_string(a_coins);
+}
+
+void BattleHud::ShowUpgradeRim(bool a_buyable) {
+  if (engine::Element* rim = m_UpgradeRim.get()) rim->SetActive(a_buyable);
+}
+
+void BattleHud::ShowRebornButton(const SaveData& a_save) {
+  const bool open = ParamCalc::IsRebornOpen();
+  SetShown(m_RebornRim, open && !a_save.IsRebornMax());
+  SetShown(m_RebornButton, a_save.GetRebornTotalCount() > 0 || open);
+}
+
+void BattleHud::HideRims() {
+  SetShown(m_RebornRim, false);
+  SetShown(m_UpgradeRim, false);
+}
+
+BattleHud::Chest BattleHud::ShowChestOffer(const SaveData& a_save, bool a_videoReady) {
+  engine::Element* button = m_ChestButton.get();
+  if (!button || !m_ChestIcon) return Chest::None;
+  Chest shown = Chest::None;
+  if (a_save.m_AdsBoxType == SaveData::kAdsBoxBronze)
+    shown = Chest::Bronze;
+  else if (a_save.m_AdsBoxType == SaveData::kAdsBoxSilver && a_videoReady)
+    shown = Chest::Silver;
+  if (shown != Chest::None) m_ChestIcon->SetVislbeSilver(shown == Chest::Silver);
+  SetShown(m_ChestButton, shown != Chest::None);
+  if (shown == Chest::None) return shown;
+  m_ChestIcon->SetItemIcon(static_cast<ResMgr::eAdsItem>(a_save.m_AdsBoxItemType));
+  m_ChestIcon->Update(a_save.m_AdsBoxDispCount);
+  return shown;
+}
+
+void BattleHud::TakeFullGauges(const SaveData& a_save) {
+  m_GaugeFull = FullGauges(a_save);
+}
+
+void BattleHud::SoundNewlyFullGauges(const SaveData& a_save) {
+  const std::array<bool, 3> full = FullGauges(a_save);
+  for (size_t i = 0; i < full.size(); ++i)
+    if (full[i] && !m_GaugeFull[i]) SoundMgr::PlaySE(SoundID::SE::ZAM_SE_SKILLMAX);
+  m_GaugeFull = full;
+}
