@@ -83,7 +83,7 @@ class BenchGame {
         a_map->m_TouchFlag)
       return;
     if (auto tap = GreedyChoice::Choose(a_map->board(), BlockObject::GetNumMax()))
-      HeadlessInput::Click(*a_map->Block(tap->column, tap->row).element());
+      HeadlessInput::Click(*a_map->panels().Block(tap->column, tap->row).element());
   }
 
   std::filesystem::path m_Dir;

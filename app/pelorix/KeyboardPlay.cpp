@@ -120,8 +120,8 @@ std::vector<engine::Element*> KeyboardPlay::ReachableButtons() {
   const engine::Element* board = nullptr;
   const engine::Element* upcoming = nullptr;
   if (MapMgr* map = m_Host.mapMgr()) {
-    board = map->boardElement();
-    upcoming = map->nextRowElement();
+    board = map->panels().boardElement();
+    upcoming = map->panels().nextRowElement();
   }
   std::vector<engine::Element*> all;
   std::vector<engine::Element*> whole;
@@ -148,7 +148,7 @@ engine::Element* KeyboardPlay::CursorPanel() {
   if (!map || map->GetWidth() <= 0 || map->GetHeight() <= 0) return nullptr;
   m_Column = std::clamp(m_Column, 0, map->GetWidth() - 1);
   m_Row = std::clamp(m_Row, 0, map->GetHeight() - 1);
-  engine::Element* panel = map->Block(m_Column, m_Row).element();
+  engine::Element* panel = map->panels().Block(m_Column, m_Row).element();
   if (!panel || !panel->activeInHierarchy()) return nullptr;
   // A panel a finger could not reach now (under a window, behind the cover).
   return m_Host.scene().HitTest(Centre(*panel)) == panel ? panel : nullptr;
@@ -234,14 +234,14 @@ bool KeyboardPlay::Slide(int a_dx) {
     m_Host.scene().PointerDown(m_PressAt);
   }
   m_SlideCells = std::clamp(m_SlideCells + a_dx, -1, 1);
-  m_Host.scene().PointerMove({m_PressAt.x + static_cast<float>(m_SlideCells) * MapMgr::kBlockSize, m_PressAt.y});
+  m_Host.scene().PointerMove({m_PressAt.x + static_cast<float>(m_SlideCells) * BoardScreen::kBlockSize, m_PressAt.y});
   return true;
 }
 
 void KeyboardPlay::EndSlide(bool a_drop) {
   m_Sliding = false;
   const engine::Vec2 at =
-      a_drop ? engine::Vec2{m_PressAt.x + static_cast<float>(m_SlideCells) * MapMgr::kBlockSize, m_PressAt.y}
+      a_drop ? engine::Vec2{m_PressAt.x + static_cast<float>(m_SlideCells) * BoardScreen::kBlockSize, m_PressAt.y}
              : m_PressAt;
   m_Host.scene().PointerMove(at);
   m_Host.scene().PointerUp(at);

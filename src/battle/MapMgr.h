@@ -1,12 +1,11 @@
 #pragma once
 // The central manager of a game: it owns the board and, with the battle flow,
 // runs the fight. One class with many duties, so its body is split by concern:
-//   MapMgrBuild.cpp      building the board, its layout and a fresh fill
+//   MapMgrBuild.cpp      building the board and a fresh fill
 //   MapMgrGroups.cpp     groups, whole-board labelling, stuck boards, the held sum
 //   MapMgrTouch.cpp      the cell handlers and what a tap does (sum or ten-erase)
-//   MapMgrFall.cpp       falling, refilling, intervals, shuffling, side slots
+//   MapMgrFall.cpp       falling, refilling, intervals, shuffling
 //   MapMgrSave.cpp       copying the board to the save record and back
-//   MapMgrEffects.cpp    the flying copies, trails and shock rims of a move
 //   MapMgrFlow.cpp       the frame step, dispatch, Init, Load, TouchWait
 //   MapMgrModes.cpp      the modes between two waits for a touch
 //   MapMgrSuccession.cpp the next enemy, bosses, Satan, game over
@@ -19,9 +18,9 @@
 //   MapMgrTips.cpp       the tips: their conditions, announcements and window
 //   MapMgrAds.cpp        the advert chests' button and window, the video modes
 // The board's rules are the values and functions of board/; MapMgr keeps the
-// board's values, asks those functions what a tap or a refill does, and shows
-// the outcome on the panels. The header and footer are a BattleHud's, which
-// MapMgr gives what to show.
+// board's values, asks those functions what a tap or a refill does, and has
+// its BoardScreen (boardview/) show the outcome on the panels. The header and
+// footer are a BattleHud's, which MapMgr gives what to show.
 // MapMgr is a plain object owned by the game root, built with the game screen.
 
 #include <array>
@@ -32,9 +31,9 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "board/BoardGrid.h"
 #include "board/Draw.h"
 #include "board/NewPanel.h"
+#include "boardview/BoardScreen.h"
 #include "core/ActMode.h"
 #include "fight/Succession.h"
 #include "fight/Treasure.h"
@@ -44,7 +43,6 @@
 #include "tables/ParamTips.h"
 #include "ui/BattleHud.h"
 
-class BlockObject;
 class ParamEnemy;
 class ParamStage;
 class ResultWindows;
@@ -100,13 +98,6 @@ class MapMgr {
 
   enum class eSkill : int32_t { Red = 0, Blue = 1, Green = 2, None = 3 };
 
-  static constexpr float kBlockSize = 80;
-  // Height of the next row above the board's centre.
-  static constexpr float kNextRowY = 210;
-  // The next row's panels are drawn smaller, on their shelf, so they read as
-  // waiting rather than as a row that can be tapped.
-  static constexpr float kNextRowScale = 0.72f;
-
   // a_goRoot is the game screen; it holds the board's elements and must outlive
   // the manager. Throws engine::ElementNotFound when it lacks "mask/top" or
   // "masknext/top", so broken screen data stops the start rather than a move.
@@ -118,17 +109,11 @@ class MapMgr {
   // ---- building (MapMgrBuild.cpp)
   void CreateBlock(const std::string& a_panelTemplate, int32_t a_width, int32_t a_height);
   void Reset();
-  // Layout position of a column and a row; also for columns -1 and W (side
-  // slots) and rows above the board (falling origins).
-  float GetBlockPosX(int32_t a_xx) const;
-  float GetBlockPosY(int32_t a_yy) const;
   int32_t GetWidth() const { return m_WidthNum; }
   int32_t GetHeight() const { return m_HeightNum; }
-  // The panels on screen: a board cell, a next-row slot, a side slot.
-  BlockObject& Block(int32_t a_xx, int32_t a_yy) { return *m_BlockObject(a_xx, a_yy); }
-  const BlockObject& Block(int32_t a_xx, int32_t a_yy) const { return *m_BlockObject(a_xx, a_yy); }
-  BlockObject& Next(int32_t a_xx) { return *m_BlockObjectNext[static_cast<size_t>(a_xx)]; }
-  BlockObject& Side(int32_t a_side, int32_t a_yy) { return *m_BlockObjectSide(a_side, a_yy); }
+  // The board's panels on screen, their layout and effects.
+  BoardScreen& panels() { return m_Screen; }
+  const BoardScreen& panels() const { return m_Screen; }
 
   // The board's values and the next row's, which the panels show. Between a
   // move and its fall the emptied cells still hold their old values.
@@ -174,20 +159,17 @@ class MapMgr {
   };
   void PlayKeptTap();
   bool Touch(int32_t a_xx, int32_t a_yy);
-  void BlockDeadEffect(bool a_ten, int32_t a_xx, int32_t a_yy, bool a_effect);
   void OnPointerClickDelegateBoss();
 
   // ---- falling and refilling (MapMgrFall.cpp)
   void MoveOverBlock();
   void NewBlock();
-  bool BlockMove();
   int32_t GetTreasureBoxEncount() const;
   int32_t GetBoxCountDown() const;
   int32_t GetBlankEncount() const;
   int32_t GetBlankCountDown() const;
   void ShufflePane();
   void ShufflePaneWithMateme();
-  void PaneSideUpdate();
 
   // ---- skills (MapMgrSkill.cpp): the eraser, the slider and the palette.
   // A skill is not a move: the move counters, the combo and a boss's steps
@@ -216,15 +198,8 @@ class MapMgr {
   void Save();
   bool Load();
 
-  // ---- what a move shows: its effects (MapMgrEffects.cpp) and the combo counter
+  // ---- the combo counter a move shows
   void CreateCombo(int32_t a_combo);
-  void CreateEffectTrail(int32_t a_xx, int32_t a_yy, int32_t a_pane, int32_t a_angle_left, int32_t a_ten);
-  void CreateEffectShockRim(int32_t a_pane, int32_t a_xx, int32_t a_yy);
-  void CreateEffectTrailEnmey(int32_t a_next_xx);
-  // The flying copy of a hidden panel from its cell to the target cell.
-  void CreateBlockObjectDead(int32_t a_xx, int32_t a_yy, int32_t a_tgt_xx, int32_t a_tgt_yy);
-  // The pending blow of the effects: set at the start of every move.
-  void SetEffectDeadPending();
   // The rest of building that belongs to the flow: balloon, mode machine, skill
   // overlays, title screen.
   void OnBoardBuilt();
@@ -296,7 +271,6 @@ class MapMgr {
   void TouchWaitSub();
   // The countdown gauges beside the enemy's face; a_fullWhenDue after a move.
   void ShowCountdowns(bool a_fullWhenDue);
-  void GameObjectLinkSetup();
   void DispBalloon();
   void CreateEnemyDamage(int32_t a_val);
   eMode GetMode() const { return m_ActMode.GetMode(); }
@@ -317,11 +291,8 @@ class MapMgr {
   bool IsLoaded() const { return m_IsInit; }
   // A tap made while the board was busy waits to be played when it settles.
   bool KeepsATap() const { return m_KeptTap.has_value(); }
-  // The screen's parts others look at: the game screen itself, the board's
-  // panels, the next row, the header and footer.
+  // The screen's parts others look at: the game screen itself, the header and footer.
   engine::Element* screen() const { return m_goRoot; }
-  const engine::Element* boardElement() const { return m_goPaneRoot; }
-  const engine::Element* nextRowElement() const { return m_goRootNext; }
   const BattleHud& hud() const { return m_Hud; }
   // The windows the flow opened; null once closed or destroyed.
   UIAds* chestWindow() const { return m_UIAds.get(); }
@@ -330,11 +301,10 @@ class MapMgr {
   UITips* tipsWindow() const { return m_UITips.get(); }
   UIInfoWindow* tipsNotice() const { return m_UIInfoWindowTips.get(); }
   UIInfoWindow* skillWindow() const { return m_UIInfoWindowSkill.get(); }
-  // The skill overlays over the board and over the dragged row; a board row's
-  // holder; the layer of notices above the windows.
+  // The skill overlays over the board and over the dragged row; the layer of
+  // notices above the windows.
   engine::Element* skillOverlay() const { return m_goUISkillAll.get(); }
   engine::Element* skillRowOverlay() const { return m_goUISkillLine.get(); }
-  engine::Element* rowElement(int32_t a_yy) const { return m_goLineRoot.at(static_cast<size_t>(a_yy)); }
   engine::Element* tipsLayer() const { return m_goUICanvasTips; }
   // What the last move did, as the flow shows it: its blow, whether a boss or
   // Satan guarded, whether it was a ten-erase.
@@ -456,9 +426,6 @@ class MapMgr {
  private:
   // The two video modes: the silver chest's (a_chest) and the boss's extra steps'.
   void ActExecVideo(eActID a_act, bool a_chest);
-  // Every panel of the board shows its value again.
-  void ShowBoard();
-  void ShowCell(int32_t a_xx, int32_t a_yy);
   // An information window on the tips layer, its holder named a_holder;
   // nothing on a bare board.
   std::shared_ptr<UIInfoWindow> OpenInfoWindow(const char* a_holder);
@@ -481,12 +448,7 @@ class MapMgr {
   board::CellSet m_Emptied;
   int32_t m_WidthNum = 0;
   int32_t m_HeightNum = 0;
-  BoardGrid<std::shared_ptr<BlockObject>> m_BlockObject;
-  std::vector<std::shared_ptr<BlockObject>> m_BlockObjectNext;
-  BoardGrid<std::shared_ptr<BlockObject>> m_BlockObjectSide;  // width 2: 0 left, 1 right
-  engine::Element* m_goPaneRoot = nullptr;
-  engine::Element* m_goRootNext = nullptr;
-  std::vector<engine::Element*> m_goLineRoot;
+  BoardScreen m_Screen;
   double m_SettledAt = 0;  // the real time the board last came to wait for a touch
 
   // ---- what the board and the last move raised; the tips' conditions read
@@ -506,7 +468,6 @@ class MapMgr {
   // ---- a move or a skill under way
   std::optional<KeptTap> m_KeptTap;
   bool m_MoveExecFlag = false;
-  float m_MoveWait = 0;
   bool m_SkillUse = false;
   int32_t m_BlueSkillCount = 0;
   // The press began with the slider selected.

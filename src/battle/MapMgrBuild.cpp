@@ -1,15 +1,13 @@
-// Building the board on the game screen, its layout, and a fresh fill.
+// Building the board on the game screen, and a fresh fill.
 
 #include <string>
 
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "ui/ResultWindows.h"
+#include "ui/UIGameHeader.h"
 #include "core/Log.h"
-#include "engine/ElementSearch.h"
-#include "engine/TemplateLibrary.h"
 #include "engine/UtilSearch.h"
-#include "ui/ResMgr.h"
 
 namespace {
 
@@ -17,11 +15,6 @@ namespace {
 // avoid one (every new panel's number set high by a test record) would redraw
 // forever, so after this many draws the last one is kept.
 constexpr int kResetDrawMax = 1000;
-
-std::string UIPrefabName(ResMgr::eUIPrefab a_id, const char* a_fallback) {
-  const ResMgr* res = ResMgr::GetInstance();
-  return res ? res->GetUIPrefab(a_id) : std::string(a_fallback);
-}
 
 engine::Button& ButtonOf(engine::Element& a_element) {
   engine::Button* button = a_element.button();
@@ -32,23 +25,14 @@ engine::Button& ButtonOf(engine::Element& a_element) {
 
 MapMgr::MapMgr(engine::Element* a_goRoot)
     : m_goRoot(a_goRoot),
+      m_Screen(*a_goRoot),
       m_ActMode([this](eMode a_mode, eActID a_act) { ActExec(a_mode, a_act); }),
       m_Hud(a_goRoot) {
-  GameObjectLinkSetup();
-}
-
-float MapMgr::GetBlockPosX(int32_t a_xx) const {
-  const float half = m_WidthNum % 2 == 0 ? kBlockSize / 2 : 0;
-  return static_cast<float>(a_xx) * kBlockSize + half - kBlockSize * static_cast<float>(m_WidthNum / 2);
-}
-
-// No half-cell term: a board with an even number of rows sits half a cell high.
-float MapMgr::GetBlockPosY(int32_t a_yy) const {
-  return kBlockSize * static_cast<float>(m_HeightNum / 2) - static_cast<float>(a_yy) * kBlockSize;
+  if (const UIGameHeader* header = m_Hud.header()) m_Screen.AimAt([header] { return header->GetEnemyPos(); });
 }
 
 void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, int32_t a_height) {
-  if (m_BlockObject.width() > 0) {
+  if (m_Screen.IsBuilt()) {
     Log::Write("MapMgr.CreateBlock: the board is already built");
     return;
   }
@@ -56,63 +40,16 @@ void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, in
   m_HeightNum = a_height;
   if (a_width <= 0 || a_height <= 0) return;
 
-  const engine::TemplateLibrary& lib = engine::TemplateLibrary::Instance();
-  const std::string swordTemplate = UIPrefabName(ResMgr::eUIPrefab::BlockSword, "BlockSword");
-  auto addSword = [&](engine::Element& a_panel) -> engine::Element* {
-    engine::Element& slot = engine::FindChildStrict(&a_panel, "sword");
-    return lib.Instantiate(swordTemplate, &slot).get();
-  };
-
-  m_goLineRoot.assign(static_cast<size_t>(m_HeightNum), nullptr);
-  m_goRootNext->localPosition = {m_goPaneRoot->localPosition.x, kNextRowY};
-  m_BlockObject.Resize(m_WidthNum, m_HeightNum);
-  m_BlockObjectNext.assign(static_cast<size_t>(m_WidthNum), nullptr);
-  m_BlockObjectSide.Resize(2, m_HeightNum);
   m_Board = board::Board(m_WidthNum, m_HeightNum);
   m_NextRow.assign(static_cast<size_t>(m_WidthNum), BlockParam{});
   m_Emptied = board::CellSet(m_WidthNum, m_HeightNum);
-
-  for (int32_t c = 0; c < m_WidthNum; ++c) {
-    engine::ElementPtr panel = lib.Instantiate(a_panelTemplate, m_goRootNext);
-    panel->SetName(std::to_string(c));
-    panel->localPosition = {GetBlockPosX(c), 0};
-    panel->localScale = {kNextRowScale, kNextRowScale};
-    // The next-row slot wears the sword too, but never hides or shows it.
-    addSword(*panel);
-    m_BlockObjectNext[static_cast<size_t>(c)] = BlockObject::Attach(*panel, nullptr, true);
-  }
-
-  for (int32_t r = 0; r < m_HeightNum; ++r) {
-    for (int32_t c = 0; c < m_WidthNum; ++c) {
-      if (c == 0) {
-        m_goLineRoot[static_cast<size_t>(r)] = m_goPaneRoot->AddChild(engine::Element::Create(std::to_string(r)));
-      }
-      engine::ElementPtr panel = lib.Instantiate(a_panelTemplate, m_goLineRoot[static_cast<size_t>(r)]);
-      panel->SetName(std::to_string(c) + "_" + std::to_string(r));
-      panel->localPosition = {GetBlockPosX(c), GetBlockPosY(r)};
-      engine::Element* sword = addSword(*panel);
-      m_BlockObject(c, r) = BlockObject::Attach(*panel, sword);
-      engine::Button& button = ButtonOf(*panel);
-      button.onClick = [this, c, r](const engine::PointerEvent&) { OnPointerClickDelegateBlock(c, r); };
-      button.onPress = [this, c, r](const engine::PointerEvent& a_data) { OnPointerDownDelegateBlock(c, r, a_data); };
-      button.onRelease = [this, c, r](const engine::PointerEvent&) { OnPointerUpDelegateBlock(c, r); };
-      button.onExit = [this, c, r](const engine::PointerEvent&) { OnPointerExitDelegateBlock(c, r); };
-    }
-  }
-
-  // Out of sight until a row is dragged: then each edge shows the panel that
-  // wraps round from the other end.
-  for (int32_t r = 0; r < m_HeightNum; ++r) {
-    engine::Element* line = m_goLineRoot[static_cast<size_t>(r)];
-    engine::ElementPtr left = lib.Instantiate(a_panelTemplate, line);
-    left->SetName("side_l" + std::to_string(r));
-    left->localPosition = {GetBlockPosX(-1), GetBlockPosY(r)};
-    m_BlockObjectSide(0, r) = BlockObject::Attach(*left);
-    engine::ElementPtr right = lib.Instantiate(a_panelTemplate, line);
-    right->SetName("side_r" + std::to_string(r));
-    right->localPosition = {GetBlockPosX(m_WidthNum), GetBlockPosY(r)};
-    m_BlockObjectSide(1, r) = BlockObject::Attach(*right);
-  }
+  m_Screen.Build(a_panelTemplate, m_WidthNum, m_HeightNum,
+                 {[this](int32_t c, int32_t r) { OnPointerClickDelegateBlock(c, r); },
+                  [this](int32_t c, int32_t r, const engine::PointerEvent& a_data) {
+                    OnPointerDownDelegateBlock(c, r, a_data);
+                  },
+                  [this](int32_t c, int32_t r) { OnPointerUpDelegateBlock(c, r); },
+                  [this](int32_t c, int32_t r) { OnPointerExitDelegateBlock(c, r); }});
 
   auto wire = [&](engine::Element* a_parent, const char* a_name, auto a_handler) {
     if (engine::Element* e = Util::FindChild(a_parent, a_name))
@@ -145,7 +82,7 @@ void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, in
 }
 
 void MapMgr::Reset() {
-  if (m_BlockObject.width() == 0) return;
+  if (!m_Screen.IsBuilt()) return;
   m_TouchActive = false;
   // A fresh board forgets a selected skill, and its window with it.
   m_SkillId = eSkill::None;
@@ -153,7 +90,7 @@ void MapMgr::Reset() {
   const board::Deal deal = board::DealFresh(m_WidthNum, m_HeightNum, NewPanelDraw(), RandomDraw(), kResetDrawMax);
   for (int32_t c = 0; c < m_WidthNum; ++c) {
     SetNext(c, deal.next[static_cast<size_t>(c)]);
-    Next(c).SetVisible(true);
+    m_Screen.Next(c).SetVisible(true);
   }
   SetBoard(deal.board);
   TouchCheckState(false);
@@ -168,24 +105,10 @@ void MapMgr::Reset() {
 void MapMgr::SetBoard(const board::Board& a_board, const board::CellSet& a_emptied) {
   m_Board = a_board;
   m_Emptied = a_emptied;
-  for (int32_t c = 0; c < m_WidthNum; ++c) {
-    for (int32_t r = 0; r < m_HeightNum; ++r) {
-      BlockObject& cell = Block(c, r);
-      if (!m_Emptied.Has(c, r)) cell.SetParam(m_Board.At(c, r));
-      cell.SetVisible(!m_Emptied.Has(c, r));
-      cell.SetPosOld(c, r);
-    }
-  }
+  m_Screen.Show(m_Board, m_Emptied);
 }
 
 void MapMgr::SetNext(int32_t a_xx, const BlockParam& a_param) {
   m_NextRow[static_cast<size_t>(a_xx)] = a_param;
-  Next(a_xx).SetParam(a_param);
+  m_Screen.ShowNext(a_xx, a_param);
 }
-
-void MapMgr::ShowBoard() {
-  for (int32_t r = 0; r < m_HeightNum; ++r)
-    for (int32_t c = 0; c < m_WidthNum; ++c) ShowCell(c, r);
-}
-
-void MapMgr::ShowCell(int32_t a_xx, int32_t a_yy) { Block(a_xx, a_yy).SetParam(m_Board.At(a_xx, a_yy)); }

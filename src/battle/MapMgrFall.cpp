@@ -1,6 +1,6 @@
-// After a move: panels drop into the gaps, the next row refills the columns, a
-// gold chest or a blank panel may be on its way, and the drop is animated. Also
-// the shuffle that rescues a stuck board and the side slots of a dragged row.
+// After a move: panels drop into the gaps, the next row refills the columns, and
+// a gold chest or a blank panel may be on its way; the board's screen animates
+// the drop. Also the shuffle that rescues a stuck board.
 
 #include <algorithm>
 #include <utility>
@@ -12,7 +12,6 @@
 #include "core/Saturate.h"
 #include "engine/Random.h"
 #include "engine/SubtractiveRandom.h"
-#include "engine/Time.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
@@ -29,9 +28,6 @@ int32_t Interval(int32_t a_stage, int32_t a_monster) {
 }
 
 int32_t CountDown(int32_t a_interval, int32_t a_moves) { return a_interval == -1 ? -1 : a_moves % a_interval; }
-
-// The fall covers its whole way in a third of a second.
-constexpr float kFallSpeed = 3;
 
 }  // namespace
 
@@ -58,22 +54,7 @@ void MapMgr::MoveOverBlock() {
   if (!m_Emptied.Empty()) m_MoveExec = true;
   m_Board = drop.board;
   m_Emptied = drop.empty;
-  for (int32_t c = 0; c < m_WidthNum; ++c) {
-    for (int32_t r = 0; r < m_HeightNum; ++r) {
-      BlockObject& cell = Block(c, r);
-      if (m_Emptied.Has(c, r)) {
-        cell.SetVisible(false);
-        continue;
-      }
-      // A moved panel falls from the cell it was last drawn in.
-      const board::Cell from = drop.from[m_Board.Index(c, r)];
-      if (from == board::Cell{c, r}) continue;
-      cell.SetParam(m_Board.At(c, r));
-      cell.SetVisible(true);
-      cell.SetPosOld(from.column, from.row);
-    }
-  }
-  m_MoveWait = 0;
+  m_Screen.ShowDrop(drop);
 }
 
 void MapMgr::NewBlock() {
@@ -89,42 +70,13 @@ void MapMgr::NewBlock() {
   });
   if (refill.blankArrived) m_StateBlankPaneEncount = true;
   if (refill.chestArrived) m_StateBoxPaneEncount = true;
-  for (int32_t c = 0; c < m_WidthNum; ++c) {
-    for (int32_t r = 0; r < m_HeightNum; ++r) {
-      if (!m_Emptied.Has(c, r)) continue;
-      BlockObject& cell = Block(c, r);
-      cell.SetParam(refill.board.At(c, r));
-      cell.SetVisible(true);
-      const board::Cell from = refill.from[m_Board.Index(c, r)];
-      cell.SetPosOld(from.column, from.row);
-      m_MoveExec = true;
-      m_MoveWait = 0;
-    }
-  }
+  if (m_Screen.ShowRefill(refill, m_Emptied)) m_MoveExec = true;
   m_Board = refill.board;
   m_Emptied = board::CellSet(m_WidthNum, m_HeightNum);
   for (int32_t c = 0; c < m_WidthNum; ++c) SetNext(c, refill.next[static_cast<size_t>(c)]);
 
   if (board::BlankDue(GetBlankCountDown(), m_UseSkill, SaveData::Instance().m_EnmeyHp > 0))
     m_NewBlankPane = draw(0, m_WidthNum);
-}
-
-bool MapMgr::BlockMove() {
-  const float raw = m_MoveWait + kFallSpeed * engine::Time::deltaTime();
-  m_MoveWait = std::min(raw, 1.0f);
-  const bool arrived = raw > 1;
-  for (int32_t r = 0; r < m_HeightNum; ++r) {
-    for (int32_t c = 0; c < m_WidthNum; ++c) {
-      BlockObject& cell = Block(c, r);
-      if (cell.GetPosOldX() == c && cell.GetPosOldY() == r) continue;
-      // Every falling panel starts and lands together, however far it drops.
-      const float x = engine::Lerp(GetBlockPosX(cell.GetPosOldX()), GetBlockPosX(c), m_MoveWait);
-      const float y = engine::Lerp(GetBlockPosY(cell.GetPosOldY()), GetBlockPosY(r), m_MoveWait);
-      cell.element()->localPosition = {x, y};
-      if (arrived) cell.SetPosOld(c, r);
-    }
-  }
-  return arrived;
 }
 
 int32_t MapMgr::GetTreasureBoxEncount() const {
@@ -147,17 +99,10 @@ int32_t MapMgr::GetBlankCountDown() const {
 
 void MapMgr::ShufflePane() {
   m_Board = board::Shuffle(m_Board, ShuffleDraw());
-  ShowBoard();
+  m_Screen.ShowValues(m_Board);
 }
 
 void MapMgr::ShufflePaneWithMateme() {
   m_Board = board::ShuffleForAMove(m_Board, board::kShufflesPerBlow, ShuffleDraw);
-  ShowBoard();
-}
-
-void MapMgr::PaneSideUpdate() {
-  for (int32_t r = 0; r < m_HeightNum; ++r) {
-    Side(1, r).SetParam(m_Board.At(0, r));
-    Side(0, r).SetParam(m_Board.At(m_WidthNum - 1, r));
-  }
+  m_Screen.ShowValues(m_Board);
 }

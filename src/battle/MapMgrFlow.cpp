@@ -68,11 +68,7 @@ void MapMgr::SetLayers(engine::Element* a_goUICanvas, engine::Element* a_goUICan
   m_goUICanvas = a_goUICanvas;
   m_goUICanvasTips = a_goUICanvasTips;
   m_goTitle = a_goTitle;
-}
-
-void MapMgr::GameObjectLinkSetup() {
-  m_goPaneRoot = &engine::FindChildStrict(m_goRoot, "mask/top");
-  m_goRootNext = &engine::FindChildStrict(m_goRoot, "masknext/top");
+  m_Screen.SetEffectLayer(a_goUICanvas ? a_goUICanvas : m_goRoot);
 }
 
 void MapMgr::Exec() {
@@ -245,7 +241,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       m_Cnt00 = kTouchWaitDecide;
       m_Cnt01 = 0;
       FrameRate::SetTargetFrameRate(FrameRate::kWaitingForATouch);
-      PaneSideUpdate();
+      m_Screen.ShowSides(m_Board);
       m_TouchActive = true;
       if (UIGameHeader* header = m_Hud.header()) {
         header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
@@ -354,7 +350,7 @@ void MapMgr::DispBalloon() {
   e->SetActive(true);
   // The balloon lives on the UI layer; the board sits lower on the screen, so
   // it takes the pressed panel's place in world units.
-  if (engine::Element* panel = Block(m_ClickX, m_ClickY).element()) e->SetWorldPosition(panel->WorldPosition());
+  if (engine::Element* panel = m_Screen.Block(m_ClickX, m_ClickY).element()) e->SetWorldPosition(panel->WorldPosition());
   balloon->m_Num = m_ClickNum;
   balloon->UpdateDisp();
 }

@@ -14,21 +14,6 @@
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
 
-namespace {
-
-constexpr int32_t kBlank = ParamDefine::ToInt(ParamDefine::Block::Blank);
-
-BlockObject::eAnim LookOf(board::GroupState a_state) {
-  switch (a_state) {
-    case board::GroupState::Plain: return BlockObject::eAnim::Group;
-    case board::GroupState::Ten: return BlockObject::eAnim::Ten;
-    case board::GroupState::TenFinish: return BlockObject::eAnim::Tenfinish;
-    default: return BlockObject::eAnim::Stay;
-  }
-}
-
-}  // namespace
-
 int32_t MapMgr::PredictTenDamage(int32_t a_type, int32_t a_sum) {
   const SaveData& save = SaveData::Instance();
   // The preview counts the next combo step but not the combo boost.
@@ -38,30 +23,16 @@ int32_t MapMgr::PredictTenDamage(int32_t a_type, int32_t a_sum) {
 
 bool MapMgr::TouchCheckState(bool a_anim) {
   // Every number is set again, within the panel maximum, and the panel redraws it.
-  m_StateTenNumMax = false;
   const int32_t max = BlockObject::GetNumMax();
-  for (int32_t r = 0; r < m_HeightNum; ++r) {
-    for (int32_t c = 0; c < m_WidthNum; ++c) {
-      int32_t& num = m_Board.At(c, r).m_Num;
-      num = std::clamp(num, 0, max);
-      if (Block(c, r).SetNum(num)) m_StateTenNumMax = true;
-    }
-  }
+  for (int32_t r = 0; r < m_HeightNum; ++r)
+    for (int32_t c = 0; c < m_WidthNum; ++c) m_Board.At(c, r).m_Num = std::clamp(m_Board.At(c, r).m_Num, 0, max);
+  m_StateTenNumMax = m_Screen.ShowNumbers(m_Board);
 
   const int32_t hp = SaveData::Instance().m_EnmeyHp;
   const board::Labelling labels =
       board::Label(m_Board, [hp](int32_t a_kind, int32_t a_sum) { return PredictTenDamage(a_kind, a_sum) >= hp; });
   m_StateTenGroup = labels.anyTen;
-  if (!a_anim) return m_StateTenGroup;
-
-  for (int32_t r = 0; r < m_HeightNum; ++r) {
-    for (int32_t c = 0; c < m_WidthNum; ++c) {
-      // A blank panel that would vanish with a neighbouring ten-erase says so.
-      const bool blank = m_Board.At(c, r).m_BlockId == kBlank;
-      Block(c, r).SetAnim(blank ? (labels.blanksGoing.Has(c, r) ? BlockObject::eAnim::Group : BlockObject::eAnim::Stay)
-                                : LookOf(labels.StateAt({c, r})));
-    }
-  }
+  if (a_anim) m_Screen.LightGroups(m_Board, labels);
   return m_StateTenGroup;
 }
 

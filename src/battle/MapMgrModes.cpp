@@ -5,8 +5,6 @@
 #include "battle/MapMgr.h"
 #include "fight/EnemyTurn.h"
 #include "fight/Succession.h"
-#include "boardview/BlockObjectDead.h"
-#include "boardview/EffTrail.h"
 #include "core/FrameRate.h"
 #include "engine/Time.h"
 #include "engine/UtilSearch.h"
@@ -157,7 +155,6 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init:
-      m_MoveWait = 0;
       m_Cnt00 = 0;
       m_Cnt01 = 0;
       FrameRate::SetTargetFrameRate(FrameRate::kPanelsMoving);
@@ -173,7 +170,7 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
       if (!m_UseSkill) ShowCountdowns(true);
       if (m_Cnt00 == 0 || m_Cnt00 == 1) {
         // The panels fall once every flying copy has landed.
-        if (BlockObjectDead::m_PaneNum > 0) {
+        if (m_Screen.CopiesFlying()) {
           m_Cnt00 = 1;
         } else {
           m_Cnt00 = 2;
@@ -184,19 +181,19 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
           save.AdsCalcBox(TouchCheckState(true), RandomDraw());
         }
       } else if (m_Cnt00 == 2) {
-        if (BlockMove()) {
+        if (m_Screen.StepFall(engine::Time::deltaTime())) {
           Save();
           m_Cnt00 = 3;
         }
       } else if (m_Cnt00 == 3) {
-        if (m_Cnt01 == 1 && EffTrail::m_EffectCnt == 0) {
+        if (m_Cnt01 == 1 && !m_Screen.TrailsFlying()) {
           // The blow that finished the enemy is kept for sharing.
           if (m_EnemyDamageVal != 0 && save.m_EnmeyHp <= 0) ScreenCapture::Capture();
           m_Cnt00 = -1;
         }
       }
       // The damage shows when the first trail reaches the enemy.
-      if (m_Cnt01 != 1 && EffTrail::m_EffectDead) {
+      if (m_Cnt01 != 1 && m_Screen.BlowLanded()) {
         UIGameHeader* header = m_Hud.header();
         if (header) header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
         if (m_EnemyAttackGuard) {
@@ -237,14 +234,14 @@ void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
         m_Wait00 -= dt;
         if (m_Wait00 < 0) {
           if (UIGameHeader* header = m_Hud.header()) header->SetAttackAnim();
-          CreateEffectTrailEnmey(m_NewBlankPane);
+          m_Screen.ThrowAtNext(m_NewBlankPane);
           SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_MAE);
           m_Wait00 = kBlankFlight;
           m_Cnt00 = 2;
         }
       } else if (m_Cnt00 == 2) {
         if (m_Wait00 < 0) {
-          CreateEffectShockRim(m_NextRow[static_cast<size_t>(m_NewBlankPane)].m_BlockId, m_NewBlankPane, -1);
+          m_Screen.ShockRim(m_NextRow[static_cast<size_t>(m_NewBlankPane)].m_BlockId, m_NewBlankPane, -1);
           SetNext(m_NewBlankPane, board::NewPanel(board::NewKind::Blank, NewPanelDraw(), RandomDraw()));
           if (UIGameHeader* header = m_Hud.header()) header->SetStayAnim();
           SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_USHIRO);
@@ -277,7 +274,7 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
         if (UIEnemyAttack* attack = m_UIEnemyAttack.get(); !attack || attack->IsEnd()) {
           if (const std::optional<board::Board> shuffled = fight::EnemyStrikes(save, m_Board, ShuffleDraw)) {
             m_Board = *shuffled;
-            ShowBoard();
+            m_Screen.ShowValues(m_Board);
           }
           m_IsNotPaneErase = false;
           m_Cnt00 = -1;

@@ -51,7 +51,7 @@ bool MapMgr::Load() {
           BlockParam& cell = m_Board.At(x, y);
           cell.m_Num = std::clamp(info[index]->m_Num, 0, max);
           if (ParamDefine::IsKind(info[index]->m_BlockId)) cell.m_BlockId = info[index]->m_BlockId;
-          ShowCell(x, y);
+          m_Screen.ShowCell(m_Board, x, y);
         }
       }
     }

@@ -30,8 +30,8 @@ namespace {
 
 constexpr size_t kTipsSkillUsed = 8;
 // A drag moves its row at most one cell; one of at least half a cell turns it.
-constexpr float kDragMax = MapMgr::kBlockSize;
-constexpr float kDragTurns = MapMgr::kBlockSize / 2;
+constexpr float kDragMax = BoardScreen::kBlockSize;
+constexpr float kDragTurns = BoardScreen::kBlockSize / 2;
 // The slider's press count while the press on its gauge is still under way.
 constexpr int32_t kSliderJustArmed = -1;
 
@@ -144,7 +144,7 @@ void MapMgr::CreateSkillOverlays() {
   const ResMgr* res = ResMgr::GetInstance();
   if (!res) return;
   const engine::TemplateLibrary& lib = engine::TemplateLibrary::Instance();
-  engine::Element* board = m_goPaneRoot->parent();
+  engine::Element* board = m_Screen.boardElement()->parent();
   auto make = [&](int a_id) -> engine::Element* {
     engine::Element* overlay = lib.Instantiate(res->GetSkillPrefab(a_id), m_goUICanvas).get();
     overlay->SetActive(false);
@@ -201,7 +201,7 @@ void MapMgr::ActExec_Skill(eActID a_act) {
 }
 
 void MapMgr::EndSkillBlueDrag() {
-  if (m_ClickStartSkillBlue) m_goLineRoot[static_cast<size_t>(m_ClickY)]->localPosition = {0, 0};
+  if (m_ClickStartSkillBlue) m_Screen.rowElement(m_ClickY)->localPosition = {0, 0};
   m_ClickStartSkillBlue = false;
 }
 
@@ -232,7 +232,7 @@ void MapMgr::UpdateSkillBlue() {
   }
 
   const int32_t row = m_ClickY;
-  engine::Element* line = m_goLineRoot[static_cast<size_t>(row)];
+  engine::Element* line = m_Screen.rowElement(row);
   if (engine::Element* overlay = m_goUISkillLine.get(); overlay && !overlay->activeSelf()) {
     SetShown(m_goUISkillLine, true);
     SetShown(m_goUISkillAll, false);
@@ -243,8 +243,8 @@ void MapMgr::UpdateSkillBlue() {
   const bool toRight = nowX >= pressX;
   line->localPosition = {toRight ? d : -d, 0};
   if (engine::Element* overlay = m_goUISkillLine.get()) {
-    const engine::Vec2 board = m_goPaneRoot->parent()->WorldPosition();
-    overlay->SetWorldPosition({board.x, Block(0, row).element()->WorldPosition().y});
+    const engine::Vec2 board = m_Screen.boardElement()->parent()->WorldPosition();
+    overlay->SetWorldPosition({board.x, m_Screen.Block(0, row).element()->WorldPosition().y});
   }
   if (!wentUp) return;
 
@@ -256,11 +256,11 @@ void MapMgr::UpdateSkillBlue() {
   // One cell, however far the pointer went.
   m_Board = board::RotateRow(m_Board, row, !toRight);
   for (int32_t c = 0; c < m_WidthNum; ++c) {
-    ShowCell(c, row);
-    CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
+    m_Screen.ShowCell(m_Board, c, row);
+    m_Screen.ShockRim(m_Board.At(c, row).m_BlockId, c, row);
   }
   EndSkillBlueDrag();
-  for (int32_t c = 0; c < m_WidthNum; ++c) CreateEffectShockRim(m_Board.At(c, row).m_BlockId, c, row);
+  for (int32_t c = 0; c < m_WidthNum; ++c) m_Screen.ShockRim(m_Board.At(c, row).m_BlockId, c, row);
   UsedSkill();
 }
 
@@ -271,8 +271,8 @@ void MapMgr::TouchPalette(int32_t a_type) {
   for (int32_t r = 0; r < m_HeightNum; ++r) {
     for (int32_t c = 0; c < m_WidthNum; ++c) {
       if (before.At(c, r).m_BlockId != a_type) continue;
-      ShowCell(c, r);
-      CreateEffectShockRim(colour, c, r);
+      m_Screen.ShowCell(m_Board, c, r);
+      m_Screen.ShockRim(colour, c, r);
     }
   }
   UsedSkill();

@@ -115,7 +115,7 @@ bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
   std::optional<board::Move> move;
   if (skill == eSkill::Red) {
     // The eraser takes exactly the tapped panel, whatever it is.
-    CreateEffectShockRim(type, a_xx, a_yy);
+    m_Screen.ShockRim(type, a_xx, a_yy);
     move = board::EraseOne(m_Board, {a_xx, a_yy}, BlockObject::GetNumMax());
   } else {
     move = board::Tap(m_Board, {a_xx, a_yy}, BlockObject::GetNumMax());
@@ -123,9 +123,6 @@ bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
   if (!move) return false;
 
   m_Emptied = move->emptied;
-  for (int32_t r = 0; r < m_HeightNum; ++r)
-    for (int32_t c = 0; c < m_WidthNum; ++c)
-      if (m_Emptied.Has(c, r)) Block(c, r).SetVisible(false);
   m_Board = board::AfterMove(m_Board, *move);
 
   const fight::Strike strike = fight::StrikeWith(save, *move, skill == eSkill::Red, m_ParamEnemy, RandomDraw());
@@ -135,37 +132,10 @@ bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
   if (strike.comboShown) CreateCombo(strike.combo);
   if (strike.treasure) ShowTreasure(*strike.treasure);
   if (strike.guarded) m_TipsOpenCheck[m_ParamEnemy->IsSatan() ? kTipsSatanGuard : kTipsBossGuard] = true;
-  BlockDeadEffect(strike.ten, a_xx, a_yy, noSkill);
+  if (m_Screen.PlayMove(m_Emptied, {a_xx, a_yy}, strike.ten, noSkill)) m_MoveExecFlag = m_MoveExec = true;
   if (skill == eSkill::Red) {
     UsedSkill();
     return false;
   }
   return true;
-}
-
-void MapMgr::BlockDeadEffect(bool a_ten, int32_t a_xx, int32_t a_yy, bool a_effect) {
-  SetEffectDeadPending();
-  BlockObject& tapped = Block(a_xx, a_yy);
-  if (a_ten && a_effect) CreateEffectTrail(a_xx, a_yy, tapped.GetType(), 0, 1);
-  int32_t alternate = 1;
-  for (int32_t c = 0; c < m_WidthNum; ++c) {
-    for (int32_t r = 0; r < m_HeightNum; ++r) {
-      if (!m_Emptied.Has(c, r)) continue;
-      BlockObject& cell = Block(c, r);
-      // A ten-erase's copies stay where they are; a sum's copies fly to the tapped panel.
-      if (a_ten) CreateBlockObjectDead(c, r, c, r);
-      else CreateBlockObjectDead(c, r, a_xx, a_yy);
-      // The tapped panel counts up to the move's number as the copies leave
-      // (board::Move::tappedNum); in a ten-erase it is among them, and its copy
-      // shows what it has counted so far.
-      tapped.AddNum(cell.GetNum());
-      if (a_effect) {
-        CreateEffectTrail(c, r, cell.GetType(), alternate, a_ten ? 1 : 0);
-        if (a_ten) CreateEffectShockRim(cell.GetType(), c, r);
-      }
-      m_MoveExecFlag = true;
-      m_MoveExec = true;
-      alternate = 1 - alternate;
-    }
-  }
 }

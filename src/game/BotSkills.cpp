@@ -10,7 +10,7 @@
 namespace {
 
 // Far enough to turn the row, short of a whole cell.
-constexpr float kSlideBy = MapMgr::kBlockSize * 0.75f;
+constexpr float kSlideBy = BoardScreen::kBlockSize * 0.75f;
 
 int32_t UsedCount(int32_t a_skill) {
   const SaveData& save = SaveData::Instance();
@@ -39,7 +39,7 @@ bool BotSkills::PlayTarget(MapMgr& a_map) {
   // A tips notification takes a tap on the board for itself; it goes by its
   // own timer.
   if (a_map.tipsNotice()) return false;
-  engine::Element* cell = a_map.Block(m_Plan.cell.column, m_Plan.cell.row).element();
+  engine::Element* cell = a_map.panels().Block(m_Plan.cell.column, m_Plan.cell.row).element();
   if (m_Plan.skill != static_cast<int32_t>(MapMgr::eSkill::Blue)) {
     HeadlessInput::Click(*cell);
     return true;

@@ -115,7 +115,7 @@ void GreedyBot::TapAMove(MapMgr& a_map) {
   if (!tap) return;
   const std::optional<board::Group> group = board::GroupAt(a_map.board(), *tap);
   if (group && group->IsTen() && group->kind == ParamDefine::ToInt(ParamDefine::Block::Box)) ++m_Report.goldChestsOpened;
-  HeadlessInput::Click(*a_map.Block(tap->column, tap->row).element());
+  HeadlessInput::Click(*a_map.panels().Block(tap->column, tap->row).element());
 }
 
 std::string GreedyBot::Run() {

@@ -112,7 +112,7 @@ engine::Element* HeadlessRunner::BoardCell(int a_column, int a_row, std::string&
               std::to_string(map->GetWidth()) + " x " + std::to_string(map->GetHeight()) + " board";
     return nullptr;
   }
-  return map->Block(a_column, a_row).element();
+  return map->panels().Block(a_column, a_row).element();
 }
 
 std::string HeadlessRunner::Drag(int a_column, int a_row, double a_dx) {

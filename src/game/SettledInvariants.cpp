@@ -24,15 +24,15 @@ std::string CellName(int32_t a_column, int32_t a_row) {
 }
 
 std::string CheckCell(const MapMgr& a_map, int32_t a_column, int32_t a_row) {
-  const BlockObject& cell = a_map.Block(a_column, a_row);
+  const BlockObject& cell = a_map.panels().Block(a_column, a_row);
   const std::string name = CellName(a_column, a_row);
   if (!cell.IsVisible()) return name + " is empty";
   if (cell.GetPosOldX() != a_column || cell.GetPosOldY() != a_row)
     return name + " is still falling from " + std::to_string(cell.GetPosOldX()) + " " +
            std::to_string(cell.GetPosOldY());
   const engine::Vec2 at = cell.element()->localPosition;
-  if (std::fabs(at.x - a_map.GetBlockPosX(a_column)) > kPositionTolerance ||
-      std::fabs(at.y - a_map.GetBlockPosY(a_row)) > kPositionTolerance)
+  if (std::fabs(at.x - a_map.panels().GetBlockPosX(a_column)) > kPositionTolerance ||
+      std::fabs(at.y - a_map.panels().GetBlockPosY(a_row)) > kPositionTolerance)
     return name + " rests at " + std::to_string(at.x) + ", " + std::to_string(at.y) + " instead of its place";
   const BlockParam& value = a_map.board().At(a_column, a_row);
   if (!ParamDefine::IsKind(value.m_BlockId)) return name + " has the kind " + std::to_string(value.m_BlockId);
@@ -130,7 +130,7 @@ std::string CheckChests(const MapMgr& a_map) {
 std::string Check(const MapMgr& a_map) {
   if (!a_map.emptied().Empty()) return "the board still has emptied cells";
   for (int32_t r = 0; r < a_map.GetHeight(); ++r) {
-    const engine::Element* row = a_map.rowElement(r);
+    const engine::Element* row = a_map.panels().rowElement(r);
     if (row->localPosition.x != 0 || row->localPosition.y != 0) return "row " + std::to_string(r) + " is out of place";
     for (int32_t c = 0; c < a_map.GetWidth(); ++c)
       if (std::string why = CheckCell(a_map, c, r); !why.empty()) return why;

@@ -13,7 +13,7 @@ class BlockObjectTest : public ::testing::Test {
  protected:
   testsupport::FreshGame m_Fresh;
   BoardHarness m_Board{3, 2};
-  BlockObject& Panel() { return m_Board.map().Block(0, 0); }
+  BlockObject& Panel() { return m_Board.map().panels().Block(0, 0); }
 };
 
 struct NumberCase {
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberTest,
                                            NumberCase{-5, false, 0, 0, "0", "", false}));
 
 TEST_F(BlockObjectTest, NextRowSlotsShowOnlyTheTens) {
-  BlockObject& next = m_Board.map().Next(0);
+  BlockObject& next = m_Board.map().panels().Next(0);
   next.SetNum(34);
   EXPECT_EQ(next.m_LowNum->text, "");
   EXPECT_EQ(next.m_HighNum->text, "3");

@@ -39,14 +39,14 @@ void BoardHarness::Set(std::string_view a_picture) {
                                 std::to_string(map.GetHeight()));
   map.SetBoard(picture.board, picture.empty);
   for (int32_t r = 0; r < map.GetHeight(); ++r)
-    for (int32_t c = 0; c < map.GetWidth(); ++c) map.Block(c, r).SetAnim(BlockObject::eAnim::Stay);
+    for (int32_t c = 0; c < map.GetWidth(); ++c) map.panels().Block(c, r).SetAnim(BlockObject::eAnim::Stay);
 }
 
 std::string BoardHarness::Picture() const {
   const MapMgr& map = *m_Map;
   for (int32_t r = 0; r < map.GetHeight(); ++r) {
     for (int32_t c = 0; c < map.GetWidth(); ++c) {
-      const BlockObject& panel = map.Block(c, r);
+      const BlockObject& panel = map.panels().Block(c, r);
       const bool empty = map.emptied().Has(c, r);
       EXPECT_EQ(panel.IsVisible(), !empty) << "the panel of cell " << c << " " << r;
       if (!empty) {
@@ -63,7 +63,7 @@ std::string BoardHarness::AnimPicture() const {
     if (r > 0) out << " / ";
     for (int32_t c = 0; c < m_Map->GetWidth(); ++c) {
       char look = '?';
-      switch (m_Map->Block(c, r).GetAnim()) {
+      switch (m_Map->panels().Block(c, r).GetAnim()) {
         case BlockObject::eAnim::Group: look = 'g'; break;
         case BlockObject::eAnim::Ten: look = 't'; break;
         case BlockObject::eAnim::Tenfinish: look = 'f'; break;

@@ -26,10 +26,10 @@ class LayoutTest : public BuildTest, public ::testing::WithParamInterface<Layout
 TEST_P(LayoutTest, CellsSitOnTheGrid) {
   const LayoutCase& c = GetParam();
   BoardHarness board(c.width, c.height);
-  EXPECT_FLOAT_EQ(board.map().GetBlockPosX(c.column), c.x);
-  EXPECT_FLOAT_EQ(board.map().GetBlockPosY(c.row), c.y);
+  EXPECT_FLOAT_EQ(board.map().panels().GetBlockPosX(c.column), c.x);
+  EXPECT_FLOAT_EQ(board.map().panels().GetBlockPosY(c.row), c.y);
   if (c.column >= 0 && c.column < c.width && c.row >= 0 && c.row < c.height) {
-    const engine::Vec2 pos = board.map().Block(c.column, c.row).element()->localPosition;
+    const engine::Vec2 pos = board.map().panels().Block(c.column, c.row).element()->localPosition;
     EXPECT_FLOAT_EQ(pos.x, c.x);
     EXPECT_FLOAT_EQ(pos.y, c.y);
   }
@@ -46,23 +46,23 @@ TEST_F(BuildTest, ElementsAreNamedAfterTheirCells) {
   BoardHarness board;
   engine::Element& top = engine::FindChildStrict(&board.screen(), "mask/top");
   engine::Element& next = engine::FindChildStrict(&board.screen(), "masknext/top");
-  EXPECT_EQ(engine::SearchPath(&top, "2/3_2"), board.map().Block(3, 2).element());
-  EXPECT_EQ(engine::SearchPath(&top, "4/side_l4"), board.map().Side(0, 4).element());
-  EXPECT_EQ(engine::SearchPath(&top, "4/side_r4"), board.map().Side(1, 4).element());
-  EXPECT_EQ(engine::SearchChild(&next, "5"), board.map().Next(5).element());
-  EXPECT_FLOAT_EQ(next.localPosition.y, MapMgr::kNextRowY);
+  EXPECT_EQ(engine::SearchPath(&top, "2/3_2"), board.map().panels().Block(3, 2).element());
+  EXPECT_EQ(engine::SearchPath(&top, "4/side_l4"), board.map().panels().Side(0, 4).element());
+  EXPECT_EQ(engine::SearchPath(&top, "4/side_r4"), board.map().panels().Side(1, 4).element());
+  EXPECT_EQ(engine::SearchChild(&next, "5"), board.map().panels().Next(5).element());
+  EXPECT_FLOAT_EQ(next.localPosition.y, BoardScreen::kNextRowY);
   // Every board cell and next-row slot wears a sword; the side slots do not.
   EXPECT_NE(engine::SearchPath(&top, "2/3_2/sword/BlockSword"), nullptr);
   EXPECT_NE(engine::SearchPath(&next, "5/sword/BlockSword"), nullptr);
   EXPECT_EQ(engine::SearchPath(&top, "4/side_l4/sword/BlockSword"), nullptr);
-  EXPECT_TRUE(board.map().Next(5).IsNext());
+  EXPECT_TRUE(board.map().panels().Next(5).IsNext());
 }
 
 TEST_F(BuildTest, EachCellsHandlersKnowTheirCell) {
   BoardHarness board;
   MapMgr& map = board.map();
   map.m_TouchActive = true;
-  engine::Button* button = board.map().Block(4, 1).element()->button();
+  engine::Button* button = board.map().panels().Block(4, 1).element()->button();
   ASSERT_NE(button, nullptr);
   button->onPress({{12, 34}, {12, 34}});
   EXPECT_EQ(map.m_ClickX, 4);
@@ -93,9 +93,9 @@ TEST_F(BuildTest, AFreshBoardIsFullAtRestAndOffersNoTenErase) {
     MapMgr& map = board.map();
     EXPECT_FALSE(map.TouchCheckState(false)) << seed;
     for (int32_t c = 0; c < 6; ++c) {
-      EXPECT_TRUE(map.Next(c).IsVisible());
+      EXPECT_TRUE(map.panels().Next(c).IsVisible());
       for (int32_t r = 0; r < 5; ++r) {
-        const BlockObject& cell = map.Block(c, r);
+        const BlockObject& cell = map.panels().Block(c, r);
         EXPECT_TRUE(cell.IsVisible());
         EXPECT_TRUE(ParamDefine::IsColor(cell.GetType()));
         EXPECT_EQ(cell.GetNum(), 1);

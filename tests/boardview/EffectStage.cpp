@@ -44,7 +44,7 @@ void EffectStage::Put(int32_t a_xx, int32_t a_yy, std::string_view a_cell) {
   board::Board values = m_Map->board();
   values.At(a_xx, a_yy) = ParseCell(a_cell);
   m_Map->SetBoard(values);
-  m_Map->Block(a_xx, a_yy).SetAnim(BlockObject::eAnim::Stay);
+  m_Map->panels().Block(a_xx, a_yy).SetAnim(BlockObject::eAnim::Stay);
 }
 
 void EffectStage::Frame(float a_dt) {

@@ -19,14 +19,14 @@ float Distance(engine::Vec2 a_a, engine::Vec2 a_b) { return std::hypot(a_a.x - a
 TEST(EnemyTrail, SpiralsFromTheFaceOntoTheSlotAndIsGone) {
   EffectStage stage;
   EffTrail::m_EffectDead = true;
-  stage.map().CreateEffectTrailEnmey(2);
+  stage.map().panels().ThrowAtNext(2);
   EXPECT_FALSE(EffTrail::m_EffectDead) << "the enemy's throw holds back the pending blow";
   ASSERT_EQ(EffTrailEnemy::m_EffectCnt, 1);
   auto trails = stage.Effects<EffTrailEnemy>();
   ASSERT_EQ(trails.size(), 1u);
   engine::ElementRef ref(trails[0]->element());
   const engine::Vec2 face = stage.map().hud().header()->GetEnemyPos();
-  const engine::Vec2 slot = stage.map().Next(2).element()->WorldPosition();
+  const engine::Vec2 slot = stage.map().panels().Next(2).element()->WorldPosition();
   EXPECT_EQ(ref->WorldPosition(), face);
   EXPECT_EQ(trails[0]->m_TargetPosition, slot);
 
@@ -58,8 +58,8 @@ TEST(EnemyTrail, SpiralsFromTheFaceOntoTheSlotAndIsGone) {
 
 TEST(EnemyTrail, NoSlotNoTrail) {
   EffectStage stage;
-  stage.map().CreateEffectTrailEnmey(6);
-  stage.map().CreateEffectTrailEnmey(-1);
+  stage.map().panels().ThrowAtNext(6);
+  stage.map().panels().ThrowAtNext(-1);
   EXPECT_TRUE(stage.Effects<EffTrailEnemy>().empty());
   EXPECT_TRUE(EffTrail::m_EffectDead);
 }
@@ -75,11 +75,11 @@ class ShockRimTest : public ::testing::TestWithParam<RimCase> {};
 TEST_P(ShockRimTest, TakesTheColourOfTheKindAndGoesAfterTwoSeconds) {
   const RimCase& c = GetParam();
   EffectStage stage;
-  stage.map().CreateEffectShockRim(c.kind, 4, 1);
+  stage.map().panels().ShockRim(c.kind, 4, 1);
   auto rims = stage.Effects<EffShockRim>();
   ASSERT_EQ(rims.size(), 1u);
   engine::ElementRef ref(rims[0]->element());
-  EXPECT_EQ(ref->WorldPosition(), stage.map().Block(4, 1).element()->WorldPosition());
+  EXPECT_EQ(ref->WorldPosition(), stage.map().panels().Block(4, 1).element()->WorldPosition());
   constexpr float kDt = 1.0f / 16;
   stage.Frame(kDt);
   engine::Element& rim = engine::FindChildStrict(ref.get(), "eff/rim");
@@ -101,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShockRimTest,
 
 TEST(ShockRim, ANegativeRowMeansTheNextRowSlot) {
   EffectStage stage;
-  stage.map().CreateEffectShockRim(4, 3, -1);
+  stage.map().panels().ShockRim(4, 3, -1);
   auto rims = stage.Effects<EffShockRim>();
   ASSERT_EQ(rims.size(), 1u);
-  EXPECT_EQ(rims[0]->element()->WorldPosition(), stage.map().Next(3).element()->WorldPosition());
+  EXPECT_EQ(rims[0]->element()->WorldPosition(), stage.map().panels().Next(3).element()->WorldPosition());
 }
 
 TEST(ShockRim, ATenEraseFlashesOnEveryErasedCell) {

@@ -27,7 +27,7 @@ struct Origin {
 std::vector<Origin> Origins(MapMgr& a_map, int32_t a_column) {
   std::vector<Origin> origins;
   for (int32_t r = 0; r < a_map.GetHeight(); ++r)
-    origins.push_back({a_map.Block(a_column, r).GetPosOldX(), a_map.Block(a_column, r).GetPosOldY()});
+    origins.push_back({a_map.panels().Block(a_column, r).GetPosOldX(), a_map.panels().Block(a_column, r).GetPosOldY()});
   return origins;
 }
 
@@ -44,8 +44,8 @@ TEST_F(FallTest, AColumnFallsInOrderAndRefillsFromAbove) {
   map.SetNext(0, BlockParam{7, 1});
   map.NewBlock();
   // The panel shown in the next row lands lowest; the one drawn after it above.
-  EXPECT_EQ(Cell(map.Block(0, 1).GetParam()), "B7");
-  EXPECT_EQ(map.Block(0, 0).GetNum(), 1);
+  EXPECT_EQ(Cell(map.panels().Block(0, 1).GetParam()), "B7");
+  EXPECT_EQ(map.panels().Block(0, 0).GetNum(), 1);
   EXPECT_EQ(Origins(map, 0), (std::vector<Origin>{{0, -2}, {0, -1}, {0, 0}, {0, 2}, {0, 4}}));
   EXPECT_TRUE(map.m_MoveExec);
 }
@@ -58,18 +58,18 @@ TEST_F(FallTest, EveryFallingPanelStartsAndLandsTogether) {
   map.NewBlock();
 
   engine::Time::BeginFrame(1 / 6.0f, 0);  // half of the third of a second
-  EXPECT_FALSE(map.BlockMove());
+  EXPECT_FALSE(map.panels().StepFall(engine::Time::deltaTime()));
   // Half way: the red panel from row 0 to row 2 is at row 1, the green one from
   // row 2 to row 3 half a cell lower, the new ones half a row above their cells.
-  EXPECT_FLOAT_EQ(map.Block(0, 2).element()->localPosition.y, map.GetBlockPosY(1));
-  EXPECT_FLOAT_EQ(map.Block(0, 3).element()->localPosition.y, (map.GetBlockPosY(2) + map.GetBlockPosY(3)) / 2);
-  EXPECT_FLOAT_EQ(map.Block(0, 0).element()->localPosition.y, map.GetBlockPosY(-1));
+  EXPECT_FLOAT_EQ(map.panels().Block(0, 2).element()->localPosition.y, map.panels().GetBlockPosY(1));
+  EXPECT_FLOAT_EQ(map.panels().Block(0, 3).element()->localPosition.y, (map.panels().GetBlockPosY(2) + map.panels().GetBlockPosY(3)) / 2);
+  EXPECT_FLOAT_EQ(map.panels().Block(0, 0).element()->localPosition.y, map.panels().GetBlockPosY(-1));
 
   engine::Time::BeginFrame(0.2f, 0.2);
-  EXPECT_TRUE(map.BlockMove());
+  EXPECT_TRUE(map.panels().StepFall(engine::Time::deltaTime()));
   for (int32_t r = 0; r < 5; ++r) {
-    EXPECT_FLOAT_EQ(map.Block(0, r).element()->localPosition.y, map.GetBlockPosY(r)) << r;
-    EXPECT_EQ(map.Block(0, r).GetPosOldY(), r);
+    EXPECT_FLOAT_EQ(map.panels().Block(0, r).element()->localPosition.y, map.panels().GetBlockPosY(r)) << r;
+    EXPECT_EQ(map.panels().Block(0, r).GetPosOldY(), r);
   }
 }
 
@@ -79,15 +79,15 @@ TEST_F(FallTest, AnEmptyTopCellTakesOnePanelFromJustAboveTheBoard) {
   board.Set(". R2 B1 / G1 B2 G2");
   map.MoveOverBlock();
   map.NewBlock();
-  EXPECT_EQ(map.Block(0, 0).GetPosOldY(), -1);
-  EXPECT_TRUE(map.Block(0, 0).IsVisible());
-  EXPECT_EQ(map.Block(1, 0).GetPosOldY(), 0);
+  EXPECT_EQ(map.panels().Block(0, 0).GetPosOldY(), -1);
+  EXPECT_TRUE(map.panels().Block(0, 0).IsVisible());
+  EXPECT_EQ(map.panels().Block(1, 0).GetPosOldY(), 0);
 }
 
 int32_t BoxesInNextRow(MapMgr& a_map) {
   int32_t boxes = 0;
   for (int32_t c = 0; c < a_map.GetWidth(); ++c)
-    boxes += a_map.Next(c).GetType() == ParamDefine::ToInt(ParamDefine::Block::Box);
+    boxes += a_map.panels().Next(c).GetType() == ParamDefine::ToInt(ParamDefine::Block::Box);
   return boxes;
 }
 
@@ -113,7 +113,7 @@ TEST_P(ChestTest, AGoldChestJoinsTheNextRowWhenItsIntervalComesRound) {
   EXPECT_EQ(BoxesInNextRow(map), c.boxes);
   // One refill only: the chest, when due, is drawn into that column's slot.
   if (c.boxes == 1) {
-    EXPECT_EQ(map.Next(3).GetType(), ParamDefine::ToInt(ParamDefine::Block::Box));
+    EXPECT_EQ(map.panels().Next(3).GetType(), ParamDefine::ToInt(ParamDefine::Block::Box));
   }
 }
 
@@ -138,7 +138,7 @@ TEST_F(FallTest, ADueChestIsDrawnWithinTheFirstRowOfRefills) {
     // always drawn; drawn early into a column still refilling, it drops at once.
     int32_t boxes = BoxesInNextRow(map);
     for (int32_t c = 0; c < 3; ++c)
-      for (int32_t r = 0; r < 3; ++r) boxes += map.Block(c, r).GetType() == ParamDefine::ToInt(ParamDefine::Block::Box);
+      for (int32_t r = 0; r < 3; ++r) boxes += map.panels().Block(c, r).GetType() == ParamDefine::ToInt(ParamDefine::Block::Box);
     EXPECT_EQ(boxes, 1) << seed;
   }
 }
@@ -231,7 +231,7 @@ std::vector<std::string> SortedCells(BoardHarness& a_board) {
   std::vector<std::string> cells;
   for (int32_t r = 0; r < a_board.map().GetHeight(); ++r)
     for (int32_t c = 0; c < a_board.map().GetWidth(); ++c)
-      cells.push_back(Cell(a_board.map().Block(c, r).GetParam()));
+      cells.push_back(Cell(a_board.map().panels().Block(c, r).GetParam()));
   std::sort(cells.begin(), cells.end());
   return cells;
 }
@@ -259,11 +259,11 @@ TEST_F(FallTest, AShuffleThatCannotFreeTheBoardGivesUp) {
 TEST_F(FallTest, SideSlotsShowThePanelsThatWrapRound) {
   BoardHarness board(6, 2);
   board.Set("R3 B5 G7 R9 B11 G13 / B1 G1 R1 B1 G1 R2");
-  board.map().PaneSideUpdate();
-  EXPECT_EQ(Cell(board.map().Side(0, 0).GetParam()), "G13");
-  EXPECT_EQ(Cell(board.map().Side(1, 0).GetParam()), "R3");
-  EXPECT_EQ(Cell(board.map().Side(0, 1).GetParam()), "R2");
-  EXPECT_EQ(Cell(board.map().Side(1, 1).GetParam()), "B1");
+  board.map().panels().ShowSides(board.map().board());
+  EXPECT_EQ(Cell(board.map().panels().Side(0, 0).GetParam()), "G13");
+  EXPECT_EQ(Cell(board.map().panels().Side(1, 0).GetParam()), "R3");
+  EXPECT_EQ(Cell(board.map().panels().Side(0, 1).GetParam()), "R2");
+  EXPECT_EQ(Cell(board.map().panels().Side(1, 1).GetParam()), "B1");
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(FlyingCopy, LooksLikeItsPanelAndFliesStraightAtTheTarget) {
   stage.Put(2, 0, "R1");
   stage.Put(3, 0, "R5");
   ASSERT_TRUE(stage.map().Touch(0, 0));
-  engine::Element* line = stage.map().Block(3, 0).element()->parent();
+  engine::Element* line = stage.map().panels().Block(3, 0).element()->parent();
   std::shared_ptr<BlockObjectDead> far;
   for (const auto& child : line->children())
     if (auto dead = child->GetBehaviour<BlockObjectDead>(); dead && dead->m_Num == 5) far = dead;
@@ -68,10 +68,10 @@ TEST(FlyingCopy, LooksLikeItsPanelAndFliesStraightAtTheTarget) {
   EXPECT_EQ(block->GetType(), 0);
   EXPECT_EQ(block->GetNum(), 5);
   EXPECT_FALSE(far->element()->button()->interactable);
-  EXPECT_EQ(far->m_TgtBlock.get(), &stage.map().Block(0, 0));
+  EXPECT_EQ(far->m_TgtBlock.get(), &stage.map().panels().Block(0, 0));
 
-  const engine::Vec2 target = stage.map().Block(0, 0).element()->WorldPosition();
-  const engine::Vec2 start = stage.map().Block(3, 0).element()->WorldPosition();
+  const engine::Vec2 target = stage.map().panels().Block(0, 0).element()->WorldPosition();
+  const engine::Vec2 start = stage.map().panels().Block(3, 0).element()->WorldPosition();
   EXPECT_EQ(far->element()->WorldPosition(), start);
   for (int frame = 1; frame <= 6; ++frame) {
     stage.Frame(1.0f / 60);

@@ -40,7 +40,7 @@ TEST_F(SaveTest, EachCellIsSavedAtColumnTimesHeightPlusRow) {
 
   (*SaveData::Instance().m_BlockInfo)[7] = BlockObject::Param{9, 1};
   board.map().Load();
-  EXPECT_EQ(Cell(board.map().Block(1, 2).GetParam()), "B9");
+  EXPECT_EQ(Cell(board.map().panels().Block(1, 2).GetParam()), "B9");
 }
 
 TEST_F(SaveTest, ASavedBoardComesBackAfterARestart) {
@@ -96,7 +96,7 @@ TEST_P(BoardSizeTest, OtherBoardSizesNeverReachPastTheSavedList) {
       const bool restored = index > 0 && index < c.listLength;
       const BlockObject::Param expected = restored ? *list[static_cast<size_t>(index)] : BlockObject::Param{1, 4};
       EXPECT_EQ(map.board().At(x, y), expected) << x << ", " << y;
-      EXPECT_EQ(map.Block(x, y).GetParam(), expected) << x << ", " << y;
+      EXPECT_EQ(map.panels().Block(x, y).GetParam(), expected) << x << ", " << y;
     }
   }
 }

@@ -170,7 +170,7 @@ int CompareWhilePlaying(Screen& a_kept, Screen& a_whole, int a_moves) {
     } else if (map->GetMode() == MapMgr::eMode::TouchWait) {
       const auto tap = GreedyChoice::Choose(map->board(), BlockObject::GetNumMax());
       if (!tap) break;
-      EXPECT_EQ(HeadlessInput::Click(*map->Block(tap->column, tap->row).element()), "");
+      EXPECT_EQ(HeadlessInput::Click(*map->panels().Block(tap->column, tap->row).element()), "");
       ++moves;
     }
   }

@@ -80,7 +80,7 @@ TEST(Idle, AGameThatSaysItOnlyWaitsChangesNothingWhileFramesRunAnyway) {
     } else if (map->GetMode() == MapMgr::eMode::TouchWait) {
       const auto tap = GreedyChoice::Choose(map->board(), BlockObject::GetNumMax());
       ASSERT_TRUE(tap) << "a board without a move is struck by itself, not waited on";
-      ASSERT_EQ(HeadlessInput::Click(*map->Block(tap->column, tap->row).element()), "");
+      ASSERT_EQ(HeadlessInput::Click(*map->panels().Block(tap->column, tap->row).element()), "");
       ++moves;
     } else {
       FAIL() << "resting in " << before.mode << " with nothing to press";

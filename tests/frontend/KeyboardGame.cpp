@@ -50,12 +50,12 @@ void KeyboardGame::CloseTheFirstTips() {
 void KeyboardGame::MoveCursorTo(int a_column, int a_row) {
   KeyboardPlay& keys = m_Input->keyboard();
   // The first arrow shows the cursor where it is.
-  if (keys.Marked() != Map().Block(keys.column(), keys.row()).element()) Tap(SDLK_LEFT);
+  if (keys.Marked() != Map().panels().Block(keys.column(), keys.row()).element()) Tap(SDLK_LEFT);
   while (keys.column() < a_column) Tap(SDLK_RIGHT);
   while (keys.column() > a_column) Tap(SDLK_LEFT);
   while (keys.row() < a_row) Tap(SDLK_DOWN);
   while (keys.row() > a_row) Tap(SDLK_UP);
-  ASSERT_EQ(keys.Marked(), Map().Block(a_column, a_row).element());
+  ASSERT_EQ(keys.Marked(), Map().panels().Block(a_column, a_row).element());
 }
 
 SDL_Event KeyboardGame::KeyEvent(Uint32 a_type, SDL_Keycode a_key, Uint16 a_mod) {

@@ -135,7 +135,7 @@ TEST_F(KeyboardGame, TabGoesRoundTheFooterAndTheMouseHidesTheMarks) {
   m_Input->Handle(motion);
   EXPECT_EQ(keys.Marked(), nullptr);
   Tap(SDLK_DOWN);
-  EXPECT_EQ(keys.Marked(), Map().Block(0, 0).element()) << "the cursor comes back where it was";
+  EXPECT_EQ(keys.Marked(), Map().panels().Block(0, 0).element()) << "the cursor comes back where it was";
 }
 
 // The slider from the keyboard: Left or Right pushes the cursor's row a cell,
@@ -175,7 +175,7 @@ TEST_F(KeyboardGame, TheSliderPushesTheCursorsRowAndEnterDropsIt) {
     const board::Board expected = c.turned == 0 ? before : board::RotateRow(before, kRow, c.turned < 0);
     EXPECT_EQ(Map().board(), expected) << c.keys;
     EXPECT_EQ(Map().ArmedSkill() == MapMgr::eSkill::Blue, c.armed) << c.keys;
-    EXPECT_EQ(Map().rowElement(kRow)->localPosition.x, 0) << c.keys << ": the row is back in line";
+    EXPECT_EQ(Map().panels().rowElement(kRow)->localPosition.x, 0) << c.keys << ": the row is back in line";
     if (c.armed) Tap(SDLK_2);
   }
 }

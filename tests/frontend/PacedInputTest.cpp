@@ -29,7 +29,7 @@ class PacedPress : public KeyboardGame, public ::testing::WithParamInterface<Han
     const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
     ASSERT_TRUE(tap);
     MoveCursorTo(tap->column, tap->row);
-    const engine::Rect cell = Map().Block(tap->column, tap->row).element()->WorldRect();
+    const engine::Rect cell = Map().panels().Block(tap->column, tap->row).element()->WorldRect();
     m_Cell = {cell.x + cell.w / 2, cell.y + cell.h / 2};
   }
 

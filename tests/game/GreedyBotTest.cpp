@@ -14,11 +14,11 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
     std::function<void(MapMgr&, SaveData&)> breakIt;
   };
   const Case kCases[] = {
-      {"cell 2 3 is empty", [](MapMgr& m, SaveData&) { m.Block(2, 3).SetVisible(false); }},
-      {"cell 1 0 is still falling from 1 -1", [](MapMgr& m, SaveData&) { m.Block(1, 0).SetPosOld(1, -1); }},
+      {"cell 2 3 is empty", [](MapMgr& m, SaveData&) { m.panels().Block(2, 3).SetVisible(false); }},
+      {"cell 1 0 is still falling from 1 -1", [](MapMgr& m, SaveData&) { m.panels().Block(1, 0).SetPosOld(1, -1); }},
       {"cell 4 4 rests at 120.000000, 0.000000 instead of its place",
-       [](MapMgr& m, SaveData&) { m.Block(4, 4).element()->localPosition = {120, 0}; }},
-      {"row 2 is out of place", [](MapMgr& m, SaveData&) { m.rowElement(2)->localPosition = {80, 0}; }},
+       [](MapMgr& m, SaveData&) { m.panels().Block(4, 4).element()->localPosition = {120, 0}; }},
+      {"row 2 is out of place", [](MapMgr& m, SaveData&) { m.panels().rowElement(2)->localPosition = {80, 0}; }},
       {"cell 0 1 has the number 100, beyond the panel maximum 99",
        [](MapMgr& m, SaveData&) {
          board::Board values = m.board();
@@ -26,7 +26,7 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
          m.SetBoard(values);
        }},
       {"cell 0 1 shows 100 of kind 1 but holds 1 of kind 1",
-       [](MapMgr& m, SaveData&) { m.Block(0, 1).m_Param.m_Num = 100; }},
+       [](MapMgr& m, SaveData&) { m.panels().Block(0, 1).m_Param.m_Num = 100; }},
       {"the blue gauge at -1", [](MapMgr&, SaveData& s) { s.m_BlockBlue = -1; }},
       {"the skill overlay SkillBoard shows with no skill selected",
        [](MapMgr& m, SaveData&) { m.skillOverlay()->SetActive(true); }},

@@ -45,6 +45,6 @@ TEST_F(ScriptedGame, TheDumpHoldsTheModeTheRecordAndTheBoardInSaveOrder) {
   for (int32_t x = 0; x < Map().GetWidth(); ++x)
     for (int32_t y = 0; y < h; ++y)
       EXPECT_EQ(dump["board"][static_cast<size_t>(x * h + y)],
-                nlohmann::json::array({Map().Block(x, y).GetType(), Map().Block(x, y).GetNum()}));
+                nlohmann::json::array({Map().panels().Block(x, y).GetType(), Map().panels().Block(x, y).GetNum()}));
   EXPECT_EQ(dump["board"][29], nlohmann::json::array({0, 4})) << "the red 4 in the bottom right corner";
 }

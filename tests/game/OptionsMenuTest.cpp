@@ -105,7 +105,7 @@ TEST_F(OptionsMenu, TheSoundSwitchPlaysItsOwnSoundSilentlyWhenItTurnsTheEffectsO
 TEST_F(OptionsMenu, TheDigitOneShowsOnTheBoardAsTheMenuCloses) {
   StartEncoded(Fight(1, 2));  // the board's corner panels are 1s
   ASSERT_EQ(Play(kOpenMenu), "");
-  const BlockObject& one = Map().Block(4, 0);
+  const BlockObject& one = Map().panels().Block(4, 0);
   ASSERT_EQ(one.GetNum(), 1);
   EXPECT_EQ(one.m_LowNum->text, "");
   ASSERT_EQ(Play("tap Config/btn3\ntap Config/bg\nuntil TouchWait 5"), "");

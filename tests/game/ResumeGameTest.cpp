@@ -32,7 +32,7 @@ TEST_F(ResumeGame, ASaveWithNoBoardResumesOnAFreshBoardInView) {
   EXPECT_EQ(fade->m_Color.a, 0) << "the board is in view, not behind the cover";
   for (int32_t c = 0; c < 6; ++c) {
     for (int32_t r = 0; r < 5; ++r) {
-      const BlockObject& panel = Map().Block(c, r);
+      const BlockObject& panel = Map().panels().Block(c, r);
       EXPECT_TRUE(panel.IsVisible()) << c << "," << r;
       EXPECT_EQ(panel.GetParam().m_BlockId, Map().board().At(c, r).m_BlockId) << c << "," << r;
       EXPECT_EQ(panel.GetParam().m_Num, Map().board().At(c, r).m_Num) << c << "," << r;

@@ -229,7 +229,7 @@ TEST_F(SkillGame, TheSliderTurnsTheDraggedRowByOneCellWhicheverWayAndHoweverFar)
     EXPECT_EQ(Row(1), row1) << "the other rows stay";
     EXPECT_EQ(Save().m_BlockBlue, 10) << c.drag;
     EXPECT_EQ(Save().m_BlockSkillBlueUsed, 1);
-    EXPECT_EQ(Map().rowElement(2)->localPosition.x, 0) << "the row is back in its place";
+    EXPECT_EQ(Map().panels().rowElement(2)->localPosition.x, 0) << "the row is back in its place";
     EXPECT_EQ(Save().m_ClickTotalCount, 0) << "a skill is not a move";
   }
 }
@@ -243,15 +243,15 @@ TEST_F(SkillGame, AShortDragLeavesTheRowAndTheSliderWaitsForAnother) {
   EXPECT_EQ(Map().ArmedSkill(), Skill::Blue);
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::Skill);
 
-  const engine::Vec2 press = Map().Block(2, 2).element()->WorldPosition();
+  const engine::Vec2 press = Map().panels().Block(2, 2).element()->WorldPosition();
   ASSERT_EQ(Play(At("press", press) + "frames 1\n" + At("move", press, 30) + "frames 1"), "");
-  EXPECT_EQ(Map().rowElement(2)->localPosition.x, 30) << "the row follows the finger";
+  EXPECT_EQ(Map().panels().rowElement(2)->localPosition.x, 30) << "the row follows the finger";
   EXPECT_TRUE(engine::SearchPath(Host().uiCanvas(), "SkillRow")->activeSelf());
   EXPECT_FALSE(engine::SearchPath(Host().uiCanvas(), "SkillBoard")->activeSelf());
   ASSERT_EQ(Play(At("move", press, 200) + "frames 1"), "");
-  EXPECT_EQ(Map().rowElement(2)->localPosition.x, 80) << "one cell at most";
+  EXPECT_EQ(Map().panels().rowElement(2)->localPosition.x, 80) << "one cell at most";
   ASSERT_EQ(Play(At("move", press, -39) + "frames 1\n" + At("release", press, -39) + "frames 3"), "");
-  EXPECT_EQ(Map().rowElement(2)->localPosition.x, 0) << "39 units turn nothing";
+  EXPECT_EQ(Map().panels().rowElement(2)->localPosition.x, 0) << "39 units turn nothing";
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
   EXPECT_EQ(Map().ArmedSkill(), Skill::Blue) << "still selected";
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::Skill);
