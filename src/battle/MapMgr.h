@@ -36,7 +36,9 @@
 #include "boardview/BoardScreen.h"
 #include "core/ActMode.h"
 #include "fight/Succession.h"
+#include "fight/Tips.h"
 #include "fight/Treasure.h"
+#include "fight/Wait.h"
 #include "engine/Behaviour.h"
 #include "engine/Element.h"
 #include "core/BlockParam.h"
@@ -249,12 +251,10 @@ class MapMgr {
   void ActExec_EscapeSatan(eActID a_act);
   void ActExec_EscapeBossResult(eActID a_act);
   // Both escapes: the picture for sharing is taken, then the escape screen
-  // plays from step kEscapeScreenStep and the escape window is open at
-  // kEscapeWindowStep. Satan's leads to the next stage, a boss's to the
-  // stage's first enemy.
+  // plays from step kEscapeScreenStep and the escape window follows it.
+  // Satan's leads to the next stage, a boss's to the stage's first enemy.
   void ActExecEscape(eActID a_act, bool a_satan);
   static constexpr int32_t kEscapeScreenStep = 3;
-  static constexpr int32_t kEscapeWindowStep = kEscapeScreenStep + 3;
   void ActExec_EscapeBossAdsQa(eActID a_act);
   // The fleeing enemy's screen of both escapes, and its end 0.5 s after its
   // animation (true once it is gone).
@@ -262,8 +262,9 @@ class MapMgr {
   bool EscapeScreenDone();
   bool DeleteSubMenu();
   // The decision list of a wait for a touch, first match wins; a_step2 adds the
-  // tips window, before all else, and the reincarnation button. The code of the next mode, or 0 when nothing applies.
-  int32_t TouchWaitCode(bool a_step2) const;
+  // tips window, before all else, and the reincarnation button. The mode that
+  // comes before the player's taps, if any.
+  std::optional<eMode> TouchWaitNext(bool a_step2) const;
   // Seconds of game time until the flow or the header next has work to do:
   // 0 for the next frame, engine::Behaviour::kNoWake while it waits for the
   // player (battle/MapMgrIdle.cpp).
@@ -322,15 +323,13 @@ class MapMgr {
   // a mode's counter (battle/MapMgrIdle.cpp).
   // The wait for a touch has decided nothing else comes first and told its
   // tip: from now on it takes the player's taps.
-  bool WaitsForTouch() const;
+  bool WaitsForTouch() const { return m_Wait.WaitsForTouch(); }
   // The player's turn: the wait for a touch is on, takes a tap, has none
   // pending, and has nothing of its own (a window, a menu, a skill, the
   // enemy's turn) to do first.
   bool PlayersTurn() const;
-  // The steps of the wait for a touch, as m_Cnt00 counts them.
-  static constexpr int32_t kTouchWaitDecide = 0;
-  static constexpr int32_t kTouchWaitTips = 1;
-  static constexpr int32_t kTouchWaitTaps = 2;
+  // The flow waits for a window over the fight to be closed.
+  bool ShowsWindow() const { return m_Wait.ShowsWindow(); }
 
   // Upgrades (MapMgrUpgrade.cpp): the coin counter opens their window.
   bool CheckUpgrade() const;
@@ -463,7 +462,7 @@ class MapMgr {
   bool m_EnemyAttackGuard = false;
   // By position of the tips table: the tips whose conditions the board and
   // the flow have raised.
-  std::array<bool, ParamTipsData::kCount> m_TipsOpenCheck{};
+  fight::TipSet m_TipsOpenCheck{};
 
   // ---- a move or a skill under way
   std::optional<KeptTap> m_KeptTap;
@@ -475,6 +474,9 @@ class MapMgr {
 
   // ---- the flow: its modes, their counters and what the modes hand on
   ActMode<eMode> m_ActMode;
+  // What the flow waits on the player for; the mode a wait for a touch ends in.
+  fight::Wait m_Wait;
+  std::optional<eMode> m_WaitLeadsTo;
   int32_t m_Cnt00 = 0;
   int32_t m_Cnt01 = 0;
   float m_Wait00 = 0;

@@ -96,7 +96,7 @@ void MapMgr::AdsBoxGet() {
 
 void MapMgr::ActExec_AdsQA(eActID a_act) {
   // A silver chest's window goes once no video could open it.
-  if (a_act == eActID::Exec && m_Cnt00 == 0)
+  if (a_act == eActID::Exec && m_Wait.ShowsWindow())
     if (UIAds* open = m_UIAds.get(); open && SilverOnOffer() && !VideoReady()) {
       open->Close(0);
       m_UIAds.reset();
@@ -129,7 +129,8 @@ void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
         fight::VideoShown(save);
         ads->ShowAd();
         m_Cnt00 = 2;
-      } else if (m_Cnt00 == 2 && VideoAdsScript::s_AdsStatFlagEnd) {
+        m_Wait = fight::Wait::ForVideo();
+      } else if (m_Wait.PlaysVideo() && VideoAdsScript::s_AdsStatFlagEnd) {
         if (VideoAdsScript::s_AdsStatFlag) {
           if (a_chest) {
             fight::ChestVideoWatched(save);
@@ -139,6 +140,7 @@ void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
           }
           save.Save();
         }
+        m_Wait = m_Wait.Closed();
         m_Cnt00 = -1;
       }
       break;

@@ -29,29 +29,6 @@ using eActID = ActModeBase::eActID;
 using BGM = SoundID::BGM;
 using SE = SoundID::SE;
 
-namespace {
-
-// Codes a waiting TouchWait leaves with, by the mode they lead to.
-enum eTouchWaitCode : int32_t {
-  kToEnemyAttack = -1,
-  kToEnemyDead = -2,
-  kToPaneAct = -3,
-  kToSkill = -4,
-  kToEscapeSatan = -5,
-  kToUpgradeMenu = -6,
-  kToAdsDisp = -7,
-  kToEscapeBoss = -8,
-  kToEnemyIn = -9,
-  kToRebornMenu = -10,
-  kToConfigMenu = -11,
-  kToRecodeMenu = -12,
-  kToTips = -13,
-  kToAdsQA = -14,
-  kToShare = -15,
-};
-
-}  // namespace
-
 const char* MapMgr::ModeName(eMode a_mode) {
   static const char* const kNames[] = {
       "Init",        "Load",           "StageIn",         "EnemyIn",         "TouchWait",
@@ -131,6 +108,8 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     m_ActMode.ChangeReq(eMode::StageIn);
     return;
   }
+  // Each mode starts with no wait on the player; the modes that wait set their own.
+  if (a_act == eActID::Init) m_Wait = fight::Wait();
   switch (a_mode) {
     case eMode::Init:
       if (a_act == eActID::Check) m_ActMode.ChangeReq(eMode::Load);
@@ -220,16 +199,14 @@ void MapMgr::ActExec_Load(eActID a_act) {
 
 void MapMgr::ActExec_TouchWait(eActID a_act) {
   SaveData& save = SaveData::Instance();
-  auto decide = [&](bool a_step2) -> bool {
-    const int32_t code = TouchWaitCode(a_step2);
-    if (code == 0) return false;
-    if (code == kToEnemyIn) {
+  // Whether something comes before the player's taps; it is where the wait goes.
+  auto goesFirst = [&](bool a_step2) {
+    m_WaitLeadsTo = TouchWaitNext(a_step2);
+    if (m_WaitLeadsTo == eMode::EnemyIn) {
       m_BossRetry = false;
       BossRetry();
     }
-    m_Cnt00 = -1;
-    m_Cnt01 = code;
-    return true;
+    return m_WaitLeadsTo.has_value();
   };
 
   switch (a_act) {
@@ -238,8 +215,8 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       m_Hud.SoundNewlyFullGauges(save);
       m_Hud.ShowRebornButton(save);
       Save();
-      m_Cnt00 = kTouchWaitDecide;
-      m_Cnt01 = 0;
+      m_Wait = fight::Wait::ForTouch();
+      m_WaitLeadsTo.reset();
       FrameRate::SetTargetFrameRate(FrameRate::kWaitingForATouch);
       m_Screen.ShowSides(m_Board);
       m_TouchActive = true;
@@ -255,43 +232,25 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       break;
     }
     case eActID::Exec:
-      if (m_Cnt00 == kTouchWaitDecide) {
-        if (!decide(false)) m_Cnt00 = kTouchWaitTips;
-      } else if (m_Cnt00 == kTouchWaitTips) {
-        TipsExec();
-        PlayKeptTap();
-        m_Cnt00 = kTouchWaitTaps;
-      } else if (m_Cnt00 == kTouchWaitTaps) {
-        ShowCountdowns(false);
-        TouchWaitSub();
-        decide(true);
+      switch (m_Wait.step()) {
+        case fight::Wait::Step::Decide: m_Wait = m_Wait.Decided(goesFirst(false)); break;
+        case fight::Wait::Step::Tell:
+          TipsExec();
+          PlayKeptTap();
+          m_Wait = m_Wait.Told();
+          break;
+        case fight::Wait::Step::Touch:
+          ShowCountdowns(false);
+          TouchWaitSub();
+          m_Wait = m_Wait.Decided(goesFirst(true));
+          break;
+        default: break;
       }
       m_Hud.ShowUpgradeRim(CheckUpgrade());
       m_Hud.ShowEnemy(save, {m_ParamStage, m_ParamEnemy});
       break;
     case eActID::Check:
-      if (m_Cnt00 < 0) {
-        switch (m_Cnt01) {
-          case kToEnemyAttack: m_ActMode.ChangeReq(eMode::EnemyAttack); break;
-          case kToEnemyDead: m_ActMode.ChangeReq(eMode::EnemyDead); break;
-          case kToPaneAct: m_ActMode.ChangeReq(eMode::PaneAct); break;
-          case kToSkill: m_ActMode.ChangeReq(eMode::Skill); break;
-          case kToEscapeSatan: m_ActMode.ChangeReq(eMode::EscapeSatan); break;
-          case kToUpgradeMenu: m_ActMode.ChangeReq(eMode::UpgradeMenu); break;
-          case kToAdsDisp: m_ActMode.ChangeReq(eMode::AdsDisp); break;
-          case kToEscapeBoss:
-            m_ActMode.ChangeReq(save.m_BattleTurnCountAdd != 0 ? eMode::EscapeBossResult : eMode::EscapeBossAdsQa);
-            break;
-          case kToEnemyIn: m_ActMode.ChangeReq(eMode::EnemyIn); break;
-          case kToRebornMenu: m_ActMode.ChangeReq(eMode::RebornMenu); break;
-          case kToConfigMenu: m_ActMode.ChangeReq(eMode::ConfigMenu); break;
-          case kToRecodeMenu: m_ActMode.ChangeReq(eMode::RecodeMenu); break;
-          case kToTips: m_ActMode.ChangeReq(eMode::Tips); break;
-          case kToAdsQA: m_ActMode.ChangeReq(eMode::AdsQA); break;
-          case kToShare: m_ActMode.ChangeReq(eMode::Share); break;
-          default: break;
-        }
-      }
+      if (m_Wait.Ended() && m_WaitLeadsTo) m_ActMode.ChangeReq(*m_WaitLeadsTo);
       break;
     case eActID::Exit:
       FrameRate::SetTargetFrameRate(FrameRate::kStartUp);
@@ -300,25 +259,28 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
   }
 }
 
-int32_t MapMgr::TouchWaitCode(bool a_step2) const {
+std::optional<MapMgr::eMode> MapMgr::TouchWaitNext(bool a_step2) const {
   const SaveData& save = SaveData::Instance();
   // A tips window holds the fight before anything else is decided.
-  if (a_step2 && m_UITips) return kToTips;
-  if (m_MoveExec) return kToPaneAct;
-  if (save.m_EnmeyHp <= 0) return kToEnemyDead;
-  if (m_IsNotPaneErase) return kToEnemyAttack;
-  if (m_SkillId != eSkill::None) return kToSkill;
-  if (const fight::Escape escape = fight::EscapeDue(save, m_ParamEnemy); escape != fight::Escape::None)
-    return escape == fight::Escape::Satan ? kToEscapeSatan : kToEscapeBoss;
-  if (m_UIUpgrade) return kToUpgradeMenu;
-  if (m_AdsCkeck) return kToAdsDisp;
-  if (m_BossRetry) return kToEnemyIn;
-  if (a_step2 && m_RebornClick) return kToRebornMenu;
-  if (m_goUIConfig) return kToConfigMenu;
-  if (m_goUIRecode) return kToRecodeMenu;
-  if (m_UIAds) return kToAdsQA;
-  if (m_ShareExec) return kToShare;
-  return 0;
+  if (a_step2 && m_UITips) return eMode::Tips;
+  if (m_MoveExec) return eMode::PaneAct;
+  if (save.m_EnmeyHp <= 0) return eMode::EnemyDead;
+  if (m_IsNotPaneErase) return eMode::EnemyAttack;
+  if (m_SkillId != eSkill::None) return eMode::Skill;
+  switch (fight::EscapeDue(save, m_ParamEnemy)) {
+    case fight::Escape::Satan: return eMode::EscapeSatan;
+    case fight::Escape::Boss: return save.m_BattleTurnCountAdd != 0 ? eMode::EscapeBossResult : eMode::EscapeBossAdsQa;
+    case fight::Escape::None: break;
+  }
+  if (m_UIUpgrade) return eMode::UpgradeMenu;
+  if (m_AdsCkeck) return eMode::AdsDisp;
+  if (m_BossRetry) return eMode::EnemyIn;
+  if (a_step2 && m_RebornClick) return eMode::RebornMenu;
+  if (m_goUIConfig) return eMode::ConfigMenu;
+  if (m_goUIRecode) return eMode::RecodeMenu;
+  if (m_UIAds) return eMode::AdsQA;
+  if (m_ShareExec) return eMode::Share;
+  return std::nullopt;
 }
 
 void MapMgr::TouchWaitSub() {

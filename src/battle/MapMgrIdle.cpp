@@ -26,12 +26,8 @@ float WhileWindowOpen(const std::unique_ptr<ResultWindows>& a_windows) {
 
 }  // namespace
 
-bool MapMgr::WaitsForTouch() const {
-  return GetMode() == eMode::TouchWait && m_Cnt00 == kTouchWaitTaps;
-}
-
 bool MapMgr::PlayersTurn() const {
-  return GetMode() == eMode::TouchWait && m_TouchActive && !m_TouchFlag && TouchWaitCode(true) == 0;
+  return GetMode() == eMode::TouchWait && m_TouchActive && !m_TouchFlag && !TouchWaitNext(true);
 }
 
 float MapMgr::WakeAfter() const {
@@ -48,7 +44,7 @@ float MapMgr::WakeAfter() const {
       }
       break;
     case eMode::TouchWait:
-      if (!WaitsForTouch() || m_TouchFlag || m_MoveExecFlag || TouchWaitCode(true) != 0) break;
+      if (!WaitsForTouch() || m_TouchFlag || m_MoveExecFlag || TouchWaitNext(true)) break;
       // A press held on a group shows its sum after a while.
       flow = m_ClickStart && !m_ClickCancel ? std::max(0.0f, board::kHeldSumSeconds - m_ClickTime) : kNoWake;
       break;
@@ -58,14 +54,14 @@ float MapMgr::WakeAfter() const {
       if (m_Cnt00 == 0 && m_SkillId != eSkill::None && !m_TouchFlag) flow = kNoWake;
       break;
     case eMode::Result:
-      if (m_Cnt00 == 0) flow = WhileWindowOpen(m_ResultWindows);
+      if (ShowsWindow()) flow = WhileWindowOpen(m_ResultWindows);
       break;
     // The options menu and a records window wait for the player.
     case eMode::ConfigMenu:
-      if (m_Cnt00 == 0 && m_goUIConfig) flow = kNoWake;
+      if (ShowsWindow() && m_goUIConfig) flow = kNoWake;
       break;
     case eMode::RecodeMenu:
-      if (m_Cnt00 == 0 && m_goUIRecode) flow = kNoWake;
+      if (ShowsWindow() && m_goUIRecode) flow = kNoWake;
       break;
     // The picture is given half a second before the share.
     case eMode::Share:
@@ -74,12 +70,12 @@ float MapMgr::WakeAfter() const {
     // A bronze chest's window waits for the player; a silver one's must also
     // see the video service go, so it looks now and then.
     case eMode::AdsQA:
-      if (m_Cnt00 == 0 && m_UIAds) flow = SaveData::Instance().IsTypeAdsBoxSilver() ? kVideoPoll : kNoWake;
+      if (ShowsWindow() && m_UIAds) flow = SaveData::Instance().IsTypeAdsBoxSilver() ? kVideoPoll : kNoWake;
       break;
     // A video playing: its answer wakes the game through the video adapter.
     case eMode::AdsDisp:
     case eMode::AdsDispEscape:
-      if (m_Cnt00 == 2 && !VideoAdsScript::s_AdsStatFlagEnd) flow = kNoWake;
+      if (m_Wait.PlaysVideo() && !VideoAdsScript::s_AdsStatFlagEnd) flow = kNoWake;
       break;
     case eMode::Tips:
       // The tips window waits for its reader; once it is closed the wait comes back.
@@ -87,11 +83,11 @@ float MapMgr::WakeAfter() const {
       break;
     case eMode::PlayerDead:
       if (m_Cnt00 == 0) flow = std::max(0.0f, m_Wait00);
-      else if (m_Cnt00 == 1) flow = WhileWindowOpen(m_ResultWindows);
+      else if (ShowsWindow()) flow = WhileWindowOpen(m_ResultWindows);
       break;
     case eMode::EscapeBossResult:
     case eMode::EscapeSatan:
-      if (m_Cnt00 == kEscapeWindowStep) flow = WhileWindowOpen(m_ResultWindows);
+      if (ShowsWindow()) flow = WhileWindowOpen(m_ResultWindows);
       break;
     default:
       break;

@@ -26,18 +26,9 @@ void MapMgr::OpenRecords() {
 }
 
 void MapMgr::WaitForWindow(eActID a_act, bool a_open) {
-  switch (a_act) {
-    case eActID::Init:
-      m_Cnt00 = 0;
-      m_Cnt01 = 0;
-      break;
-    case eActID::Exec:
-      if (!a_open) m_Cnt00 = -1;
-      break;
-    default:
-      break;
-  }
-  GoOnWhenDone(a_act, eMode::TouchWait);
+  if (a_act == eActID::Init) m_Wait = fight::Wait::ForWindow();
+  if (a_act == eActID::Exec && !a_open) m_Wait = m_Wait.Closed();
+  if (a_act == eActID::Check && m_Wait.Ended()) m_ActMode.ChangeReq(eMode::TouchWait);
 }
 
 void MapMgr::ActExec_ConfigMenu(eActID a_act) { WaitForWindow(a_act, static_cast<bool>(m_goUIConfig)); }

@@ -308,11 +308,13 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
       if (m_Cnt00 == 0) {
         if (m_Wait00 < 0) {
           m_ResultWindows->CreateGameOverReuslt(*m_ParamEnemy);
+          m_Wait = fight::Wait::ForWindow();
           m_Cnt00 = 1;
         }
         m_Wait00 -= engine::Time::deltaTime();
       } else if (m_Cnt00 == 1) {
         if (!m_ResultWindows->m_Result) {
+          m_Wait = m_Wait.Closed();
           ShufflePaneWithMateme();
           Util::SafeDestroy(m_goUIGameOver);
           m_Cnt00 = -1;
@@ -362,7 +364,7 @@ void MapMgr::ActExec_Result(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init:
-      m_Cnt00 = 0;
+      m_Wait = fight::Wait::ForWindow();
       if (fight::EnemyFalls(save)) {
         RaiseTip(Tip::ID18);
         SoundMgr::PlayBgm(BGM::ZAM_JINGLE_SATANKILL, BGM::COUNT);
@@ -373,11 +375,11 @@ void MapMgr::ActExec_Result(eActID a_act) {
       m_ResultWindows->CreateResult(*m_ParamEnemy, fight::NextStageLevel(save));
       break;
     case eActID::Exec:
-      if (m_Cnt00 == 0 && !m_ResultWindows->m_Result) m_Cnt00 = -1;
+      if (!m_ResultWindows->m_Result) m_Wait = m_Wait.Closed();
       m_Hud.ShowCoins(save.m_CoinNum);
       break;
     case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_ParamStage->m_EnemyIndex != 0 ? eMode::EnemyIn : eMode::StageIn);
+      if (m_Wait.Ended()) m_ActMode.ChangeReq(m_ParamStage->m_EnemyIndex != 0 ? eMode::EnemyIn : eMode::StageIn);
       break;
     case eActID::Exit:
       Save();

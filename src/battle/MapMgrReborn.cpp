@@ -34,9 +34,9 @@ void MapMgr::OnPointerClickDelegateRebornClose() {
 void MapMgr::ActExec_RebornMenu(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
-      m_Cnt00 = 0;
       m_Cnt01 = 0;
       m_RebornClick = false;
+      m_Wait = fight::Wait::ForWindow();
       auto window = UIReborn::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Reborn));
       m_UIReborn = window;
       for (const char* name : {"btn_close", "bg"})
@@ -48,14 +48,14 @@ void MapMgr::ActExec_RebornMenu(eActID a_act) {
       UIReborn* window = m_UIReborn.get();
       // The coins given up stay in the window until it ends; the footer shows them.
       if (window) m_Hud.ShowCoins(window->GetCoin());
-      if (m_Cnt00 == 0 && (!window || window->IsEnd())) {
+      if (m_Wait.ShowsWindow() && (!window || window->IsEnd())) {
         m_Cnt01 = window && window->IsReborn() ? 1 : 0;
-        m_Cnt00 = -1;
+        m_Wait = m_Wait.Closed();
       }
       break;
     }
     case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_Cnt01 != 0 ? eMode::TransmigrateCoinUpg : eMode::TouchWait);
+      if (m_Wait.Ended()) m_ActMode.ChangeReq(m_Cnt01 != 0 ? eMode::TransmigrateCoinUpg : eMode::TouchWait);
       break;
     case eActID::Exit:
       if (UIReborn* window = m_UIReborn.get()) window->element()->Destroy();

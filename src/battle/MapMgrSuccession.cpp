@@ -199,11 +199,14 @@ void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
         } else {
           m_ResultWindows->CreateEscapeBoss(*m_ParamEnemy);
         }
+        m_Wait = fight::Wait::ForWindow();
         ++m_Cnt00;
       }
       break;
     default:
-      if (!m_ResultWindows->m_Result) m_Cnt00 = -1;
+      if (m_ResultWindows->m_Result) break;
+      m_Wait = m_Wait.Closed();
+      m_Cnt00 = -1;
       break;
   }
 }

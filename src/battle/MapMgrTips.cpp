@@ -6,16 +6,14 @@
 
 #include "battle/MapMgr.h"
 #include "engine/UtilSearch.h"
-#include "save/ParamCalc.h"
+#include "fight/Tips.h"
 #include "save/SaveData.h"
-#include "tables/ParamEnemy.h"
 #include "text/TextObj.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIInfoWindow.h"
 #include "ui/UITips.h"
 
 using eActID = ActModeBase::eActID;
-using Tip = ParamTipsData::eTips;
 
 namespace {
 
@@ -34,41 +32,20 @@ void FitHolderTo(engine::Element& a_holder, engine::Element& a_content) {
 }  // namespace
 
 void MapMgr::RaiseWaitTips() {
-  const SaveData& save = SaveData::Instance();
-  RaiseTip(Tip::ID0);
-  if (m_StateTenGroup) RaiseTip(Tip::ID3);
-  if (save.m_BlockRed >= save.GetBlockSkillRedUsed()) RaiseTip(Tip::ID5);
-  if (save.m_BlockBlue >= save.GetBlockSkillBlueUsed()) RaiseTip(Tip::ID6);
-  if (save.m_BlockGreen >= save.GetBlockSkillGreenUsed()) RaiseTip(Tip::ID7);
-  if (m_StateTenNumMax) RaiseTip(Tip::ID9);
-  if (m_StateBoxPaneEncount) RaiseTip(Tip::ID10);
-  if (m_StateBlankPaneEncount) RaiseTip(Tip::ID11);
-  if (m_StatePlayerFastDamage) RaiseTip(Tip::ID13);
-  if (m_ParamEnemy && m_ParamEnemy->IsBoss()) RaiseTip(Tip::ID23);
-  if (save.m_PlayerLife == 1) RaiseTip(Tip::ID25);
-  if (save.m_NowStageLevel == 3) RaiseTip(Tip::ID14);
-  if (save.m_NowStageLevel == 2) RaiseTip(Tip::ID19);
-  if (save.m_NowStageLevel == 6) RaiseTip(Tip::ID15);
-  if (ParamCalc::IsRebornOpen()) RaiseTip(Tip::ID21);
+  const fight::TipSet due = fight::WaitTips(SaveData::Instance(), m_ParamEnemy,
+                                            {m_StateTenGroup, m_StateTenNumMax, m_StateBoxPaneEncount,
+                                             m_StateBlankPaneEncount, m_StatePlayerFastDamage});
+  for (size_t position = 0; position < due.size(); ++position) m_TipsOpenCheck[position] |= due[position];
 }
 
 void MapMgr::TipsExec() {
   if (m_UITips) return;
-  SaveData& save = SaveData::Instance();
-  for (int32_t position = 0; position < ParamTips::GetTipsNum(); ++position) {
-    if (save.IsTipsLook(position) || !m_TipsOpenCheck[static_cast<size_t>(position)]) continue;
-    // A tip counts as seen once announced, read or not.
-    if (!ParamTips::Get(position).m_CoerceDisp) {
-      CreateTipsNotify(position);
-      save.SetTipsLook(position, true);
-      return;
-    }
-    if (GetMode() == eMode::TouchWait) {
-      CreateTipsUI(position);
-      save.SetTipsLook(position, true);
-      return;
-    }
-  }
+  const std::optional<int32_t> tip = fight::TellTip(SaveData::Instance(), m_TipsOpenCheck);
+  if (!tip) return;
+  if (ParamTips::Get(*tip).m_CoerceDisp)
+    CreateTipsUI(*tip);
+  else
+    CreateTipsNotify(*tip);
 }
 
 void MapMgr::CreateTipsNotify(int32_t a_position) {

@@ -35,7 +35,7 @@ std::string BotChests::Step(MapMgr& a_map) {
         if (a_map.WaitsForTouch()) m_Stage = eStage::Idle;
         break;
       }
-      if (mode != MapMgr::eMode::AdsQA || window->IsClosing()) break;
+      if (!a_map.ShowsWindow() || window->IsClosing()) break;
       engine::Element* ok = Util::FindChild(window->m_goUIAds.get(), "btn_ok");
       if (!ok) return "the chest's window has no button to take it";
       const bool silver = save.m_AdsBoxType == SaveData::kAdsBoxSilver;
