@@ -177,7 +177,6 @@ class MapMgr {
   // A skill is not a move: the move counters, the combo and a boss's steps
   // stay as they were.
   void OnPointerClickDelegateSkill(eSkill a_skill);
-  void ActExec_Skill(ActModeBase::eActID a_act);
   // "Red", "Blue", "Green" or "None".
   static const char* SkillName(eSkill a_skill);
   // The skill selected and waiting for its target, or None.
@@ -237,39 +236,10 @@ class MapMgr {
   // The game root hands over its layers and title screen once, after construction.
   void SetLayers(engine::Element* a_goUICanvas, engine::Element* a_goUICanvasTips, engine::Element* a_goTitle);
   void Exec();
-  void ActExec(eMode a_mode, eActID a_act);
-  void ActExec_Load(eActID a_act);
-  void ActExec_TouchWait(eActID a_act);
-  void ActExec_StageIn(eActID a_act);
-  void ActExec_EnemyIn(eActID a_act);
-  void ActExec_PaneAct(eActID a_act);
-  void ActExec_EnemyPaneBlank(eActID a_act);
-  void ActExec_EnemyAttack(eActID a_act);
-  void ActExec_PlayerDead(eActID a_act);
-  void ActExec_EnemyDead(eActID a_act);
-  void ActExec_Result(eActID a_act);
-  void ActExec_EscapeSatan(eActID a_act);
-  void ActExec_EscapeBossResult(eActID a_act);
-  // Both escapes: the picture for sharing is taken, then the escape screen
-  // plays from step kEscapeScreenStep and the escape window follows it.
-  // Satan's leads to the next stage, a boss's to the stage's first enemy.
-  void ActExecEscape(eActID a_act, bool a_satan);
-  static constexpr int32_t kEscapeScreenStep = 3;
-  void ActExec_EscapeBossAdsQa(eActID a_act);
-  // The fleeing enemy's screen of both escapes, and its end 0.5 s after its
-  // animation (true once it is gone).
-  void ShowEscapeScreen();
-  bool EscapeScreenDone();
-  bool DeleteSubMenu();
-  // The decision list of a wait for a touch, first match wins; a_step2 adds the
-  // tips window, before all else, and the reincarnation button. The mode that
-  // comes before the player's taps, if any.
-  std::optional<eMode> TouchWaitNext(bool a_step2) const;
   // Seconds of game time until the flow or the header next has work to do:
   // 0 for the next frame, engine::Behaviour::kNoWake while it waits for the
   // player (battle/MapMgrIdle.cpp).
   float WakeAfter() const;
-  void TouchWaitSub();
   // The countdown gauges beside the enemy's face; a_fullWhenDue after a move.
   void ShowCountdowns(bool a_fullWhenDue);
   void DispBalloon();
@@ -335,48 +305,30 @@ class MapMgr {
   bool CheckUpgrade() const;
   void OnPointerClickDelegateCoin();
   void OnPointerClickDelegateUpgradeClose();
-  void ActExec_UpgradeMenu(eActID a_act);
   // Reincarnation (MapMgrReborn.cpp): its footer button, its window and
   // the wipe back to stage 1.
   void OnPointerClickDelegateReborn();
   // The player tapped the reincarnation button; the wait opens its window.
   bool RebornAsked() const { return m_RebornClick; }
   void OnPointerClickDelegateRebornClose();
-  void ActExec_RebornMenu(eActID a_act);
-  void ActExec_TransmigrateCoinUpg(eActID a_act);
 
   // The options menu and the records window (MapMgrMenus.cpp).
   void OnPointerClickDelegateConfig();
-  void ActExec_ConfigMenu(eActID a_act);
-  void ActExec_RecodeMenu(eActID a_act);
   // Opens the records window held by the manager rather than by the menu; the
   // next wait for a touch waits in RecodeMenu until it is dismissed.
   void OpenRecords();
-  // A mode that waits while a window is open, then goes back to TouchWait.
-  void WaitForWindow(eActID a_act, bool a_open);
-  // The back key's part for them: the records window, else the window open in
-  // the options menu, else the menu; false when none is open.
-  bool DeleteMenus();
 
   // Sharing from the battle screen (MapMgrShare.cpp).
   void OnPointerClickDelegateSns();
-  void ActExec_Share(eActID a_act);
-  // The text about the fight in progress.
-  std::string BattleShareText() const;
 
   // Tips (MapMgrTips.cpp): the flow raises a tip's condition when it arises,
   // and each wait for a touch announces the first pending tip not yet seen,
   // with the tips window at once or with a notification that opens it.
   void RaiseTip(ParamTipsData::eTips a_tip) { m_TipsOpenCheck[static_cast<size_t>(a_tip)] = true; }
-  // The conditions tested on every entry into waiting for a touch.
-  void RaiseWaitTips();
-  void TipsExec();
   void CreateTipsNotify(int32_t a_position);
-  void CreateTipsUI(int32_t a_position);
   void OnPointerClickDelegateTipsOpen(int32_t a_position);
   // a_end: the close button or the background, rather than the page button.
   void OnPointerClickDelegateTipsClose(bool a_end);
-  void ActExec_Tips(eActID a_act);
 
   // Advert chests and videos (MapMgrAds.cpp): the footer's chest button on
   // the offer schedule, its window showing what the chest holds, taking the
@@ -387,9 +339,6 @@ class MapMgr {
   void OnPointerClickDelegateAdsStart();
   // Pays the chest on offer with S = 10 and M = 1 and ends the offer.
   void AdsBoxGet();
-  void ActExec_AdsQA(eActID a_act);
-  void ActExec_AdsDisp(eActID a_act);
-  void ActExec_AdsDispEscape(eActID a_act);
 
   // Succession (MapMgrSuccession.cpp).
   // Pays the finished enemy and advances (fight/Succession.h); the windows that
@@ -406,25 +355,72 @@ class MapMgr {
   bool IsBossOrSatan() const;
   // The fight the core chose becomes the one on screen.
   void TakeFoe(const fight::Foe& a_foe);
+
+  // ==== end of battle flow ====
+
+ private:
+  // ---- the flow's modes: ActExec hands each act of a mode to its handler.
+  void ActExec(eMode a_mode, eActID a_act);
+  void ActExec_Load(eActID a_act);
+  void ActExec_TouchWait(eActID a_act);
+  // The decision list of a wait for a touch, first match wins; a_step2 adds the
+  // tips window, before all else, and the reincarnation button. The mode that
+  // comes before the player's taps, if any.
+  std::optional<eMode> TouchWaitNext(bool a_step2) const;
+  void TouchWaitSub();
+  // The back key's part: it closes the topmost window; false when none is open.
+  bool DeleteSubMenu();
+  // Of those, the records window, else the window open in the options menu,
+  // else the menu.
+  bool DeleteMenus();
+  void ActExec_StageIn(eActID a_act);
+  void ActExec_EnemyIn(eActID a_act);
+  void ActExec_PaneAct(eActID a_act);
+  void ActExec_EnemyPaneBlank(eActID a_act);
+  void ActExec_EnemyAttack(eActID a_act);
+  void ActExec_PlayerDead(eActID a_act);
+  void ActExec_EnemyDead(eActID a_act);
+  void ActExec_Result(eActID a_act);
+  void ActExec_Skill(eActID a_act);
+  // Both escapes: the picture for sharing is taken, then the escape screen
+  // plays from step kEscapeScreenStep and the escape window follows it.
+  // Satan's leads to the next stage, a boss's to the stage's first enemy.
+  void ActExecEscape(eActID a_act, bool a_satan);
+  static constexpr int32_t kEscapeScreenStep = 3;
   // Both escapes end alike once the picture for sharing is taken: the fleeing
   // enemy's screen plays (Satan's face leaves the header half-way through),
   // the cover lifts as it ends and it lingers a moment, then the escape
   // window opens, and the mode is done once that window has closed. a_step
   // counts from the screen's showing; each step taken moves m_Cnt00 on.
   void StepEscapeScreen(int32_t a_step, bool a_satan);
-
+  // The fleeing enemy's screen of both escapes, and its end 0.5 s after its
+  // animation (true once it is gone).
+  void ShowEscapeScreen();
+  bool EscapeScreenDone();
+  void ActExec_EscapeBossAdsQa(eActID a_act);
+  void ActExec_UpgradeMenu(eActID a_act);
+  void ActExec_RebornMenu(eActID a_act);
+  void ActExec_TransmigrateCoinUpg(eActID a_act);
+  void ActExec_RecodeMenu(eActID a_act);
+  void ActExec_Share(eActID a_act);
+  void ActExec_AdsQA(eActID a_act);
+  // The two video modes: the silver chest's (a_chest) and the boss's extra steps'.
+  void ActExecVideo(eActID a_act, bool a_chest);
+  // A mode that waits while a window is open (a_open), then goes back to TouchWait.
+  void WaitForWindow(eActID a_act, bool a_open);
   // Takes this frame's time off m_Wait00; true once the wait has run out.
   bool WaitElapsed();
   // The end of a mode that counts its steps in m_Cnt00 and has nothing to put
   // away: once the steps are done (m_Cnt00 below zero) its Check goes on to
   // a_next. Called with every act, after the mode's own Init and Exec.
   void GoOnWhenDone(eActID a_act, eMode a_next);
-
-  // ==== end of battle flow ====
-
- private:
-  // The two video modes: the silver chest's (a_chest) and the boss's extra steps'.
-  void ActExecVideo(eActID a_act, bool a_chest);
+  // The text about the fight in progress, for sharing.
+  std::string BattleShareText() const;
+  // The tips: the conditions tested on every entry into waiting for a touch,
+  // telling the first pending one, and its window.
+  void RaiseWaitTips();
+  void TipsExec();
+  void CreateTipsUI(int32_t a_position);
   // An information window on the tips layer, its holder named a_holder;
   // nothing on a bare board.
   std::shared_ptr<UIInfoWindow> OpenInfoWindow(const char* a_holder);

@@ -149,7 +149,3 @@ void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
   }
   GoOnWhenDone(a_act, eMode::TouchWait);
 }
-
-void MapMgr::ActExec_AdsDisp(eActID a_act) { ActExecVideo(a_act, true); }
-
-void MapMgr::ActExec_AdsDispEscape(eActID a_act) { ActExecVideo(a_act, false); }

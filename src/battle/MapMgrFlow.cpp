@@ -125,19 +125,21 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::EnemyPaneBlank: ActExec_EnemyPaneBlank(a_act); break;
     case eMode::PlayerDead: ActExec_PlayerDead(a_act); break;
     case eMode::EnemyDead: ActExec_EnemyDead(a_act); break;
-    case eMode::EscapeSatan: ActExec_EscapeSatan(a_act); break;
-    case eMode::EscapeBossResult: ActExec_EscapeBossResult(a_act); break;
+    case eMode::EscapeSatan: ActExecEscape(a_act, true); break;
+    case eMode::EscapeBossResult: ActExecEscape(a_act, false); break;
     case eMode::EscapeBossAdsQa: ActExec_EscapeBossAdsQa(a_act); break;
-    case eMode::AdsDispEscape: ActExec_AdsDispEscape(a_act); break;
-    case eMode::AdsDisp: ActExec_AdsDisp(a_act); break;
+    case eMode::AdsDispEscape: ActExecVideo(a_act, false); break;
+    case eMode::AdsDisp: ActExecVideo(a_act, true); break;
     case eMode::AdsQA: ActExec_AdsQA(a_act); break;
     case eMode::UpgradeMenu: ActExec_UpgradeMenu(a_act); break;
     case eMode::RebornMenu: ActExec_RebornMenu(a_act); break;
     case eMode::TransmigrateCoinUpg: ActExec_TransmigrateCoinUpg(a_act); break;
-    case eMode::ConfigMenu: ActExec_ConfigMenu(a_act); break;
+    case eMode::ConfigMenu: WaitForWindow(a_act, static_cast<bool>(m_goUIConfig)); break;
     case eMode::RecodeMenu: ActExec_RecodeMenu(a_act); break;
     case eMode::Share: ActExec_Share(a_act); break;
-    case eMode::Tips: ActExec_Tips(a_act); break;
+    // Back to waiting once the tips window has gone; the wait tells the next
+    // pending tip, if any.
+    case eMode::Tips: WaitForWindow(a_act, static_cast<bool>(m_UITips)); break;
     default:
       // A mode with no handler would hold the game for ever: it says so and
       // goes back to waiting for a touch.

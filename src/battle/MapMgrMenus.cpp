@@ -31,8 +31,6 @@ void MapMgr::WaitForWindow(eActID a_act, bool a_open) {
   if (a_act == eActID::Check && m_Wait.Ended()) m_ActMode.ChangeReq(eMode::TouchWait);
 }
 
-void MapMgr::ActExec_ConfigMenu(eActID a_act) { WaitForWindow(a_act, static_cast<bool>(m_goUIConfig)); }
-
 void MapMgr::ActExec_RecodeMenu(eActID a_act) {
   // Dismissed, it is removed as the menu removes its own.
   if (a_act == eActID::Exec)

@@ -141,10 +141,6 @@ void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
   }
 }
 
-void MapMgr::ActExec_EscapeBossResult(eActID a_act) { ActExecEscape(a_act, false); }
-
-void MapMgr::ActExec_EscapeSatan(eActID a_act) { ActExecEscape(a_act, true); }
-
 void MapMgr::ActExecEscape(eActID a_act, bool a_satan) {
   switch (a_act) {
     case eActID::Init:

@@ -91,7 +91,3 @@ void MapMgr::OnPointerClickDelegateTipsClose(bool a_end) {
   window->Close(0);
   m_UITips.reset();
 }
-
-// Back to waiting once the window has gone; the wait announces the next
-// pending tip, if any.
-void MapMgr::ActExec_Tips(eActID a_act) { WaitForWindow(a_act, static_cast<bool>(m_UITips)); }
