@@ -7,7 +7,6 @@
 #include "ui/ResultWindows.h"
 #include "ui/UIGameHeader.h"
 #include "core/Log.h"
-#include "engine/UtilSearch.h"
 
 namespace {
 
@@ -15,11 +14,6 @@ namespace {
 // avoid one (every new panel's number set high by a test record) would redraw
 // forever, so after this many draws the last one is kept.
 constexpr int kResetDrawMax = 1000;
-
-engine::Button& ButtonOf(engine::Element& a_element) {
-  engine::Button* button = a_element.button();
-  return button ? *button : a_element.AddButton();
-}
 
 }  // namespace
 
@@ -51,31 +45,11 @@ void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, in
                   [this](int32_t c, int32_t r) { OnPointerUpDelegateBlock(c, r); },
                   [this](int32_t c, int32_t r) { OnPointerExitDelegateBlock(c, r); }});
 
-  auto wire = [&](engine::Element* a_parent, const char* a_name, auto a_handler) {
-    if (engine::Element* e = Util::FindChild(a_parent, a_name))
-      ButtonOf(*e).onClick = [a_handler](const engine::PointerEvent&) { a_handler(); };
-  };
-  engine::Element* footer = Util::FindChild(m_goRoot, "footer");
-  wire(footer, "gauge0", [this] { OnPointerClickDelegateSkill(eSkill::Red); });
-  wire(footer, "gauge1", [this] { OnPointerClickDelegateSkill(eSkill::Blue); });
-  wire(footer, "gauge2", [this] { OnPointerClickDelegateSkill(eSkill::Green); });
-  // A gauge that is not full, or not the armed one, still answers: "not yet"
-  // or "cancelled".
-  for (const char* gauge : {"gauge0", "gauge1", "gauge2"})
-    if (engine::Element* e = Util::FindChild(footer, gauge)) ButtonOf(*e).clickWhenOff = true;
-  wire(footer, "btn_coin", [this] { OnPointerClickDelegateCoin(); });
-  wire(footer, "btn_reborn", [this] { OnPointerClickDelegateReborn(); });
-  wire(footer, "btn_menu", [this] { OnPointerClickDelegateConfig(); });
-  wire(footer, "btn_record", [this] { OnPointerClickDelegateSns(); });
-  if (engine::Element* record = Util::FindChild(footer, "btn_record")) {
-    // The desktop build shares like the Android one.
-    if (engine::Element* android = Util::FindChild(record, "android")) android->SetActive(true);
-    if (engine::Element* ios = Util::FindChild(record, "ios")) ios->SetActive(false);
-  }
-
+  m_Hud.OnPress({[this](size_t a_gauge) { OnPointerClickDelegateSkill(static_cast<eSkill>(a_gauge)); },
+                 [this] { OnPointerClickDelegateCoin(); }, [this] { OnPointerClickDelegateReborn(); },
+                 [this] { OnPointerClickDelegateConfig(); }, [this] { OnPointerClickDelegateSns(); },
+                 [this] { OnPointerClickDelegateAds(); }, [this] { OnPointerClickDelegateBoss(); }});
   Reset();
-  wire(m_goRoot, "btn_box", [this] { OnPointerClickDelegateAds(); });
-  wire(m_goRoot, "btn_boss", [this] { OnPointerClickDelegateBoss(); });
   m_BossRetry = false;
   m_EnemyEscape = false;
   OnBoardBuilt();

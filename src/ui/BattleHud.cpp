@@ -19,6 +19,12 @@
 
 namespace {
 
+void OnClick(engine::Element* a_button, std::function<void()> a_handler) {
+  if (!a_button) return;
+  engine::Button& button = a_button->button() ? *a_button->button() : a_button->AddButton();
+  button.onClick = [handler = std::move(a_handler)](const engine::PointerEvent&) { handler(); };
+}
+
 void SetShown(const engine::ElementRef& a_ref, bool a_shown) {
   if (engine::Element* e = a_ref.get(); e && e->activeSelf() != a_shown) e->SetActive(a_shown);
 }
@@ -38,6 +44,7 @@ BattleHud::BattleHud(engine::Element* a_screen) {
   m_ChestCountdown = std::make_unique<UILeftGauge>(Util::FindChild(header, "left_gauge"), true);
   m_BlankCountdown = std::make_unique<UILeftGauge>(Util::FindChild(header, "right_gauge"), false);
   engine::Element* footer = Util::FindChild(a_screen, "footer");
+  m_Footer = footer;
   m_Hearts = std::make_unique<UIPCGauge>(Util::FindChild(footer, "pc_gauge"));
   for (size_t i = 0; i < m_SkillGauges.size(); ++i)
     m_SkillGauges[i] =
@@ -57,6 +64,26 @@ BattleHud::BattleHud(engine::Element* a_screen) {
     m_ChestButton = box;
     m_ChestIcon = std::make_unique<UIAdsIcon>(box);
   }
+  if (engine::Element* share = Util::FindChild(footer, "btn_record")) {
+    // The desktop build shares like the Android one.
+    if (engine::Element* android = Util::FindChild(share, "android")) android->SetActive(true);
+    if (engine::Element* ios = Util::FindChild(share, "ios")) ios->SetActive(false);
+  }
+}
+
+void BattleHud::OnPress(const Presses& a_presses) {
+  engine::Element* footer = m_Footer.get();
+  for (size_t i = 0; i < m_SkillGauges.size(); ++i) {
+    engine::Element* gauge = Util::FindChild(footer, "gauge" + std::to_string(i));
+    OnClick(gauge, [skill = a_presses.skillGauge, i] { skill(i); });
+    if (gauge) gauge->button()->clickWhenOff = true;
+  }
+  OnClick(Util::FindChild(footer, "btn_coin"), a_presses.coins);
+  OnClick(m_RebornButton.get(), a_presses.reborn);
+  OnClick(Util::FindChild(footer, "btn_menu"), a_presses.menu);
+  OnClick(Util::FindChild(footer, "btn_record"), a_presses.share);
+  OnClick(m_ChestButton.get(), a_presses.chest);
+  OnClick(m_BossButton.get(), a_presses.tryAgain);
 }
 
 BattleHud::~BattleHud() = default;

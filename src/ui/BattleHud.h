@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,19 @@ class BattleHud {
   const engine::Text* coinText() const { return m_CoinText; }
   // The reincarnation button is on screen and can be pressed.
   bool RebornButtonShown() const;
+  // What the buttons of the header and footer do when pressed: a skill gauge
+  // (0 red, 1 blue, 2 green) answers even while it cannot be used ("not yet",
+  // "cancelled").
+  struct Presses {
+    std::function<void(size_t)> skillGauge;
+    std::function<void()> coins;
+    std::function<void()> reborn;
+    std::function<void()> menu;
+    std::function<void()> share;
+    std::function<void()> chest;
+    std::function<void()> tryAgain;
+  };
+  void OnPress(const Presses& a_presses);
   // Seconds until the header next has work of its own: the hit-point bar
   // draining after a blow (engine::Behaviour::kNoWake when it has none).
   float WakeAfter() const;
@@ -94,6 +108,7 @@ class BattleHud {
  private:
   void ShowSteps(const SaveData& a_save, const ParamEnemy* a_enemy);
 
+  engine::ElementRef m_Footer;
   std::unique_ptr<UIGameHeader> m_Header;
   std::unique_ptr<UILeftGauge> m_ChestCountdown;
   std::unique_ptr<UILeftGauge> m_BlankCountdown;
