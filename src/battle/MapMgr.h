@@ -35,6 +35,7 @@
 #include "board/NewPanel.h"
 #include "boardview/BoardScreen.h"
 #include "core/ActMode.h"
+#include "fight/Skills.h"
 #include "fight/Succession.h"
 #include "fight/Tips.h"
 #include "fight/Treasure.h"
@@ -98,7 +99,7 @@ class MapMgr {
     Count,
   };
 
-  enum class eSkill : int32_t { Red = 0, Blue = 1, Green = 2, None = 3 };
+  using eSkill = fight::Skill;
 
   // a_goRoot is the game screen; it holds the board's elements and must outlive
   // the manager. Throws engine::ElementNotFound when it lacks "mask/top" or
@@ -161,6 +162,10 @@ class MapMgr {
   };
   void PlayKeptTap();
   bool Touch(int32_t a_xx, int32_t a_yy);
+  // The move's emptied panels leave the board on screen (their copies fly,
+  // with trails and rims when a_effect) and what the strike did shows.
+  void ShowMove(const board::Board& a_after, const board::Move& a_move,
+                const fight::Strike& a_strike, bool a_effect);
   void OnPointerClickDelegateBoss();
 
   // ---- falling and refilling (MapMgrFall.cpp)
@@ -177,15 +182,12 @@ class MapMgr {
   // A skill is not a move: the move counters, the combo and a boss's steps
   // stay as they were.
   void OnPointerClickDelegateSkill(eSkill a_skill);
-  // "Red", "Blue", "Green" or "None".
-  static const char* SkillName(eSkill a_skill);
   // The skill selected and waiting for its target, or None.
   eSkill ArmedSkill() const { return m_SkillId; }
   void UpdateSkillBlue();
-  // Every panel of kind a_type takes one new colour.
-  void TouchPalette(int32_t a_type);
-  // Pays for the skill just used and ends its selection.
-  void UsedSkill();
+  // The armed skill used at a_target (fight::UseSkill), shown; false when it
+  // did nothing.
+  bool UseArmedSkill(fight::SkillTarget a_target);
 
   // ---- treasure (MapMgrTreasure.cpp): what a chest paid, with its sound and
   // notice; the fight core (fight/Treasure.h) draws and pays it.
@@ -433,6 +435,8 @@ class MapMgr {
   void TellGaugeNeeds(eSkill a_skill);
   // The slider's drag ends: the row goes back to its place.
   void EndSkillBlueDrag();
+  // A skill has been used: its tip, the record saved, its selection ended.
+  void ShowSkillUsed(const fight::SkillUsed& a_used);
 
   // ---- the game screen, the fight on it, the board: its values, and its panels
   engine::Element* m_goRoot = nullptr;

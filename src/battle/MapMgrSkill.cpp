@@ -1,15 +1,13 @@
-// The three skills, paid for with a full gauge: the eraser takes any one panel,
-// the slider turns one row by one cell, the palette gives every panel of the
-// tapped kind one new colour. A gauge button selects its skill and any of them
-// cancels it; the skill mode waits for the target, and the board then settles
-// as after a move, but with no gold chest and no blank panel coming in. A
-// skill is not a move: the move counters, the combo and a boss's steps stay.
+// The skills on screen (their rules are the fight core's, fight/Skills.h): a
+// gauge button selects its skill and any of them cancels it; the skill mode
+// shows its overlays and waits for the target, a tap for the eraser and the
+// palette, a row's drag for the slider; what the skill did is shown, and the
+// board then settles as after a move.
 
 #include <algorithm>
 #include <cmath>
 
 #include "battle/MapMgr.h"
-#include "board/Skills.h"
 #include "boardview/BlockObject.h"
 #include "engine/Animation.h"
 #include "engine/Scene.h"
@@ -28,7 +26,6 @@ using SE = SoundID::SE;
 
 namespace {
 
-constexpr size_t kTipsSkillUsed = 8;
 // A drag moves its row at most one cell; one of at least half a cell turns it.
 constexpr float kDragMax = BoardScreen::kBlockSize;
 constexpr float kDragTurns = BoardScreen::kBlockSize / 2;
@@ -48,21 +45,6 @@ constexpr SkillTexts kSkillTexts[] = {
 // How long a gauge not yet full says what it needs.
 constexpr float kGaugeNeedsTime = 2;
 
-struct GaugeState {
-  int32_t charge;
-  int32_t cost;
-};
-
-GaugeState GaugeOf(const SaveData& a_save, MapMgr::eSkill a_skill) {
-  switch (a_skill) {
-    case MapMgr::eSkill::Red: return {a_save.m_BlockRed, a_save.GetBlockSkillRedUsed()};
-    case MapMgr::eSkill::Blue: return {a_save.m_BlockBlue, a_save.GetBlockSkillBlueUsed()};
-    case MapMgr::eSkill::Green: return {a_save.m_BlockGreen, a_save.GetBlockSkillGreenUsed()};
-    case MapMgr::eSkill::None: break;
-  }
-  return {0, 0};
-}
-
 // An overlay coming into view plays its entry again.
 void SetShown(const engine::ElementRef& a_element, bool a_sw) {
   engine::Element* e = a_element.get();
@@ -72,16 +54,6 @@ void SetShown(const engine::ElementRef& a_element, bool a_sw) {
 }
 
 }  // namespace
-
-const char* MapMgr::SkillName(eSkill a_skill) {
-  switch (a_skill) {
-    case eSkill::Red: return "Red";
-    case eSkill::Blue: return "Blue";
-    case eSkill::Green: return "Green";
-    case eSkill::None: break;
-  }
-  return "None";
-}
 
 void MapMgr::CloseSkillWindow() {
   if (UIInfoWindow* window = m_UIInfoWindowSkill.get()) {
@@ -94,7 +66,7 @@ void MapMgr::CloseSkillWindow() {
 void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   if (!m_TouchActive) return;
   CloseSkillWindow();
-  const bool full = SaveData::Instance().IsSkillUsed(static_cast<int32_t>(a_skill));
+  const bool full = fight::GaugeOf(SaveData::Instance(), a_skill).usable;
   // The armed skill's own gauge, or one not full, disarms it; another full
   // gauge arms its own skill instead at once.
   if (m_SkillId != eSkill::None && (m_SkillId == a_skill || !full)) {
@@ -127,13 +99,12 @@ void MapMgr::TellGaugeNeeds(eSkill a_skill) {
   // Like a skill's instruction, the next gauge press takes it away.
   m_UIInfoWindowSkill = window;
   if (!window) return;
-  const SaveData& save = SaveData::Instance();
-  const GaugeState gauge = GaugeOf(save, a_skill);
+  const fight::Gauge gauge = fight::GaugeOf(SaveData::Instance(), a_skill);
   if (window->m_TitleText) window->m_TitleText->SetData(kSkillTexts[static_cast<size_t>(a_skill)].name);
   if (window->m_MainText) {
     window->m_MainText->SetData(ID::ZAM_NOTIFY_SKILL_003);
     window->m_MainText->AddTag("[0]", gauge.cost);
-    window->m_MainText->AddTag("[1]", gauge.cost - gauge.charge);
+    window->m_MainText->AddTag("[1]", gauge.needed);
   }
   window->SetSprite(ScreenTemplate::Catalogue().GetSkillImage(static_cast<int>(a_skill)));
   window->Close(kGaugeNeedsTime);
@@ -254,37 +225,38 @@ void MapMgr::UpdateSkillBlue() {
     return;
   }
   // One cell, however far the pointer went.
-  m_Board = board::RotateRow(m_Board, row, !toRight);
-  for (int32_t c = 0; c < m_WidthNum; ++c) {
-    m_Screen.ShowCell(m_Board, c, row);
-    m_Screen.ShockRim(m_Board.At(c, row).m_BlockId, c, row);
+  if (!UseArmedSkill({{0, row}, !toRight})) {
+    EndSkillBlueDrag();
+    return;
   }
-  EndSkillBlueDrag();
   for (int32_t c = 0; c < m_WidthNum; ++c) m_Screen.ShockRim(m_Board.At(c, row).m_BlockId, c, row);
-  UsedSkill();
 }
 
-void MapMgr::TouchPalette(int32_t a_type) {
-  const int32_t colour = board::PaletteColour(a_type, RandomDraw());
-  const board::Board before = m_Board;
-  m_Board = board::Recolour(m_Board, a_type, colour);
-  for (int32_t r = 0; r < m_HeightNum; ++r) {
-    for (int32_t c = 0; c < m_WidthNum; ++c) {
-      if (before.At(c, r).m_BlockId != a_type) continue;
-      m_Screen.ShowCell(m_Board, c, r);
-      m_Screen.ShockRim(colour, c, r);
-    }
+bool MapMgr::UseArmedSkill(fight::SkillTarget a_target) {
+  const std::optional<fight::SkillUsed> used = fight::UseSkill(
+      SaveData::Instance(), m_Board, m_SkillId, a_target, m_ParamEnemy, RandomDraw());
+  if (!used) return false;
+  if (used->erased) {
+    const board::Cell at = a_target.cell;
+    m_Screen.ShockRim(m_Board.At(at.column, at.row).m_BlockId, at.column, at.row);
+    ShowMove(used->board, *used->erased, used->strike, false);
+  } else {
+    m_Board = used->board;
   }
-  UsedSkill();
+  for (const board::Cell& cell : used->changed) {
+    m_Screen.ShowCell(m_Board, cell.column, cell.row);
+    m_Screen.ShockRim(m_Board.At(cell.column, cell.row).m_BlockId, cell.column, cell.row);
+  }
+  ShowSkillUsed(*used);
+  return true;
 }
 
-void MapMgr::UsedSkill() {
-  m_TipsOpenCheck[kTipsSkillUsed] = true;
+void MapMgr::ShowSkillUsed(const fight::SkillUsed& a_used) {
+  RaiseTip(a_used.tip);
   m_SkillUse = true;
-  SaveData::Instance().UsedSkill(static_cast<int32_t>(m_SkillId));
   Save();
   m_SkillId = eSkill::None;
-  m_ClickStartSkillBlue = false;
+  EndSkillBlueDrag();
   m_BlueSkillCount = 0;
   CloseSkillWindow();
   m_UseSkill = true;

@@ -101,41 +101,31 @@ bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {
   save.m_ClickIsTen = false;
   if (!m_Board.Contains(a_xx, a_yy)) return false;
 
-  const eSkill skill = m_SkillId;
-  const bool noSkill = skill == eSkill::None;
-  const int32_t type = m_Board.At(a_xx, a_yy).m_BlockId;
-  // The slider works by dragging a row, never by a tap.
-  if (skill == eSkill::Blue) return false;
-  if (noSkill && type == kBlank) return false;
-  if (skill == eSkill::Green) {
-    TouchPalette(type);
-    return false;
+  switch (m_SkillId) {
+    // The slider works by dragging a row, never by a tap.
+    case eSkill::Blue: return false;
+    case eSkill::Red:
+    case eSkill::Green: UseArmedSkill({{a_xx, a_yy}}); return false;
+    case eSkill::None: break;
   }
-
-  std::optional<board::Move> move;
-  if (skill == eSkill::Red) {
-    // The eraser takes exactly the tapped panel, whatever it is.
-    m_Screen.ShockRim(type, a_xx, a_yy);
-    move = board::EraseOne(m_Board, {a_xx, a_yy}, BlockObject::GetNumMax());
-  } else {
-    move = board::Tap(m_Board, {a_xx, a_yy}, BlockObject::GetNumMax());
-  }
+  if (m_Board.At(a_xx, a_yy).m_BlockId == kBlank) return false;
+  const std::optional<board::Move> move =
+      board::Tap(m_Board, {a_xx, a_yy}, BlockObject::GetNumMax());
   if (!move) return false;
-
-  m_Emptied = move->emptied;
-  m_Board = board::AfterMove(m_Board, *move);
-
-  const fight::Strike strike = fight::StrikeWith(save, *move, skill == eSkill::Red, m_ParamEnemy, RandomDraw());
-  m_EnemyDamageVal = strike.damage;
-  m_EnemyAttackGuard = strike.guarded;
-  if (strike.ten) m_TipsOpenCheck[kTipsTenErase] = true;
-  if (strike.comboShown) CreateCombo(strike.combo);
-  if (strike.treasure) ShowTreasure(*strike.treasure);
-  if (strike.guarded) m_TipsOpenCheck[m_ParamEnemy->IsSatan() ? kTipsSatanGuard : kTipsBossGuard] = true;
-  if (m_Screen.PlayMove(m_Emptied, {a_xx, a_yy}, strike.ten, noSkill)) m_MoveExecFlag = m_MoveExec = true;
-  if (skill == eSkill::Red) {
-    UsedSkill();
-    return false;
-  }
+  const board::Board after = board::AfterMove(m_Board, *move);
+  ShowMove(after, *move, fight::StrikeWith(save, *move, false, m_ParamEnemy, RandomDraw()), true);
   return true;
+}
+
+void MapMgr::ShowMove(const board::Board& a_after, const board::Move& a_move,
+                      const fight::Strike& a_strike, bool a_effect) {
+  m_Emptied = a_move.emptied;
+  m_Board = a_after;
+  m_EnemyDamageVal = a_strike.damage;
+  m_EnemyAttackGuard = a_strike.guarded;
+  if (a_strike.ten) m_TipsOpenCheck[kTipsTenErase] = true;
+  if (a_strike.comboShown) CreateCombo(a_strike.combo);
+  if (a_strike.treasure) ShowTreasure(*a_strike.treasure);
+  if (a_strike.guarded) m_TipsOpenCheck[m_ParamEnemy->IsSatan() ? kTipsSatanGuard : kTipsBossGuard] = true;
+  if (m_Screen.PlayMove(m_Emptied, a_move.tapped, a_strike.ten, a_effect)) m_MoveExecFlag = m_MoveExec = true;
 }

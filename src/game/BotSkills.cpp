@@ -3,6 +3,7 @@
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "engine/UtilSearch.h"
+#include "fight/Skills.h"
 #include "game/GameHost.h"
 #include "game/HeadlessInput.h"
 #include "save/SaveData.h"
@@ -56,7 +57,7 @@ bool BotSkills::PlayTarget(MapMgr& a_map) {
 std::string BotSkills::Step(MapMgr& a_map, bool& a_settled) {
   a_settled = false;
   const MapMgr::eMode mode = a_map.GetMode();
-  const std::string name = MapMgr::SkillName(static_cast<MapMgr::eSkill>(m_Plan.skill));
+  const std::string name = fight::SkillName(static_cast<fight::Skill>(m_Plan.skill));
   switch (m_Stage) {
     case eStage::Idle:
       break;

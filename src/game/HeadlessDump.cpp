@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/MapMgr.h"
+#include "fight/Skills.h"
 #include "game/GameHost.h"
 #include "platform/RecordingShare.h"
 #include "save/SaveData.h"
@@ -30,7 +31,8 @@ std::string Text(GameHost& a_host) {
   nlohmann::ordered_json out;
   MapMgr* map = a_host.mapMgr();
   out["mode"] = map ? nlohmann::ordered_json(MapMgr::ModeName(map->GetMode())) : nlohmann::ordered_json();
-  out["skill"] = map ? nlohmann::ordered_json(MapMgr::SkillName(map->ArmedSkill())) : nlohmann::ordered_json();
+  out["skill"] =
+      map ? nlohmann::ordered_json(fight::SkillName(map->ArmedSkill())) : nlohmann::ordered_json();
   out["save"] = nlohmann::ordered_json::parse(SaveData::Instance().ToJsonText());
   nlohmann::ordered_json board = nlohmann::ordered_json::array();
   if (map) {
