@@ -2,13 +2,13 @@
 
 #include <climits>
 
-#include "BattleFixture.h"
+#include "FightFixture.h"
 #include "tables/ParamEnemy.h"
 
 namespace {
 
 using M = ParamEnemy::eMonster;
-using battletest::BattleTest;
+using fighttest::FightTest;
 
 struct EnemyAt {
   M m_Monster;
@@ -18,7 +18,7 @@ struct EnemyAt {
   int32_t m_Step;
 };
 
-class EnemyValueTest : public BattleTest, public ::testing::WithParamInterface<EnemyAt> {};
+class EnemyValueTest : public FightTest, public ::testing::WithParamInterface<EnemyAt> {};
 
 TEST_P(EnemyValueTest, HpCoinAndStepsAtStageCount) {
   ParamEnemy& enemy = ParamEnemy::Get(static_cast<int32_t>(GetParam().m_Monster));
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnemyAt{M::Satan, 1, 20000, 500000, 30}, EnemyAt{M::Satan, 2, 50000, 1000000, 30},
                       EnemyAt{M::Satan, 3, 100000, 1500000, 30}, EnemyAt{M::Satan, 4, 170000, 2000000, 30}));
 
-TEST_F(BattleTest, BossFloorFirstAppliesWhereEachBossRunsOut) {
+TEST_F(FightTest, BossFloorFirstAppliesWhereEachBossRunsOut) {
   // The first stage level at which each boss's allowance would drop below 30.
   const struct {
     M m_Boss;
@@ -61,7 +61,7 @@ TEST_F(BattleTest, BossFloorFirstAppliesWhereEachBossRunsOut) {
   }
 }
 
-TEST_F(BattleTest, FlagsSeparateBossesFromSatan) {
+TEST_F(FightTest, FlagsSeparateBossesFromSatan) {
   for (int32_t id = 0; id < ParamEnemy::kCount; ++id) {
     const ParamEnemy& enemy = ParamEnemy::Get(id);
     const bool boss = id >= 16 && id <= 19;
@@ -80,20 +80,20 @@ TEST_F(BattleTest, FlagsSeparateBossesFromSatan) {
   EXPECT_EQ(bare.m_StageCount, 0);
 }
 
-TEST_F(BattleTest, NamesComeFromTheTextTableWithItsOwnSpelling) {
+TEST_F(FightTest, NamesComeFromTheTextTableWithItsOwnSpelling) {
   EXPECT_EQ(ParamEnemy::GetNameId(M::Cerberus), TextData::eID::ZAM_ENEMY_NAME_008);
   EXPECT_EQ(ParamEnemy::GetNameId(M::Satan), TextData::eID::ZAM_ENEMY_NAME_020);
   EXPECT_EQ(ParamEnemy::Get(static_cast<int32_t>(M::Slime)).GetName(), ParamEnemy::GetName(M::Slime));
   EXPECT_FALSE(ParamEnemy::GetName(M::Dragon).empty());
 }
 
-TEST_F(BattleTest, IdOutsideTheTableFallsBackToTheFirstMonster) {
+TEST_F(FightTest, IdOutsideTheTableFallsBackToTheFirstMonster) {
   EXPECT_EQ(ParamEnemy::Get(-1).m_MonsterId, M::Slime);
   EXPECT_EQ(ParamEnemy::Get(ParamEnemy::kCount).m_MonsterId, M::Slime);
   EXPECT_EQ(ParamEnemy::GetNameId(M::Count), TextData::eID::ZAM_ENEMY_NAME_000);
 }
 
-TEST_F(BattleTest, LateSatanAndHugeStageCountsSaturate) {
+TEST_F(FightTest, LateSatanAndHugeStageCountsSaturate) {
   ParamEnemy& satan = ParamEnemy::Get(static_cast<int32_t>(M::Satan));
   // Number 463 is the last whose hit points fit 32 bits.
   satan.m_StageCount = 463;

@@ -2,14 +2,14 @@
 
 #include <climits>
 
-#include "BattleFixture.h"
+#include "FightFixture.h"
 #include "save/ParamCalc.h"
 
 namespace {
 
-using battletest::BattleTest;
+using fighttest::FightTest;
 
-TEST_F(BattleTest, PanelNumberRecordKeepsTheHighest) {
+TEST_F(FightTest, PanelNumberRecordKeepsTheHighest) {
   Save().SetRecodeNum(12);
   Save().SetRecodeNum(7);
   EXPECT_EQ(Save().m_RecodePaneNumMax, 12);
@@ -23,7 +23,7 @@ TEST_F(BattleTest, PanelNumberRecordKeepsTheHighest) {
   EXPECT_EQ(Save().m_RecodePaneNumMax, 0);
 }
 
-TEST_F(BattleTest, TenEraseRecordsCountSumAndLongestCombo) {
+TEST_F(FightTest, TenEraseRecordsCountSumAndLongestCombo) {
   Save().AddRecodeTenErase(10, 0, 1);
   Save().AddRecodeTenErase(30, 999, 2);
   Save().AddRecodeTenErase(20, 0, 1);
@@ -32,7 +32,7 @@ TEST_F(BattleTest, TenEraseRecordsCountSumAndLongestCombo) {
   EXPECT_EQ(Save().m_RecodeTenComboMax, 2);
 }
 
-TEST_F(BattleTest, TenEraseRecordsStopAtTheCeiling) {
+TEST_F(FightTest, TenEraseRecordsStopAtTheCeiling) {
   Save().m_RecodeTenEraseTotal = ParamCalc::kRecodeMax;
   Save().m_RecodeTenDamageTotal = INT64_MAX;
   Save().m_RecodeTenComboMax = INT64_MAX;

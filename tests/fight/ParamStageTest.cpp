@@ -2,13 +2,13 @@
 
 #include <climits>
 
-#include "BattleFixture.h"
+#include "FightFixture.h"
 #include "tables/ParamStage.h"
 
 namespace {
 
 using M = ParamEnemy::eMonster;
-using battletest::BattleTest;
+using fighttest::FightTest;
 
 struct StageLookup {
   int32_t m_Stage;
@@ -22,7 +22,7 @@ struct StageLookup {
   int32_t m_Coin;
 };
 
-class StageLookupTest : public BattleTest, public ::testing::WithParamInterface<StageLookup> {};
+class StageLookupTest : public FightTest, public ::testing::WithParamInterface<StageLookup> {};
 
 TEST_P(StageLookupTest, PositionGivesRecordEnemyAndValues) {
   const StageLookup& row = GetParam();
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         StageLookup{13, 5, 4, 4, 13, 1, M::Cyclops, 3800, 16000},
         StageLookup{36, 5, 3, 4, 36, 4, M::Dragon, 21000, 84000}));
 
-TEST_F(BattleTest, StageRecordsRepeatTheCycleWithShorterIntervals) {
+TEST_F(FightTest, StageRecordsRepeatTheCycleWithShorterIntervals) {
   const int32_t kTreasure[] = {32, 31, 30, 29, 28, 27, 26, 25};
   const int32_t kBlank[] = {35, 35, 34, 34, 34, 34, 33, 33};
   for (int32_t r = 0; r < ParamStage::kCycle; ++r) {
@@ -73,7 +73,7 @@ TEST_F(BattleTest, StageRecordsRepeatTheCycleWithShorterIntervals) {
   EXPECT_EQ(ParamStage::m_StageParam[3].m_Monseters[3], M::Golem);
 }
 
-TEST_F(BattleTest, SatanStageTakesSatansNumberAsItsCount) {
+TEST_F(FightTest, SatanStageTakesSatansNumberAsItsCount) {
   ParamStage::Get(7, 2);
   ParamStage& satan_stage = ParamStage::GetSatan(99, 1);
   EXPECT_EQ(satan_stage.m_StageId, 8);
@@ -88,7 +88,7 @@ TEST_F(BattleTest, SatanStageTakesSatansNumberAsItsCount) {
   EXPECT_EQ(ParamStage::GetSatan(1, 4).GetMonster().GetHp(), 170000);
 }
 
-TEST_F(BattleTest, LookupsShareOneRecordPerMonsterAndStage) {
+TEST_F(FightTest, LookupsShareOneRecordPerMonsterAndStage) {
   const ParamEnemy& at_one = ParamStage::Get(1, 1).GetMonster();
   ParamStage& fifth = ParamStage::Get(5, 1);  // record 4 fields Slime again
   const ParamEnemy& at_five = fifth.GetMonster();
@@ -99,7 +99,7 @@ TEST_F(BattleTest, LookupsShareOneRecordPerMonsterAndStage) {
   EXPECT_EQ(fifth.m_EnemyIndex, 1);
 }
 
-TEST_F(BattleTest, EnemyNumberPastTheStageFallsBackToItsBoss) {
+TEST_F(FightTest, EnemyNumberPastTheStageFallsBackToItsBoss) {
   ParamStage& stage = ParamStage::Get(1, 9);
   EXPECT_EQ(stage.GetEnemyIndex(), 9);
   EXPECT_EQ(stage.GetMonster().m_MonsterId, M::Cyclops);
@@ -115,7 +115,7 @@ struct Interval {
   int32_t m_Blank;
 };
 
-class IntervalTest : public BattleTest, public ::testing::WithParamInterface<Interval> {};
+class IntervalTest : public FightTest, public ::testing::WithParamInterface<Interval> {};
 
 TEST_P(IntervalTest, ChestAndBlankIntervalsShortenToTheirFloors) {
   const Interval& row = GetParam();
@@ -141,7 +141,7 @@ struct PaneChance {
   int32_t m_Blue;
 };
 
-class PaneRandomTest : public BattleTest, public ::testing::WithParamInterface<PaneChance> {};
+class PaneRandomTest : public FightTest, public ::testing::WithParamInterface<PaneChance> {};
 
 TEST_P(PaneRandomTest, ColourChancesByStageLevel) {
   const auto [red, blue] = ParamStage::GetPaneRandom(GetParam().m_Stage, GetParam().m_Satan);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "BattleFixture.h"
+#include "FightFixture.h"
 #include "tables/ParamReborn.h"
 
 namespace {
 
-using battletest::BattleTest;
+using fighttest::FightTest;
 
 struct Charge {
   int32_t m_Type;
@@ -16,7 +16,7 @@ struct Charge {
   int32_t m_After;
 };
 
-class ChargeTest : public BattleTest, public ::testing::WithParamInterface<Charge> {};
+class ChargeTest : public FightTest, public ::testing::WithParamInterface<Charge> {};
 
 // The costs without upgrades are 200 (red), 250 (blue) and 300 (green).
 TEST_P(ChargeTest, MovesChargeTheirColoursGauge) {
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Charge{1, 0, 10, true, 90, 100}, Charge{0, 0, 2147483647, true, 90, 999},
                       Charge{3, 0, 10, true, 0, 0}, Charge{4, 0, 10, false, 0, 0}));
 
-TEST_F(BattleTest, CostsFallWithTheirUpgrades) {
+TEST_F(FightTest, CostsFallWithTheirUpgrades) {
   EXPECT_EQ(Save().GetBlockSkillRedUsed(), 200);
   EXPECT_EQ(Save().GetBlockSkillBlueUsed(), 250);
   EXPECT_EQ(Save().GetBlockSkillGreenUsed(), 300);
@@ -57,7 +57,7 @@ TEST_F(BattleTest, CostsFallWithTheirUpgrades) {
   EXPECT_EQ(Save().m_BlockRed, 100);
 }
 
-TEST_F(BattleTest, SkillIsUsableFromItsFullCost) {
+TEST_F(FightTest, SkillIsUsableFromItsFullCost) {
   Save().m_BlockRed = 199;
   Save().m_BlockBlue = 250;
   Save().m_BlockGreen = 300;
@@ -70,7 +70,7 @@ TEST_F(BattleTest, SkillIsUsableFromItsFullCost) {
   EXPECT_TRUE(Save().IsSkillUsedAll());
 }
 
-TEST_F(BattleTest, UsingASkillPaysItsCostOnce) {
+TEST_F(FightTest, UsingASkillPaysItsCostOnce) {
   Save().m_BlockRed = 230;
   EXPECT_TRUE(Save().UsedSkill(0));
   EXPECT_EQ(Save().m_BlockRed, 30);

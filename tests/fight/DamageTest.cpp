@@ -2,13 +2,13 @@
 
 #include <climits>
 
-#include "BattleFixture.h"
+#include "FightFixture.h"
 #include "save/ParamCalc.h"
 #include "tables/ParamReborn.h"
 
 namespace {
 
-using battletest::BattleTest;
+using fighttest::FightTest;
 
 struct Attack {
   int32_t m_Type;
@@ -18,7 +18,7 @@ struct Attack {
   int32_t m_Damage;
 };
 
-class AttackTest : public BattleTest, public ::testing::WithParamInterface<Attack> {};
+class AttackTest : public FightTest, public ::testing::WithParamInterface<Attack> {};
 
 TEST_P(AttackTest, UpgradeThenBonusRoundedHalfAwayFromZero) {
   const Attack& row = GetParam();
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Damage of a huge combo stops at the 32-bit limit.
                       Attack{0, 989, 0, INT32_MAX, INT32_MAX}, Attack{0, 0, 90, INT32_MAX / 2, INT32_MAX}));
 
-TEST_F(BattleTest, ColourStepsScaleOnlyTheirOwnColour) {
+TEST_F(FightTest, ColourStepsScaleOnlyTheirOwnColour) {
   Save().m_Upgrade[0] = 5;
   Save().m_Upgrade[1] = 10;
   Save().m_Upgrade[2] = 0;
@@ -51,7 +51,7 @@ TEST_F(BattleTest, ColourStepsScaleOnlyTheirOwnColour) {
 
 // Summing moves scale the group size and multiply afterwards; ten-erases multiply
 // first and scale the product, so the two round differently.
-TEST_F(BattleTest, SummingAndTenEraseOrdersRoundDifferently) {
+TEST_F(FightTest, SummingAndTenEraseOrdersRoundDifferently) {
   Save().m_Upgrade[0] = 5;  // 150 %
   const int32_t multiplier = 2;
   const int32_t summing = multiplier * Save().GetAttack(0, 1);
@@ -66,7 +66,7 @@ struct TenCombo {
   int32_t m_Damage;
 };
 
-class TenComboTest : public BattleTest, public ::testing::WithParamInterface<TenCombo> {};
+class TenComboTest : public FightTest, public ::testing::WithParamInterface<TenCombo> {};
 
 TEST_P(TenComboTest, ConsecutiveTenErasesMultiplyTheScore) {
   const TenCombo& row = GetParam();
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TenComboTest,
                          ::testing::Values(TenCombo{10, 1, 30}, TenCombo{10, 2, 60}, TenCombo{20, 3, 210},
                                            TenCombo{100, 4, 3000}, TenCombo{29970, INT32_MAX, INT32_MAX}));
 
-TEST_F(BattleTest, EnemyAttackRecordsTheBlowAndReportsTheFall) {
+TEST_F(FightTest, EnemyAttackRecordsTheBlowAndReportsTheFall) {
   Save().m_EnmeyHp = 20;
   EXPECT_FALSE(Save().EnemyAttack(4));
   EXPECT_EQ(Save().m_EnmeyHp, 16);
@@ -90,7 +90,7 @@ TEST_F(BattleTest, EnemyAttackRecordsTheBlowAndReportsTheFall) {
   EXPECT_EQ(Save().m_RecodeDamageMax, 30);
 }
 
-TEST_F(BattleTest, EnemyAttackSaturatesHitPointsAndRecords) {
+TEST_F(FightTest, EnemyAttackSaturatesHitPointsAndRecords) {
   Save().m_EnmeyHp = INT32_MIN + 10;
   Save().m_RecodeTotalDamage = ParamCalc::kRecodeMax - 1;
   EXPECT_TRUE(Save().EnemyAttack(INT32_MAX));
@@ -103,7 +103,7 @@ TEST_F(BattleTest, EnemyAttackSaturatesHitPointsAndRecords) {
   EXPECT_EQ(Save().m_RecodeTotalDamage, ParamCalc::kRecodeMax);
 }
 
-TEST_F(BattleTest, PlayerDamageCostsHeartsAndCountsTheBlow) {
+TEST_F(FightTest, PlayerDamageCostsHeartsAndCountsTheBlow) {
   Save().PlayerDamage(1);
   Save().PlayerDamage(1);
   EXPECT_EQ(Save().m_PlayerLife, 3);
