@@ -140,11 +140,33 @@ class MapMgr {
   bool EraseCheck();
   int32_t TouchCheck(int32_t a_xx, int32_t a_yy);
   bool CheckTotalNum() const;
+  // With no move left on the board the enemy's turn is due: it shuffles it.
+  void CheckForAMove();
+  bool NoMoveLeft() const { return m_IsNotPaneErase; }
   // The damage a ten-erase of sum a_sum in kind a_type would do with the next
   // combo, without the combo boost: what the finishing look is judged by.
   static int32_t PredictTenDamage(int32_t a_type, int32_t a_sum);
 
   // ---- touch (MapMgrTouch.cpp)
+  // A finger on the board: the cell it went down on and the sum of that
+  // cell's group, how long it has been held, and whether it was taken back
+  // (slid off the panel, or spent on showing the held sum).
+  struct Press {
+    bool down = false;
+    bool cancelled = false;
+    float heldFor = 0;
+    int32_t column = 0;
+    int32_t row = 0;
+    int32_t sum = 0;
+    engine::Vec2 at{};  // on screen, where the slider's drag starts
+  };
+  const Press& press() const { return m_Press; }
+  // The wait for a touch opens the board to the player's presses and taps;
+  // the end of the wait, a skill's end and a fresh board close it again.
+  void OpenBoard() { m_TouchActive = true; }
+  bool BoardOpen() const { return m_TouchActive; }
+  // The tap the wait plays next, if one was made.
+  const std::optional<board::Cell>& PendingTap() const { return m_Tap; }
   void OnPointerClickDelegateBlock(int32_t a_xx, int32_t a_yy);
   void OnPointerDownDelegateBlock(int32_t a_xx, int32_t a_yy, const engine::PointerEvent& a_data);
   void OnPointerUpDelegateBlock(int32_t a_xx, int32_t a_yy);
@@ -167,8 +189,15 @@ class MapMgr {
   void ShowMove(const board::Board& a_after, const board::Move& a_move,
                 const fight::Strike& a_strike, bool a_effect);
   void OnPointerClickDelegateBoss();
+  // The player asked for the boss once more (its button); the wait brings it in.
+  bool RetryAsked() const { return m_BossRetry; }
 
   // ---- falling and refilling (MapMgrFall.cpp)
+  // A move's panels are on their way: the wait hands over to their fall.
+  bool MoveUnderWay() const { return m_MoveExec; }
+  // The next-row column the enemy's blank panel is announced for by the last
+  // refill, or -1.
+  int32_t BlankColumnDue() const { return m_NewBlankPane; }
   void MoveOverBlock();
   void NewBlock();
   int32_t GetTreasureBoxEncount() const;
@@ -206,31 +235,6 @@ class MapMgr {
   // The rest of building that belongs to the flow: balloon, mode machine, skill
   // overlays, title screen.
   void OnBoardBuilt();
-
-  // ---- press and tap state
-  int32_t m_ClickNum = 0;
-  bool m_ClickStart = false;
-  float m_ClickTime = 0;
-  bool m_ClickCancel = false;
-  int32_t m_ClickX = 0;
-  int32_t m_ClickY = 0;
-  // Where a press began: the slider's drag in the skill mode reads it.
-  std::array<float, 3> m_ClickMousePoint{};
-  bool m_TouchActive = false;
-  bool m_TouchFlag = false;
-  int32_t m_TouchX = 0;
-  int32_t m_TouchY = 0;
-  eSkill m_SkillId = eSkill::None;
-
-  // ---- move results
-  bool m_MoveExec = false;
-  bool m_UseSkill = false;
-  int32_t m_NewBlankPane = -1;
-
-  // ---- what the wait for a touch acts on next
-  bool m_IsNotPaneErase = false;
-  bool m_RebornClick = false;
-  bool m_BossRetry = false;
 
   // ==== battle flow ====
   using eActID = ActModeBase::eActID;
@@ -464,8 +468,20 @@ class MapMgr {
   // the flow have raised.
   fight::TipSet m_TipsOpenCheck{};
 
-  // ---- a move or a skill under way
+  // ---- the player's press and tap, and what the wait acts on next
+  bool m_TouchActive = false;
+  Press m_Press;
+  std::optional<board::Cell> m_Tap;
   std::optional<KeptTap> m_KeptTap;
+  eSkill m_SkillId = eSkill::None;
+  bool m_IsNotPaneErase = false;
+  bool m_RebornClick = false;
+  bool m_BossRetry = false;
+
+  // ---- a move or a skill under way
+  bool m_MoveExec = false;
+  bool m_UseSkill = false;  // since the wait began: the refill then draws no chest and no blank panel
+  int32_t m_NewBlankPane = -1;
   bool m_MoveExecFlag = false;
   bool m_SkillUse = false;
   int32_t m_BlueSkillCount = 0;

@@ -70,9 +70,9 @@ void MapMgr::Reset() {
   TouchCheckState(false);
   if (deal.offersTen) Log::Write("MapMgr.Reset: kept a board that offers a ten-erase");
   m_IsNotPaneErase = false;
-  m_ClickStart = false;
-  m_ClickTime = 0;
-  m_ClickCancel = false;
+  m_Press.down = false;
+  m_Press.heldFor = 0;
+  m_Press.cancelled = false;
   m_RebornClick = false;
 }
 

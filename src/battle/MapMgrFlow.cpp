@@ -169,7 +169,7 @@ void MapMgr::ActExec_Load(eActID a_act) {
     case eActID::Exec:
       if (m_Cnt00 == 0) {
         if (Load()) {
-          if (!EraseCheck()) m_IsNotPaneErase = true;
+          CheckForAMove();
           SoundMgr::PlayBgm(save.m_EnemySatan ? BGM::ZAM_BOSS
                             : m_ParamEnemy->IsBoss() ? BGM::ZAM_MIDDLE_BOSS
                                                      : BGM::ZAM_STAGE01);
@@ -213,7 +213,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
 
   switch (a_act) {
     case eActID::Init: {
-      if (!EraseCheck()) m_IsNotPaneErase = true;
+      CheckForAMove();
       m_Hud.SoundNewlyFullGauges(save);
       m_Hud.ShowRebornButton(save);
       Save();
@@ -221,7 +221,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       m_WaitLeadsTo.reset();
       FrameRate::SetTargetFrameRate(FrameRate::kWaitingForATouch);
       m_Screen.ShowSides(m_Board);
-      m_TouchActive = true;
+      OpenBoard();
       if (UIGameHeader* header = m_Hud.header()) {
         header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
         header->SetComboBoostVisbile(save.m_BlockComboBoostCnt + save.m_BlockTenComboCnt);
@@ -292,7 +292,7 @@ void MapMgr::TouchWaitSub() {
   m_Hud.ShowCoins(save.m_CoinNum);
   if (m_MoveExecFlag) {
     m_MoveExecFlag = false;
-    if (!EraseCheck()) m_IsNotPaneErase = true;
+    CheckForAMove();
   }
   UpdateClickHold(engine::Time::deltaTime());
 }
@@ -314,8 +314,9 @@ void MapMgr::DispBalloon() {
   e->SetActive(true);
   // The balloon lives on the UI layer; the board sits lower on the screen, so
   // it takes the pressed panel's place in world units.
-  if (engine::Element* panel = m_Screen.Block(m_ClickX, m_ClickY).element()) e->SetWorldPosition(panel->WorldPosition());
-  balloon->m_Num = m_ClickNum;
+  if (engine::Element* panel = m_Screen.Block(m_Press.column, m_Press.row).element())
+    e->SetWorldPosition(panel->WorldPosition());
+  balloon->m_Num = m_Press.sum;
   balloon->UpdateDisp();
 }
 

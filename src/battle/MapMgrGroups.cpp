@@ -41,5 +41,9 @@ bool MapMgr::EraseCheck() { return board::HasMove(m_Board); }
 int32_t MapMgr::TouchCheck(int32_t a_xx, int32_t a_yy) { return board::HeldSum(m_Board, {a_xx, a_yy}); }
 
 bool MapMgr::CheckTotalNum() const {
-  return m_ClickNum != 0 && m_ClickStart && m_ClickTime >= board::kHeldSumSeconds * engine::Time::timeScale();
+  return m_Press.sum != 0 && m_Press.down && m_Press.heldFor >= board::kHeldSumSeconds * engine::Time::timeScale();
+}
+
+void MapMgr::CheckForAMove() {
+  if (!EraseCheck()) m_IsNotPaneErase = true;
 }

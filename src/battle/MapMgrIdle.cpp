@@ -27,7 +27,7 @@ float WhileWindowOpen(const std::unique_ptr<ResultWindows>& a_windows) {
 }  // namespace
 
 bool MapMgr::PlayersTurn() const {
-  return GetMode() == eMode::TouchWait && m_TouchActive && !m_TouchFlag && !TouchWaitNext(true);
+  return GetMode() == eMode::TouchWait && m_TouchActive && !m_Tap && !TouchWaitNext(true);
 }
 
 float MapMgr::WakeAfter() const {
@@ -44,14 +44,14 @@ float MapMgr::WakeAfter() const {
       }
       break;
     case eMode::TouchWait:
-      if (!WaitsForTouch() || m_TouchFlag || m_MoveExecFlag || TouchWaitNext(true)) break;
+      if (!WaitsForTouch() || m_Tap || m_MoveExecFlag || TouchWaitNext(true)) break;
       // A press held on a group shows its sum after a while.
-      flow = m_ClickStart && !m_ClickCancel ? std::max(0.0f, board::kHeldSumSeconds - m_ClickTime) : kNoWake;
+      flow = m_Press.down && !m_Press.cancelled ? std::max(0.0f, board::kHeldSumSeconds - m_Press.heldFor) : kNoWake;
       break;
     case eMode::Skill:
       // Waiting for the skill's target: every tap, press and move of the
       // pointer wakes the game, and the slider's row follows it then.
-      if (m_Cnt00 == 0 && m_SkillId != eSkill::None && !m_TouchFlag) flow = kNoWake;
+      if (m_Cnt00 == 0 && m_SkillId != eSkill::None && !m_Tap) flow = kNoWake;
       break;
     case eMode::Result:
       if (ShowsWindow()) flow = WhileWindowOpen(m_ResultWindows);

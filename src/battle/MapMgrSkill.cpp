@@ -149,7 +149,7 @@ void MapMgr::ActExec_Skill(eActID a_act) {
       if (m_SkillId == eSkill::None) {
         // A tap already on its way meets a board about to change: it is dropped.
         m_Cnt00 = -1;
-        m_TouchFlag = false;
+        m_Tap.reset();
         break;
       }
       UpdateTouch();
@@ -172,7 +172,7 @@ void MapMgr::ActExec_Skill(eActID a_act) {
 }
 
 void MapMgr::EndSkillBlueDrag() {
-  if (m_ClickStartSkillBlue) m_Screen.rowElement(m_ClickY)->localPosition = {0, 0};
+  if (m_ClickStartSkillBlue) m_Screen.rowElement(m_Press.row)->localPosition = {0, 0};
   m_ClickStartSkillBlue = false;
 }
 
@@ -202,13 +202,13 @@ void MapMgr::UpdateSkillBlue() {
     return;
   }
 
-  const int32_t row = m_ClickY;
+  const int32_t row = m_Press.row;
   engine::Element* line = m_Screen.rowElement(row);
   if (engine::Element* overlay = m_goUISkillLine.get(); overlay && !overlay->activeSelf()) {
     SetShown(m_goUISkillLine, true);
     SetShown(m_goUISkillAll, false);
   }
-  const float pressX = m_ClickMousePoint[0];
+  const float pressX = m_Press.at.x;
   const float nowX = scene ? scene->PointerPosition().x : pressX;
   const float d = std::min(std::fabs(pressX - nowX), kDragMax);
   const bool toRight = nowX >= pressX;

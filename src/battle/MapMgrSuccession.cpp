@@ -75,7 +75,7 @@ void MapMgr::NewGame() {
   Reset();
   m_TipsOpenCheck.fill(false);
   m_DbgNewGame = true;
-  m_TouchActive = true;
+  OpenBoard();
 }
 
 namespace {

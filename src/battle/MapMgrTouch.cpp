@@ -27,40 +27,29 @@ constexpr size_t kTipsSatanGuard = 25;
 void MapMgr::OnPointerDownDelegateBlock(int32_t a_xx, int32_t a_yy, const engine::PointerEvent& a_data) {
   if (!m_TouchActive) {
     // A press on the locked board may still become a kept tap.
-    m_ClickCancel = false;
+    m_Press.cancelled = false;
     return;
   }
-  m_ClickNum = TouchCheck(a_xx, a_yy);
-  m_ClickStart = true;
-  m_ClickTime = 0;
-  m_ClickCancel = false;
-  m_ClickX = a_xx;
-  m_ClickY = a_yy;
-  m_ClickMousePoint = {a_data.position.x, a_data.position.y, 0};
+  m_Press = Press{true, false, 0, a_xx, a_yy, TouchCheck(a_xx, a_yy), a_data.position};
   if (m_SkillId == eSkill::Blue) m_ClickStartSkillBlue = true;
 }
 
 void MapMgr::OnPointerClickDelegateBlock(int32_t a_xx, int32_t a_yy) {
   if (!m_TouchActive) {
-    if (!m_ClickCancel) m_KeptTap = KeptTap{a_xx, a_yy, engine::Time::realtimeSinceStartup()};
-    m_ClickCancel = false;
-    return;
+    if (!m_Press.cancelled) m_KeptTap = KeptTap{a_xx, a_yy, engine::Time::realtimeSinceStartup()};
+  } else if (!m_Press.cancelled) {
+    m_Tap = board::Cell{a_xx, a_yy};
   }
-  if (!m_ClickCancel) {
-    m_TouchFlag = true;
-    m_TouchX = a_xx;
-    m_TouchY = a_yy;
-  }
-  m_ClickCancel = false;
+  m_Press.cancelled = false;
 }
 
 void MapMgr::OnPointerUpDelegateBlock(int32_t, int32_t) {
-  m_ClickStart = false;
-  m_ClickTime = 0;
+  m_Press.down = false;
+  m_Press.heldFor = 0;
 }
 
 // Sliding off a panel before letting go takes the tap back.
-void MapMgr::OnPointerExitDelegateBlock(int32_t, int32_t) { m_ClickCancel = true; }
+void MapMgr::OnPointerExitDelegateBlock(int32_t, int32_t) { m_Press.cancelled = true; }
 
 void MapMgr::OnPointerClickDelegateBoss() {
   if (m_TouchActive) m_BossRetry = true;
@@ -68,30 +57,27 @@ void MapMgr::OnPointerClickDelegateBoss() {
 
 // Once the held sum is on show the press is spent, so letting go makes no move.
 void MapMgr::UpdateClickHold(float a_dt) {
-  if (!m_ClickStart || m_ClickCancel) return;
-  m_ClickTime += a_dt;
-  if (CheckTotalNum()) m_ClickCancel = true;
+  if (!m_Press.down || m_Press.cancelled) return;
+  m_Press.heldFor += a_dt;
+  if (CheckTotalNum()) m_Press.cancelled = true;
 }
 
 void MapMgr::PlayKeptTap() {
   // Only a tap made just before the board settled reads as meant for it;
   // an earlier one was made at a board that has changed since.
-  if (m_KeptTap && m_SettledAt - m_KeptTap->at <= kKeptTapSeconds && !m_TouchFlag && !m_UITips) {
-    m_TouchFlag = true;
-    m_TouchX = m_KeptTap->column;
-    m_TouchY = m_KeptTap->row;
-  }
+  if (m_KeptTap && m_SettledAt - m_KeptTap->at <= kKeptTapSeconds && !m_Tap && !m_UITips)
+    m_Tap = board::Cell{m_KeptTap->column, m_KeptTap->row};
   m_KeptTap.reset();
 }
 
 void MapMgr::UpdateTouch() {
-  if (!m_TouchFlag) return;
+  if (!m_Tap) return;
   // A tips notification up meanwhile stays, and the tap is the board's.
-  if (Touch(m_TouchX, m_TouchY)) {
+  if (Touch(m_Tap->column, m_Tap->row)) {
     TouchCheckState(false);
     m_StateTenErase = SaveData::Instance().m_ClickIsTen;
   }
-  m_TouchFlag = false;
+  m_Tap.reset();
 }
 
 bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {

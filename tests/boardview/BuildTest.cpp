@@ -6,6 +6,7 @@
 #include "BoardHarness.h"
 #include "engine/ElementSearch.h"
 #include "engine/Random.h"
+#include "save/SaveData.h"
 
 namespace boardtest {
 namespace {
@@ -61,18 +62,16 @@ TEST_F(BuildTest, ElementsAreNamedAfterTheirCells) {
 TEST_F(BuildTest, EachCellsHandlersKnowTheirCell) {
   BoardHarness board;
   MapMgr& map = board.map();
-  map.m_TouchActive = true;
+  map.OpenBoard();
   engine::Button* button = board.map().panels().Block(4, 1).element()->button();
   ASSERT_NE(button, nullptr);
   button->onPress({{12, 34}, {12, 34}});
-  EXPECT_EQ(map.m_ClickX, 4);
-  EXPECT_EQ(map.m_ClickY, 1);
-  EXPECT_FLOAT_EQ(map.m_ClickMousePoint[0], 12);
+  EXPECT_EQ(map.press().column, 4);
+  EXPECT_EQ(map.press().row, 1);
+  EXPECT_FLOAT_EQ(map.press().at.x, 12);
   button->onRelease({});
   button->onClick({});
-  EXPECT_TRUE(map.m_TouchFlag);
-  EXPECT_EQ(map.m_TouchX, 4);
-  EXPECT_EQ(map.m_TouchY, 1);
+  EXPECT_EQ(map.PendingTap(), (board::Cell{4, 1}));
 }
 
 TEST_F(BuildTest, TheBossButtonAsksForARetryOnlyWhileTouchIsActive) {
@@ -80,10 +79,10 @@ TEST_F(BuildTest, TheBossButtonAsksForARetryOnlyWhileTouchIsActive) {
   engine::Button* boss = engine::FindChildStrict(&board.screen(), "btn_boss").button();
   ASSERT_NE(boss, nullptr);
   boss->onClick({});
-  EXPECT_FALSE(board.map().m_BossRetry);
-  board.map().m_TouchActive = true;
+  EXPECT_FALSE(board.map().RetryAsked());
+  board.map().OpenBoard();
   boss->onClick({});
-  EXPECT_TRUE(board.map().m_BossRetry);
+  EXPECT_TRUE(board.map().RetryAsked());
 }
 
 TEST_F(BuildTest, AFreshBoardIsFullAtRestAndOffersNoTenErase) {
@@ -103,22 +102,38 @@ TEST_F(BuildTest, AFreshBoardIsFullAtRestAndOffersNoTenErase) {
         EXPECT_EQ(cell.GetPosOldY(), r);
       }
     }
-    EXPECT_FALSE(map.m_TouchActive);
-    EXPECT_EQ(map.m_SkillId, MapMgr::eSkill::None);
+    EXPECT_FALSE(map.BoardOpen());
+    EXPECT_EQ(map.ArmedSkill(), MapMgr::eSkill::None);
   }
 }
 
 TEST_F(BuildTest, AResetClearsTheBoardsFlags) {
-  BoardHarness board;
+  BoardHarness board(3, 2);
   MapMgr& map = board.map();
-  map.m_IsNotPaneErase = map.m_ClickStart = map.m_ClickCancel = map.m_RebornClick = true;
-  map.m_SkillId = MapMgr::eSkill::Green;
-  map.m_ClickTime = 2;
+  SaveData& save = SaveData::Instance();
+  // A stuck board, a full green gauge, the reincarnation button on show.
+  board.Set("R1 B1 G1 / G1 R1 B1");
+  map.CheckForAMove();
+  save.m_BlockGreen = save.GetBlockSkillGreenUsed();
+  engine::Element& reborn = engine::FindChildStrict(&board.screen(), "footer/btn_reborn");
+  reborn.SetActive(true);
+  // The player arms the palette, taps the reincarnation button, holds a
+  // panel and slides off it.
+  map.OpenBoard();
+  map.OnPointerClickDelegateSkill(MapMgr::eSkill::Green);
+  reborn.button()->onClick({});
+  map.OnPointerDownDelegateBlock(0, 0, {});
+  map.UpdateClickHold(0.1f);
+  map.OnPointerExitDelegateBlock(0, 0);
+  ASSERT_TRUE(map.NoMoveLeft());
+  ASSERT_TRUE(map.RebornAsked());
+  ASSERT_TRUE(map.press().down && map.press().cancelled);
+  ASSERT_EQ(map.ArmedSkill(), MapMgr::eSkill::Green);
+  ASSERT_GT(map.press().heldFor, 0);
   map.Reset();
-  EXPECT_FALSE(map.m_IsNotPaneErase || map.m_ClickStart || map.m_ClickCancel ||
-               map.m_RebornClick);
-  EXPECT_EQ(map.m_SkillId, MapMgr::eSkill::None);
-  EXPECT_EQ(map.m_ClickTime, 0);
+  EXPECT_FALSE(map.NoMoveLeft() || map.press().down || map.press().cancelled || map.RebornAsked());
+  EXPECT_EQ(map.ArmedSkill(), MapMgr::eSkill::None);
+  EXPECT_EQ(map.press().heldFor, 0);
 }
 
 }  // namespace

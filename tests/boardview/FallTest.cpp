@@ -24,6 +24,19 @@ struct Origin {
   friend bool operator==(const Origin&, const Origin&) = default;
 };
 
+// The player fills the red gauge and erases a panel with it; the refills
+// that follow belong to a wait in which a skill was used.
+void EraseAPanel(BoardHarness& a_board) {
+  SaveData& save = SaveData::Instance();
+  save.m_BlockRed = save.GetBlockSkillRedUsed();
+  MapMgr& map = a_board.map();
+  map.OpenBoard();
+  map.OnPointerClickDelegateSkill(MapMgr::eSkill::Red);
+  ASSERT_EQ(map.ArmedSkill(), MapMgr::eSkill::Red);
+  map.Touch(0, 0);
+  ASSERT_EQ(map.ArmedSkill(), MapMgr::eSkill::None) << "the eraser was used";
+}
+
 std::vector<Origin> Origins(MapMgr& a_map, int32_t a_column) {
   std::vector<Origin> origins;
   for (int32_t r = 0; r < a_map.GetHeight(); ++r)
@@ -47,7 +60,7 @@ TEST_F(FallTest, AColumnFallsInOrderAndRefillsFromAbove) {
   EXPECT_EQ(Cell(map.panels().Block(0, 1).GetParam()), "B7");
   EXPECT_EQ(map.panels().Block(0, 0).GetNum(), 1);
   EXPECT_EQ(Origins(map, 0), (std::vector<Origin>{{0, -2}, {0, -1}, {0, 0}, {0, 2}, {0, 4}}));
-  EXPECT_TRUE(map.m_MoveExec);
+  EXPECT_TRUE(map.MoveUnderWay());
 }
 
 TEST_F(FallTest, EveryFallingPanelStartsAndLandsTogether) {
@@ -105,8 +118,8 @@ TEST_P(ChestTest, AGoldChestJoinsTheNextRowWhenItsIntervalComesRound) {
   BoardHarness board;
   MapMgr& map = board.map();
   board.Fight(1, 1);  // a Slime at stage level 1: every 32 - 6 = 26 moves
+  if (c.skillUsed) EraseAPanel(board);
   SaveData::Instance().m_TreasureBoxClickCount = c.moves;
-  map.m_UseSkill = c.skillUsed;
   board.Set("R1 B1 G1 R1 B1 G1 / G1 R1 B1 . R1 B1 / B1 G1 R1 B1 G1 R1 / R1 B1 G1 R1 B1 G1 / G1 R1 B1 G1 R1 B1");
   map.MoveOverBlock();
   map.NewBlock();
@@ -196,17 +209,17 @@ TEST_P(BlankTest, TheEnemyAnnouncesABlankPanelOnlyWhileStanding) {
   BoardHarness board(3, 2);
   MapMgr& map = board.map();
   board.Fight(1, 1);
+  if (c.skillUsed) EraseAPanel(board);
   SaveData& save = SaveData::Instance();
   save.m_ClickEnemyCount = 35;
   save.m_EnmeyHp = c.hp;
-  map.m_UseSkill = c.skillUsed;
   board.Set("R4 . B1 / G1 B2 G2");
   map.NewBlock();
   if (c.announced) {
-    EXPECT_GE(map.m_NewBlankPane, 0);
-    EXPECT_LT(map.m_NewBlankPane, 3);
+    EXPECT_GE(map.BlankColumnDue(), 0);
+    EXPECT_LT(map.BlankColumnDue(), 3);
   } else {
-    EXPECT_EQ(map.m_NewBlankPane, -1);
+    EXPECT_EQ(map.BlankColumnDue(), -1);
   }
 }
 

@@ -97,23 +97,23 @@ TEST_F(GroupsTest, TheHeldSumShowsAfterThreeTenthsAndSpendsThePress) {
   BoardHarness board(3, 2);
   MapMgr& map = board.map();
   board.Set("R4 R9 B1 / G1 B2 G3");
-  map.m_TouchActive = true;
+  map.OpenBoard();
   map.OnPointerDownDelegateBlock(0, 0, {});
-  EXPECT_EQ(map.m_ClickNum, 13);
+  EXPECT_EQ(map.press().sum, 13);
   map.UpdateClickHold(0.2f);
   EXPECT_FALSE(map.CheckTotalNum());
   map.UpdateClickHold(0.15f);
   EXPECT_TRUE(map.CheckTotalNum());
   map.OnPointerUpDelegateBlock(0, 0);
   map.OnPointerClickDelegateBlock(0, 0);
-  EXPECT_FALSE(map.m_TouchFlag) << "letting go after the sum was shown makes no move";
+  EXPECT_FALSE(map.PendingTap()) << "letting go after the sum was shown makes no move";
 }
 
 TEST_F(GroupsTest, ASingleOrBlankPanelHasNoHeldSum) {
   BoardHarness board(3, 2);
   MapMgr& map = board.map();
   board.Set("R7 B1 _ / G1 R2 G3");
-  map.m_TouchActive = true;
+  map.OpenBoard();
   map.OnPointerDownDelegateBlock(0, 0, {});
   map.UpdateClickHold(1);
   EXPECT_FALSE(map.CheckTotalNum());

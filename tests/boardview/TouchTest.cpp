@@ -50,7 +50,7 @@ TEST_F(TouchTest, OnlyACompletedMoveIsCounted) {
   SaveData& save = SaveData::Instance();
   save.m_EnmeyHp = 1000;
   board.Set("R3 R3 B1 / G1 B2 G2");
-  map.m_TouchActive = true;
+  map.OpenBoard();
 
   map.OnPointerDownDelegateBlock(1, 1, {});
   map.OnPointerUpDelegateBlock(1, 1);
@@ -73,7 +73,7 @@ TEST_F(TouchTest, OnlyACompletedMoveIsCounted) {
   for (int32_t count : {save.m_ClickTotalCount, save.m_ClickEnemyCount, save.m_TreasureBoxClickCount,
                         save.m_EnmeyStepCount, save.m_AdsClickCount})
     EXPECT_EQ(count, 1);
-  EXPECT_TRUE(map.m_MoveExec);
+  EXPECT_TRUE(map.MoveUnderWay());
   EXPECT_FALSE(map.LastMoveWasTen());
 }
 
@@ -81,11 +81,11 @@ TEST_F(TouchTest, TapsAreIgnoredWhileTouchIsInactive) {
   BoardHarness board(3, 2);
   MapMgr& map = board.map();
   board.Set("R3 R3 B1 / G1 R1 G2");
-  map.m_TouchActive = false;
+  ASSERT_FALSE(map.BoardOpen()) << "a fresh board waits for the wait for a touch to open it";
   map.OnPointerDownDelegateBlock(0, 0, {});
   map.OnPointerClickDelegateBlock(0, 0);
-  EXPECT_FALSE(map.m_TouchFlag);
-  EXPECT_FALSE(map.m_ClickStart);
+  EXPECT_FALSE(map.PendingTap());
+  EXPECT_FALSE(map.press().down);
 }
 
 }  // namespace
