@@ -200,10 +200,6 @@ class MapMgr {
   int32_t BlankColumnDue() const { return m_NewBlankPane; }
   void MoveOverBlock();
   void NewBlock();
-  int32_t GetTreasureBoxEncount() const;
-  int32_t GetBoxCountDown() const;
-  int32_t GetBlankEncount() const;
-  int32_t GetBlankCountDown() const;
   void ShufflePane();
   void ShufflePaneWithMateme();
 

@@ -1,6 +1,6 @@
 // After a move: panels drop into the gaps, the next row refills the columns, and
-// a gold chest or a blank panel may be on its way; the board's screen animates
-// the drop. Also the shuffle that rescues a stuck board.
+// a gold chest or a blank panel may be on its way (fight/Encounters.h); the
+// board's screen animates the drop. Also the shuffle that rescues a stuck board.
 
 #include <algorithm>
 #include <utility>
@@ -9,27 +9,12 @@
 #include "board/Fall.h"
 #include "board/Shuffle.h"
 #include "boardview/BlockObject.h"
-#include "core/Saturate.h"
 #include "engine/Random.h"
 #include "engine/SubtractiveRandom.h"
+#include "fight/Encounters.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
-
-namespace {
-
-// An interval the board counts moves against. The stage's interval less the
-// monster's share is kept at one move or more, so the countdown below never
-// divides by zero whatever the tables hold.
-int32_t Interval(int32_t a_stage, int32_t a_monster) {
-  if (a_stage == -1) return -1;
-  const int32_t interval = SatSub(a_stage, a_monster);
-  return interval < 1 ? 1 : interval;
-}
-
-int32_t CountDown(int32_t a_interval, int32_t a_moves) { return a_interval == -1 ? -1 : a_moves % a_interval; }
-
-}  // namespace
 
 board::PanelDraw MapMgr::NewPanelDraw() {
   const SaveData& save = SaveData::Instance();
@@ -62,7 +47,9 @@ void MapMgr::NewBlock() {
   const int32_t empty = m_Emptied.Count();
   const board::Draw draw = RandomDraw();
   int32_t chest = -1;
-  if (board::ChestDue(GetBoxCountDown(), m_UseSkill) && empty > 0) chest = board::ChestSlot(empty, m_WidthNum, draw);
+  const SaveData& save = SaveData::Instance();
+  if (board::ChestDue(fight::ChestEncounter(save, m_ParamStage, m_ParamEnemy).countDown, m_UseSkill) && empty > 0)
+    chest = board::ChestSlot(empty, m_WidthNum, draw);
 
   const board::PanelDraw with = NewPanelDraw();
   const board::Refill refill = board::FillFromNext(m_Board, m_Emptied, m_NextRow, chest, [&](bool a_chest) {
@@ -75,26 +62,8 @@ void MapMgr::NewBlock() {
   m_Emptied = board::CellSet(m_WidthNum, m_HeightNum);
   for (int32_t c = 0; c < m_WidthNum; ++c) SetNext(c, refill.next[static_cast<size_t>(c)]);
 
-  if (board::BlankDue(GetBlankCountDown(), m_UseSkill, SaveData::Instance().m_EnmeyHp > 0))
+  if (board::BlankDue(fight::BlankEncounter(save, m_ParamStage, m_ParamEnemy).countDown, m_UseSkill, save.m_EnmeyHp > 0))
     m_NewBlankPane = draw(0, m_WidthNum);
-}
-
-int32_t MapMgr::GetTreasureBoxEncount() const {
-  if (!m_ParamStage) return -1;
-  return Interval(m_ParamStage->GetTreasureBoxEncount(), m_ParamEnemy ? m_ParamEnemy->m_TreasureBoxEncount : 0);
-}
-
-int32_t MapMgr::GetBoxCountDown() const {
-  return CountDown(GetTreasureBoxEncount(), SaveData::Instance().m_TreasureBoxClickCount);
-}
-
-int32_t MapMgr::GetBlankEncount() const {
-  if (!m_ParamStage) return -1;
-  return Interval(m_ParamStage->GetBlankEncount(), m_ParamEnemy ? m_ParamEnemy->m_BlankEncount : 0);
-}
-
-int32_t MapMgr::GetBlankCountDown() const {
-  return CountDown(GetBlankEncount(), SaveData::Instance().m_ClickEnemyCount);
 }
 
 void MapMgr::ShufflePane() {

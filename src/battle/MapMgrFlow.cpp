@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/MapMgr.h"
+#include "fight/Encounters.h"
 #include "fight/Succession.h"
 #include "boardview/BlockObject.h"
 #include "core/FrameRate.h"
@@ -298,8 +299,10 @@ void MapMgr::TouchWaitSub() {
 }
 
 void MapMgr::ShowCountdowns(bool a_fullWhenDue) {
-  m_Hud.ShowCountdowns({GetTreasureBoxEncount(), GetBoxCountDown()}, {GetBlankEncount(), GetBlankCountDown()},
-                       a_fullWhenDue);
+  const SaveData& save = SaveData::Instance();
+  const fight::Encounter chest = fight::ChestEncounter(save, m_ParamStage, m_ParamEnemy);
+  const fight::Encounter blank = fight::BlankEncounter(save, m_ParamStage, m_ParamEnemy);
+  m_Hud.ShowCountdowns({chest.interval, chest.countDown}, {blank.interval, blank.countDown}, a_fullWhenDue);
 }
 
 void MapMgr::DispBalloon() {

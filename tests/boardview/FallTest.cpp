@@ -1,5 +1,5 @@
 // After a move: the fall with its origins, the refill from the next row, the gold
-// chest and blank panel intervals, the shuffle and the side slots.
+// chest and blank panel on their intervals, the shuffle and the side slots.
 
 #include <algorithm>
 #include <vector>
@@ -154,45 +154,6 @@ TEST_F(FallTest, ADueChestIsDrawnWithinTheFirstRowOfRefills) {
       for (int32_t r = 0; r < 3; ++r) boxes += map.panels().Block(c, r).GetType() == ParamDefine::ToInt(ParamDefine::Block::Box);
     EXPECT_EQ(boxes, 1) << seed;
   }
-}
-
-struct IntervalCase {
-  const char* name;
-  int32_t stage, enemy;
-  bool satan;
-  int32_t box, blank;
-};
-
-class IntervalTest : public FallTest, public ::testing::WithParamInterface<IntervalCase> {};
-
-TEST_P(IntervalTest, TheBoardTakesTheMonstersShareOffTheStagesInterval) {
-  const IntervalCase& c = GetParam();
-  BoardHarness board(3, 2);
-  board.Fight(c.stage, c.enemy, c.satan);
-  EXPECT_EQ(board.map().GetTreasureBoxEncount(), c.box);
-  EXPECT_EQ(board.map().GetBlankEncount(), c.blank);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fights, IntervalTest,
-    ::testing::Values(IntervalCase{"SlimeAtLevel1", 1, 1, false, 26, 35},
-                      IntervalCase{"GhostAtLevel60", 60, 2, false, 8, 13},
-                      // The stage's floors (13 and 17) come before the dragon's share.
-                      IntervalCase{"DragonAtLevel100", 100, 5, false, 7, 8},
-                      IntervalCase{"TwelfthSatan", 1, 12, true, 3, 8}),
-    [](const auto& a_info) { return std::string(a_info.param.name); });
-
-TEST_F(FallTest, CountdownsFollowTheMovesOfTheStageAndOfTheEnemy) {
-  BoardHarness board(3, 2);
-  board.Fight(1, 1);
-  SaveData& save = SaveData::Instance();
-  save.m_TreasureBoxClickCount = 30;
-  save.m_ClickEnemyCount = 70;
-  EXPECT_EQ(board.map().GetBoxCountDown(), 4);
-  EXPECT_EQ(board.map().GetBlankCountDown(), 0);
-  board.map().TakeFoe({});  // no fight chosen yet: nothing is due
-  EXPECT_EQ(board.map().GetBoxCountDown(), -1);
-  EXPECT_EQ(board.map().GetBlankCountDown(), -1);
 }
 
 struct BlankCase {
