@@ -44,6 +44,7 @@
 #include "engine/Element.h"
 #include "core/BlockParam.h"
 #include "tables/ParamTips.h"
+#include "ui/BattleAnnouncer.h"
 #include "ui/BattleHud.h"
 
 class ParamEnemy;
@@ -51,13 +52,9 @@ class ParamStage;
 class ResultWindows;
 class UIAds;
 class UIBalloon;
-class UIEnemyAttack;
-class UIEnemyDead;
-class UIEnemyIn;
 class UIInfoWindow;
 class UIReborn;
 class UIRebornEffect;
-class UIStageIn;
 class UITips;
 class UITitle;
 class UIUpgrade;
@@ -395,10 +392,6 @@ class MapMgr {
   // window opens, and the mode is done once that window has closed. a_step
   // counts from the screen's showing; each step taken moves m_Cnt00 on.
   void StepEscapeScreen(int32_t a_step, bool a_satan);
-  // The fleeing enemy's screen of both escapes, and its end 0.5 s after its
-  // animation (true once it is gone).
-  void ShowEscapeScreen();
-  bool EscapeScreenDone();
   void ActExec_EscapeBossAdsQa(eActID a_act);
   void ActExec_UpgradeMenu(eActID a_act);
   void ActExec_RebornMenu(eActID a_act);
@@ -528,18 +521,8 @@ class MapMgr {
   engine::ElementRef m_goUISkillAll;
   engine::ElementRef m_goUISkillLine;
 
-  // ---- the modes' announcements
-  engine::ElementRef m_goUIStageIn;
-  engine::BehaviourRef<UIStageIn> m_UIStageIn;
-  engine::ElementRef m_goUIEnemyIn;
-  engine::BehaviourRef<UIEnemyIn> m_UIEnemyIn;
-  engine::ElementRef m_goUIEnemyDead;
-  engine::BehaviourRef<UIEnemyDead> m_UIEnemyDead;
-  engine::ElementRef m_goUIEnemyAttack;
-  engine::BehaviourRef<UIEnemyAttack> m_UIEnemyAttack;
-  engine::ElementRef m_goUIGameOver;
-  engine::ElementRef m_goUISatanEscape;
-  engine::Animator* m_SatanEscapeAnim = nullptr;
+  // ---- the modes' announcements, each gone with its mode
+  BattleAnnouncer m_Announce;
 
   // ---- the header and footer, found once on the game screen
   BattleHud m_Hud;

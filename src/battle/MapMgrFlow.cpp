@@ -46,6 +46,7 @@ void MapMgr::SetLayers(engine::Element* a_goUICanvas, engine::Element* a_goUICan
   m_goUICanvas = a_goUICanvas;
   m_goUICanvasTips = a_goUICanvasTips;
   m_goTitle = a_goTitle;
+  m_Announce.SetLayer(a_goUICanvas);
   m_Screen.SetEffectLayer(a_goUICanvas ? a_goUICanvas : m_goRoot);
 }
 
@@ -109,8 +110,10 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     m_ActMode.ChangeReq(eMode::StageIn);
     return;
   }
-  // Each mode starts with no wait on the player; the modes that wait set their own.
+  // Each mode starts with no wait on the player (the modes that wait set their
+  // own), and its announcement goes with it.
   if (a_act == eActID::Init) m_Wait = fight::Wait();
+  if (a_act == eActID::Exit) m_Announce.Close();
   switch (a_mode) {
     case eMode::Init:
       if (a_act == eActID::Check) m_ActMode.ChangeReq(eMode::Load);

@@ -7,23 +7,15 @@
 #include "fight/Succession.h"
 #include "core/FrameRate.h"
 #include "engine/Time.h"
-#include "engine/UtilSearch.h"
 #include "platform/ScreenCapture.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
-#include "text/TextObj.h"
-#include "ui/ResMgr.h"
 #include "ui/ResultWindows.h"
-#include "ui/ScreenTemplate.h"
-#include "ui/UIEnemyAttack.h"
-#include "ui/UIEnemyDead.h"
-#include "ui/UIEnemyIn.h"
 #include "ui/UIFaceDamage.h"
 #include "ui/UIFade.h"
 #include "ui/UIGameHeader.h"
-#include "ui/UIStageIn.h"
 
 using eActID = ActModeBase::eActID;
 using BGM = SoundID::BGM;
@@ -41,19 +33,6 @@ constexpr float kBlankWindUp = 1;
 constexpr float kBlankFlight = 0.5f;
 constexpr float kDefeatHold = 2;
 constexpr float kFallenEnemyHold = 2;
-
-// A mode's screen on a plain holder of its own on a_layer, named a_name: the
-// screen's behaviour builds its template under it. The mode keeps both in
-// a_holder and a_screen and removes them when it is left.
-template <class T>
-std::shared_ptr<T> OpenModeScreen(engine::Element* a_layer, const char* a_name,
-                                  engine::ElementRef& a_holder, engine::BehaviourRef<T>& a_screen) {
-  engine::Element* holder = a_layer->AddChild(engine::Element::Create(a_name));
-  a_holder = holder;
-  std::shared_ptr<T> screen = T::Create(holder);
-  a_screen = screen;
-  return screen;
-}
 
 // The ten-erase sound follows the combo count after the move.
 SE ComboSound(int32_t a_combo) {
@@ -78,12 +57,8 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
       m_Hud.CoverEnemy(save.m_EnemySatanDeadCnt);
       ShowCountdowns(false);
       m_Cnt00 = 0;
-      auto stage = OpenModeScreen(m_goUICanvas, "StageIn", m_goUIStageIn, m_UIStageIn);
-      stage->SetBg(m_ParamStage->m_BG);
-      if (m_StageInAnimStay) {
-        stage->AnimStay();
-        m_StageInAnimStay = false;
-      }
+      m_Announce.StageIn(m_ParamStage->m_BG, m_StageInAnimStay);
+      m_StageInAnimStay = false;
       if (save.m_EnemySatan) {
         RaiseTip(Tip::ID22);
         SoundMgr::PlayBgm(BGM::ZAM_BOSSJINGLE, BGM::ZAM_BOSS);
@@ -101,16 +76,13 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
         if (UIFade* fade = UIFade::GetInstance()) fade->In(kStageFadeIn);
         m_Hud.ShowEnemy(save, {m_ParamStage, m_ParamEnemy});
       } else if (m_Cnt00 == 2) {
-        if (UIStageIn* stage = m_UIStageIn.get(); !stage || stage->IsEnd()) m_Cnt00 = -1;
+        if (m_Announce.Ended()) m_Cnt00 = -1;
       }
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::EnemyIn);
-      break;
-    case eActID::Exit:
-      Util::SafeDestroy(m_goUIStageIn, m_UIStageIn);
+    default:
       break;
   }
+  GoOnWhenDone(a_act, eMode::EnemyIn);
 }
 
 void MapMgr::ActExec_EnemyIn(eActID a_act) {
@@ -122,8 +94,7 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
       m_Hud.ShowEnemy(save, {m_ParamStage, m_ParamEnemy});
       m_EnemyEscape = false;
       if (m_ParamEnemy->m_MonsterId == ParamEnemy::eMonster::Goblin) RaiseTip(Tip::ID2);
-      OpenModeScreen(m_goUICanvas, "EnemyIn", m_goUIEnemyIn, m_UIEnemyIn)
-          ->SetPict(m_ParamEnemy->m_MonsterId);
+      m_Announce.EnemyIn(m_ParamEnemy->m_MonsterId);
       m_Cnt00 = 0;
       switch (fight::EnemyArrives(save, *m_ParamEnemy)) {
         case fight::Arrival::Boss: SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYAPPEAR, BGM::ZAM_MIDDLE_BOSS); break;
@@ -134,19 +105,14 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
       break;
     }
     case eActID::Exec:
-      if (UIEnemyIn* enemy = m_UIEnemyIn.get()) {
-        if (enemy->IsEnd()) m_Cnt00 = -1;
-        if (UIGameHeader* header = m_Hud.header(); header && enemy->IsIconDisp()) header->SetEnemyVisible(true);
-      } else {
-        m_Cnt00 = -1;
-      }
+      if (m_Announce.Ended()) m_Cnt00 = -1;
+      if (UIGameHeader* header = m_Hud.header(); header && m_Announce.EnemyLanded()) header->SetEnemyVisible(true);
       break;
     case eActID::Check:
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
       break;
     case eActID::Exit:
       m_Hud.UncoverEnemy();
-      Util::SafeDestroy(m_goUIEnemyIn, m_UIEnemyIn);
       break;
   }
 }
@@ -265,13 +231,12 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
     case eActID::Init: {
       m_StatePlayerFastDamage = true;
       m_Cnt00 = 0;
-      OpenModeScreen(m_goUICanvas, "EnemyAttack", m_goUIEnemyAttack, m_UIEnemyAttack)
-          ->SetPict(m_ParamEnemy->m_MonsterId);
+      m_Announce.EnemyAttack(m_ParamEnemy->m_MonsterId);
       break;
     }
     case eActID::Exec:
       if (m_Cnt00 == 0) {
-        if (UIEnemyAttack* attack = m_UIEnemyAttack.get(); !attack || attack->IsEnd()) {
+        if (m_Announce.Ended()) {
           if (const std::optional<board::Board> shuffled = fight::EnemyStrikes(save, m_Board, ShuffleDraw)) {
             m_Board = *shuffled;
             m_Screen.ShowValues(m_Board);
@@ -281,13 +246,10 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
         }
       }
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(save.m_PlayerLife != 0 ? eMode::TouchWait : eMode::PlayerDead);
-      break;
-    case eActID::Exit:
-      Util::SafeDestroy(m_goUIEnemyAttack, m_UIEnemyAttack);
+    default:
       break;
   }
+  GoOnWhenDone(a_act, save.m_PlayerLife != 0 ? eMode::TouchWait : eMode::PlayerDead);
 }
 
 void MapMgr::ActExec_PlayerDead(eActID a_act) {
@@ -295,10 +257,7 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
       ScreenCapture::Capture();
-      engine::Element* over = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::GameOver, m_goUICanvas);
-      m_goUIGameOver = over;
-      if (auto title = TextObj::CreateWithFind(over, "text_title"))
-        title->SetData(TextData::eID::ZAM_RESULT_GAMEOVER_000);
+      m_Announce.GameOver();
       SoundMgr::PlayBgm(BGM::ZAM_JINGLE_GAMEOVER, BGM::COUNT);
       m_Cnt00 = 0;
       m_Wait00 = kDefeatHold;
@@ -316,7 +275,7 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
         if (!m_ResultWindows->m_Result) {
           m_Wait = m_Wait.Closed();
           ShufflePaneWithMateme();
-          Util::SafeDestroy(m_goUIGameOver);
+          m_Announce.Close();
           m_Cnt00 = -1;
           if (save.m_EnemySatan)
             SoundMgr::PlayBgm(BGM::ZAM_BOSSJINGLE, BGM::ZAM_BOSS);
@@ -336,16 +295,15 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
 void MapMgr::ActExec_EnemyDead(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
-      OpenModeScreen(m_goUICanvas, "EnemyDead", m_goUIEnemyDead, m_UIEnemyDead)
-          ->SetPict(m_ParamEnemy->m_MonsterId);
+      m_Announce.EnemyDead(m_ParamEnemy->m_MonsterId);
       m_Cnt00 = 0;
       m_Wait00 = kFallenEnemyHold;
       SoundMgr::PlaySE(SE::ZAM_SE_ENEMYKILL);
       break;
     }
     case eActID::Exec:
-      if (UIEnemyDead* dead = m_UIEnemyDead.get(); dead && m_Hud.header())
-        m_Hud.header()->UpdateEnemyMaterial(dead->m_Time);
+      if (const std::optional<float> dissolved = m_Announce.Dissolved(); dissolved && m_Hud.header())
+        m_Hud.header()->UpdateEnemyMaterial(*dissolved);
       if (m_Cnt00 == 0) {
         if (WaitElapsed()) m_Cnt00 = -1;
       }
@@ -354,7 +312,6 @@ void MapMgr::ActExec_EnemyDead(eActID a_act) {
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::Result);
       break;
     case eActID::Exit:
-      Util::SafeDestroy(m_goUIEnemyDead, m_UIEnemyDead);
       if (UIGameHeader* header = m_Hud.header()) header->SetEnemyVisible(false);
       break;
   }

@@ -4,7 +4,6 @@
 
 #include "battle/MapMgr.h"
 #include "core/Saturate.h"
-#include "engine/UtilSearch.h"
 #include "platform/AnalyticsScript.h"
 #include "platform/ScreenCapture.h"
 #include "platform/VideoAdsScript.h"
@@ -14,9 +13,7 @@
 #include "sound/SoundMgr.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
-#include "ui/ResMgr.h"
 #include "ui/ResultWindows.h"
-#include "ui/ScreenTemplate.h"
 #include "ui/UIAds.h"
 #include "ui/UIFade.h"
 #include "ui/UIGameHeader.h"
@@ -80,33 +77,11 @@ void MapMgr::NewGame() {
 
 namespace {
 
-// The escape element with the fleeing monster's pictures.
-engine::Element* MakeEscape(engine::Element* a_layer, ParamEnemy::eMonster a_monster) {
-  engine::Element* e = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::SatanEscape, a_layer);
-  const std::string& pict = ScreenTemplate::EnemyPict(a_monster);
-  for (const char* name : {"image", "imageadd"})
-    if (engine::Element* img = Util::FindChild(e, name); img && img->image()) img->image()->sprite = pict;
-  return e;
-}
-
 void UncoverAtOnce() {
   if (UIFade* fade = UIFade::GetInstance()) fade->In(0);
 }
 
 }  // namespace
-
-void MapMgr::ShowEscapeScreen() {
-  engine::Element* e = MakeEscape(m_goUICanvas, m_ParamEnemy->m_MonsterId);
-  m_goUISatanEscape = e;
-  m_SatanEscapeAnim = e->animator();
-}
-
-bool MapMgr::EscapeScreenDone() {
-  if (!WaitElapsed()) return false;
-  Util::SafeDestroy(m_goUISatanEscape);
-  m_SatanEscapeAnim = nullptr;
-  return true;
-}
 
 void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
   switch (a_act) {
@@ -173,12 +148,12 @@ void MapMgr::ActExecEscape(eActID a_act, bool a_satan) {
 void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
   switch (a_step) {
     case 0:
-      ShowEscapeScreen();
+      m_Announce.Escape(m_ParamEnemy->m_MonsterId);
       if (a_satan) SaveData::Instance().m_EnemySatanHp = 0;
       ++m_Cnt00;
       break;
     case 1: {
-      const float t = m_SatanEscapeAnim ? m_SatanEscapeAnim->NormalizedTime() : 1;
+      const float t = m_Announce.EscapePlayed();
       if (UIGameHeader* header = m_Hud.header(); header && a_satan && t >= 0.5f) header->SetEnemyVisible(false);
       if (t >= 1) {
         m_Wait00 = kEscapeLinger;
@@ -188,7 +163,8 @@ void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
       break;
     }
     case 2:
-      if (EscapeScreenDone()) {
+      if (WaitElapsed()) {
+        m_Announce.Close();
         if (a_satan) {
           m_ResultWindows->CreateEscapeSatan(*m_ParamEnemy);
           RaiseTip(ParamTipsData::eTips::ID16);
