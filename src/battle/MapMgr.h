@@ -242,7 +242,6 @@ class MapMgr {
   // The countdown gauges beside the enemy's face; a_fullWhenDue after a move.
   void ShowCountdowns(bool a_fullWhenDue);
   void DispBalloon();
-  void CreateEnemyDamage(int32_t a_val);
   eMode GetMode() const { return m_ActMode.GetMode(); }
   // The flow starts over in a_mode, at its Init (tests that set the flow
   // where the game cannot take it).

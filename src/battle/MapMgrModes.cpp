@@ -13,7 +13,6 @@
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
 #include "ui/ResultWindows.h"
-#include "ui/UIFaceDamage.h"
 #include "ui/UIFade.h"
 #include "ui/UIGameHeader.h"
 
@@ -44,11 +43,6 @@ SE ComboSound(int32_t a_combo) {
 }
 
 }  // namespace
-
-void MapMgr::CreateEnemyDamage(int32_t a_val) {
-  if (UIGameHeader* header = m_Hud.header(); m_goUICanvasTips && header)
-    UIFaceDamage::Create(m_goUICanvasTips, a_val, header->GetEnemyPos());
-}
 
 void MapMgr::ActExec_StageIn(eActID a_act) {
   SaveData& save = SaveData::Instance();
@@ -160,21 +154,8 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
       }
       // The damage shows when the first trail reaches the enemy.
       if (m_Cnt01 != 1 && m_Screen.BlowLanded()) {
-        UIGameHeader* header = m_Hud.header();
-        if (header) header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 1);
-        if (m_EnemyAttackGuard) {
-          if (header) header->SetGuardAnim();
-          SoundMgr::PlaySE(SE::ZAM_SE_PANEL_MATOMEGUARD_AN2);
-        } else {
-          if (m_StateTenErase) {
-            SoundMgr::PlaySE(SE::ZAM_SE_PANEL_VANISHHIT);
-            if (header) header->SetDamage10Anim();
-          } else {
-            SoundMgr::PlaySE(SE::ZAM_SE_PANEL_MATOMEHIT);
-            if (header) header->SetDamageAnim();
-          }
-          CreateEnemyDamage(m_EnemyDamageVal);
-        }
+        m_Hud.ShowBlowLanded({save.m_EnmeyHp, EnemyFullHp(), m_EnemyDamageVal, m_EnemyAttackGuard, m_StateTenErase},
+                             m_goUICanvasTips);
         m_Cnt01 = 1;
       }
       break;

@@ -12,6 +12,7 @@
 #include "tables/ParamStage.h"
 #include "text/TextObj.h"
 #include "ui/UIAdsIcon.h"
+#include "ui/UIFaceDamage.h"
 #include "ui/UIGameHeader.h"
 #include "ui/UIGaugeSkill.h"
 #include "ui/UILeftGauge.h"
@@ -148,6 +149,23 @@ void BattleHud::ShowSteps(const SaveData& a_save, const ParamEnemy* a_enemy) {
       left == 1 ? TextData::eID::ZAM_MAIN_BOSSLIMIT_002 : TextData::eID::ZAM_MAIN_BOSSLIMIT_000;
   if (m_StepsLeft->id() != id) m_StepsLeft->SetData(id);
   m_StepsLeft->AddTag("[0]", left);
+}
+
+void BattleHud::ShowBlowLanded(const Blow& a_blow, engine::Element* a_popUpLayer) {
+  using SE = SoundID::SE;
+  if (m_Header) m_Header->SetEnemyHp(a_blow.hp, a_blow.full, 1);
+  if (a_blow.guarded) {
+    if (m_Header) m_Header->SetGuardAnim();
+    SoundMgr::PlaySE(SE::ZAM_SE_PANEL_MATOMEGUARD_AN2);
+    return;
+  }
+  SoundMgr::PlaySE(a_blow.ten ? SE::ZAM_SE_PANEL_VANISHHIT : SE::ZAM_SE_PANEL_MATOMEHIT);
+  if (!m_Header) return;
+  if (a_blow.ten)
+    m_Header->SetDamage10Anim();
+  else
+    m_Header->SetDamageAnim();
+  if (a_popUpLayer) UIFaceDamage::Create(a_popUpLayer, a_blow.damage, m_Header->GetEnemyPos());
 }
 
 void BattleHud::CoverEnemy(int32_t a_satansDefeated) {

@@ -69,6 +69,17 @@ class BattleHud {
   // The enemy in the header: its face, the stage's backdrop, the enemy and
   // stage numbers, and against a boss or Satan the steps left.
   void ShowEnemy(const SaveData& a_save, const fight::Foe& a_foe);
+  // A move's blow reaches the face: the hit-point bar drains to hp of full; a
+  // guarded blow shows the guard, any other the face's reaction (a ten-erase's
+  // the stronger) with the damage over the face on a_popUpLayer.
+  struct Blow {
+    int32_t hp;
+    int32_t full;
+    int32_t damage;
+    bool guarded;
+    bool ten;
+  };
+  void ShowBlowLanded(const Blow& a_blow, engine::Element* a_popUpLayer);
   // An announcement is about to show the enemy: the crown for a_satansDefeated,
   // the face and its hit-point bar hidden until the enemy has arrived.
   void CoverEnemy(int32_t a_satansDefeated);

@@ -179,6 +179,41 @@ TEST_F(BattleHudTest, TheHeaderNamesTheFightAndABossShowsItsStepsLeft) {
   EXPECT_TRUE(Shown("header/boss"));
 }
 
+// The blow shows as the first trail reaches the face: a guarded one with the
+// guard and no number, any other with the face's reaction and the damage.
+TEST_F(BattleHudTest, ALandedBlowDrainsTheBarAndTheFaceGuardsOrTakesIt) {
+  using SE = SoundID::SE;
+  BattleHud hud(screen);
+  engine::Element* popUps = stage.canvas->AddChild(engine::Element::Create("Tips"));
+  struct Case {
+    bool guarded;
+    bool ten;
+    const char* face;
+    SE sound;
+  };
+  const Case cases[] = {{true, false, "guard", SE::ZAM_SE_PANEL_MATOMEGUARD_AN2},
+                        {true, true, "guard", SE::ZAM_SE_PANEL_MATOMEGUARD_AN2},
+                        {false, true, "damage10", SE::ZAM_SE_PANEL_VANISHHIT},
+                        {false, false, "damage", SE::ZAM_SE_PANEL_MATOMEHIT}};
+  for (const Case& c : cases) {
+    stage.TakeEffects();
+    const size_t popUpsBefore = popUps->children().size();
+    hud.ShowBlowLanded({-20, 300, 145, c.guarded, c.ten}, popUps);
+    stage.Frame();
+    EXPECT_EQ(Find("header/face").animator()->CurrentState(), c.face) << c.guarded << c.ten;
+    EXPECT_EQ(stage.TakeEffects(), std::vector<SE>{c.sound}) << c.guarded << c.ten;
+    EXPECT_EQ(TextOf("header/enemy_gauge/text_num"), "0/300");
+    if (c.guarded) {
+      EXPECT_EQ(popUps->children().size(), popUpsBefore) << "a guarded blow does no damage to show";
+    } else {
+      ASSERT_EQ(popUps->children().size(), popUpsBefore + 1) << c.ten;
+      EXPECT_EQ(
+          engine::FindChildStrict(popUps->children().back().get(), "text_damage").text()->text,
+          "145");
+    }
+  }
+}
+
 TEST_F(BattleHudTest, TheChestButtonShowsASilverChestOnlyWithAVideoToOpenIt) {
   BattleHud hud(screen);
   ASSERT_EQ(hud.chestButton(), &Find("footer/btn_box"));
