@@ -46,6 +46,7 @@
 #include "tables/ParamTips.h"
 #include "ui/BattleAnnouncer.h"
 #include "ui/BattleHud.h"
+#include "ui/SkillPrompt.h"
 
 class ParamEnemy;
 class ParamStage;
@@ -269,11 +270,11 @@ class MapMgr {
   UIReborn* rebornWindow() const { return m_UIReborn.get(); }
   UITips* tipsWindow() const { return m_UITips.get(); }
   UIInfoWindow* tipsNotice() const { return m_UIInfoWindowTips.get(); }
-  UIInfoWindow* skillWindow() const { return m_UIInfoWindowSkill.get(); }
+  UIInfoWindow* skillWindow() const { return m_SkillPrompt.window(); }
   // The skill overlays over the board and over the dragged row; the layer of
   // notices above the windows.
-  engine::Element* skillOverlay() const { return m_goUISkillAll.get(); }
-  engine::Element* skillRowOverlay() const { return m_goUISkillLine.get(); }
+  engine::Element* skillOverlay() const { return m_SkillPrompt.boardOverlay(); }
+  engine::Element* skillRowOverlay() const { return m_SkillPrompt.rowOverlay(); }
   engine::Element* tipsLayer() const { return m_goUICanvasTips; }
   // What the last move did, as the flow shows it: its blow, whether a boss or
   // Satan guarded, whether it was a ten-erase.
@@ -418,13 +419,6 @@ class MapMgr {
   // An information window on the tips layer, its holder named a_holder;
   // nothing on a bare board.
   std::shared_ptr<UIInfoWindow> OpenInfoWindow(const char* a_holder);
-  // The overlays of a skill waiting for its target, hidden, on the UI layer.
-  void CreateSkillOverlays();
-  // The skill's information window closes, and is forgotten.
-  void CloseSkillWindow();
-  void ColourSkillFrame();
-  // A gauge not yet full says what its skill costs and how much more it needs.
-  void TellGaugeNeeds(eSkill a_skill);
   // The slider's drag ends: the row goes back to its place.
   void EndSkillBlueDrag();
   // A skill has been used: its tip, the record saved, its selection ended.
@@ -511,14 +505,11 @@ class MapMgr {
   engine::BehaviourRef<UIRebornEffect> m_UIRebornEffect;
   engine::ElementRef m_goUIConfig;
   engine::ElementRef m_goUIRecode;  // a records window the manager holds itself (OpenRecords)
-  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowSkill;
   engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
   engine::BehaviourRef<UITips> m_UITips;
   engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
   std::unique_ptr<ResultWindows> m_ResultWindows;
-  // Over the board while a skill waits for its target; over the dragged row.
-  engine::ElementRef m_goUISkillAll;
-  engine::ElementRef m_goUISkillLine;
+  SkillPrompt m_SkillPrompt{[this] { return OpenInfoWindow("InfoSkill"); }};
 
   // ---- the modes' announcements, each gone with its mode
   BattleAnnouncer m_Announce;

@@ -60,7 +60,7 @@ void MapMgr::Reset() {
   m_TouchActive = false;
   // A fresh board forgets a selected skill, and its window with it.
   m_SkillId = eSkill::None;
-  CloseSkillWindow();
+  m_SkillPrompt.CloseWindow();
   const board::Deal deal = board::DealFresh(m_WidthNum, m_HeightNum, NewPanelDraw(), RandomDraw(), kResetDrawMax);
   for (int32_t c = 0; c < m_WidthNum; ++c) {
     SetNext(c, deal.next[static_cast<size_t>(c)]);

@@ -95,8 +95,8 @@ bool MapMgr::DeleteSubMenu() {
     if (!reborn->IsReborn()) OnPointerClickDelegateRebornClose();
     return true;
   }
-  if (m_UIInfoWindowSkill) {
-    CloseSkillWindow();
+  if (m_SkillPrompt.window()) {
+    m_SkillPrompt.CloseWindow();
     m_SkillId = eSkill::None;
     SoundMgr::PlaySE(SE::ZAM_SE_SKILLCANCEL);
     return true;
@@ -336,7 +336,8 @@ void MapMgr::OnBoardBuilt() {
         ResultWindows::Hooks{[this] { AdvanceToNextEnemy(); }, [this] { GameOver(); }, [this] { Save(); }});
   }
   m_ActMode.Init(eMode::Init);
-  CreateSkillOverlays();
+  if (m_goUICanvas)
+    m_SkillPrompt.BuildOverlays(m_goUICanvas, m_Screen.boardElement()->parent()->WorldPosition());
   if (m_goTitle) {
     m_UITitle = m_goTitle->GetBehaviour<UITitle>();
     m_goTitle->SetActive(false);

@@ -9,19 +9,11 @@
 
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
-#include "engine/Animation.h"
 #include "engine/Scene.h"
-#include "engine/TemplateLibrary.h"
-#include "engine/UtilSearch.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
-#include "text/TextObj.h"
-#include "ui/ResMgr.h"
-#include "ui/ScreenTemplate.h"
-#include "ui/UIInfoWindow.h"
 
 using eActID = ActModeBase::eActID;
-using ID = TextData::eID;
 using SE = SoundID::SE;
 
 namespace {
@@ -32,40 +24,11 @@ constexpr float kDragTurns = BoardScreen::kBlockSize / 2;
 // The slider's press count while the press on its gauge is still under way.
 constexpr int32_t kSliderJustArmed = -1;
 
-struct SkillTexts {
-  ID name;
-  ID instruction;
-};
-constexpr SkillTexts kSkillTexts[] = {
-    {ID::ZAM_NOTIFY_SKILLNAME_000, ID::ZAM_NOTIFY_SKILL_000},
-    {ID::ZAM_NOTIFY_SKILLNAME_001, ID::ZAM_NOTIFY_SKILL_001},
-    {ID::ZAM_NOTIFY_SKILLNAME_002, ID::ZAM_NOTIFY_SKILL_002},
-};
-
-// How long a gauge not yet full says what it needs.
-constexpr float kGaugeNeedsTime = 2;
-
-// An overlay coming into view plays its entry again.
-void SetShown(const engine::ElementRef& a_element, bool a_sw) {
-  engine::Element* e = a_element.get();
-  if (!e || e->activeSelf() == a_sw) return;
-  e->SetActive(a_sw);
-  if (a_sw && e->animator()) e->animator()->Play("in");
-}
-
 }  // namespace
-
-void MapMgr::CloseSkillWindow() {
-  if (UIInfoWindow* window = m_UIInfoWindowSkill.get()) {
-    window->m_Close = true;
-    window->m_DeadTime = 0;
-  }
-  m_UIInfoWindowSkill.reset();
-}
 
 void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   if (!m_TouchActive) return;
-  CloseSkillWindow();
+  m_SkillPrompt.CloseWindow();
   const bool full = fight::GaugeOf(SaveData::Instance(), a_skill).usable;
   // The armed skill's own gauge, or one not full, disarms it; another full
   // gauge arms its own skill instead at once.
@@ -77,70 +40,20 @@ void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   if (!full) {
     m_SkillId = eSkill::None;
     SoundMgr::PlaySE(SE::ZAM_SE_NG);
-    TellGaugeNeeds(a_skill);
+    m_SkillPrompt.TellNeeds(a_skill, fight::GaugeOf(SaveData::Instance(), a_skill));
     return;
   }
   m_SkillId = a_skill;
   // The press on the gauge that armed the slider is no press away from the board.
   if (a_skill == eSkill::Blue) m_BlueSkillCount = kSliderJustArmed;
-  ColourSkillFrame();
-  auto window = OpenInfoWindow("InfoSkill");
-  m_UIInfoWindowSkill = window;
+  m_SkillPrompt.TellArmed(a_skill);
   SoundMgr::PlaySE(SE::ZAM_SE_SKILLSELECT);
-  if (!window) return;
-  const SkillTexts& texts = kSkillTexts[static_cast<size_t>(a_skill)];
-  if (window->m_TitleText) window->m_TitleText->SetData(texts.name);
-  if (window->m_MainText) window->m_MainText->SetData(texts.instruction);
-  window->SetSprite(ScreenTemplate::Catalogue().GetSkillImage(static_cast<int>(a_skill)));
-}
-
-void MapMgr::TellGaugeNeeds(eSkill a_skill) {
-  auto window = OpenInfoWindow("InfoSkill");
-  // Like a skill's instruction, the next gauge press takes it away.
-  m_UIInfoWindowSkill = window;
-  if (!window) return;
-  const fight::Gauge gauge = fight::GaugeOf(SaveData::Instance(), a_skill);
-  if (window->m_TitleText) window->m_TitleText->SetData(kSkillTexts[static_cast<size_t>(a_skill)].name);
-  if (window->m_MainText) {
-    window->m_MainText->SetData(ID::ZAM_NOTIFY_SKILL_003);
-    window->m_MainText->AddTag("[0]", gauge.cost);
-    window->m_MainText->AddTag("[1]", gauge.needed);
-  }
-  window->SetSprite(ScreenTemplate::Catalogue().GetSkillImage(static_cast<int>(a_skill)));
-  window->Close(kGaugeNeedsTime);
-}
-
-void MapMgr::CreateSkillOverlays() {
-  if (!m_goUICanvas) return;
-  const ResMgr* res = ResMgr::GetInstance();
-  if (!res) return;
-  const engine::TemplateLibrary& lib = engine::TemplateLibrary::Instance();
-  engine::Element* board = m_Screen.boardElement()->parent();
-  auto make = [&](int a_id) -> engine::Element* {
-    engine::Element* overlay = lib.Instantiate(res->GetSkillPrefab(a_id), m_goUICanvas).get();
-    overlay->SetActive(false);
-    // The overlays live on the UI layer; the board sits lower on the screen.
-    overlay->SetWorldPosition(board->WorldPosition());
-    return overlay;
-  };
-  m_goUISkillAll = make(0);
-  m_goUISkillLine = make(1);
-}
-
-void MapMgr::ColourSkillFrame() {
-  engine::Element* all = m_goUISkillAll.get();
-  // The frame takes the colour of the skill waiting for its target.
-  if (engine::Element* frame = all ? Util::FindChild(all, "frame") : nullptr; frame && frame->image())
-    if (const ResMgr* res = ResMgr::GetInstance())
-      frame->image()->color = res->GetColor(static_cast<int>(m_SkillId == eSkill::None ? eSkill::Red : m_SkillId));
 }
 
 void MapMgr::ActExec_Skill(eActID a_act) {
   switch (a_act) {
     case eActID::Init:
-      ColourSkillFrame();
-      SetShown(m_goUISkillAll, true);
-      SetShown(m_goUISkillLine, false);
+      m_SkillPrompt.ShowOverBoard(m_SkillId);
       m_Cnt00 = 0;
       m_TouchActive = true;
       m_SkillUse = false;
@@ -159,8 +72,7 @@ void MapMgr::ActExec_Skill(eActID a_act) {
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_SkillUse ? eMode::PaneAct : eMode::TouchWait);
       break;
     case eActID::Exit:
-      SetShown(m_goUISkillAll, false);
-      SetShown(m_goUISkillLine, false);
+      m_SkillPrompt.HideOverlays();
       // A drag cut short (the back key cancels the slider mid-way) leaves
       // its row where it was taken.
       EndSkillBlueDrag();
@@ -186,8 +98,7 @@ void MapMgr::UpdateSkillBlue() {
   const bool wentUp = scene && scene->PointerWentUp();
 
   if (!m_ClickStartSkillBlue) {
-    SetShown(m_goUISkillLine, false);
-    SetShown(m_goUISkillAll, true);
+    m_SkillPrompt.ShowOverBoard(m_SkillId);
     if (m_BlueSkillCount == kSliderJustArmed) {
       m_BlueSkillCount = 0;
       return;
@@ -197,26 +108,20 @@ void MapMgr::UpdateSkillBlue() {
     if (m_BlueSkillCount == 1 && wentUp) {
       m_SkillId = eSkill::None;
       m_ClickStartSkillBlue = false;
-      CloseSkillWindow();
+      m_SkillPrompt.CloseWindow();
     }
     return;
   }
 
   const int32_t row = m_Press.row;
   engine::Element* line = m_Screen.rowElement(row);
-  if (engine::Element* overlay = m_goUISkillLine.get(); overlay && !overlay->activeSelf()) {
-    SetShown(m_goUISkillLine, true);
-    SetShown(m_goUISkillAll, false);
-  }
   const float pressX = m_Press.at.x;
   const float nowX = scene ? scene->PointerPosition().x : pressX;
   const float d = std::min(std::fabs(pressX - nowX), kDragMax);
   const bool toRight = nowX >= pressX;
   line->localPosition = {toRight ? d : -d, 0};
-  if (engine::Element* overlay = m_goUISkillLine.get()) {
-    const engine::Vec2 board = m_Screen.boardElement()->parent()->WorldPosition();
-    overlay->SetWorldPosition({board.x, m_Screen.Block(0, row).element()->WorldPosition().y});
-  }
+  m_SkillPrompt.ShowOverRow({m_Screen.boardElement()->parent()->WorldPosition().x,
+                             m_Screen.Block(0, row).element()->WorldPosition().y});
   if (!wentUp) return;
 
   if (d < kDragTurns) {
@@ -258,7 +163,7 @@ void MapMgr::ShowSkillUsed(const fight::SkillUsed& a_used) {
   m_SkillId = eSkill::None;
   EndSkillBlueDrag();
   m_BlueSkillCount = 0;
-  CloseSkillWindow();
+  m_SkillPrompt.CloseWindow();
   m_UseSkill = true;
   SoundMgr::PlaySE(SE::ZAM_SE_SKILLUSE);
 }
