@@ -311,19 +311,10 @@ void MapMgr::ShowCountdowns(bool a_fullWhenDue) {
 void MapMgr::DispBalloon() {
   UIBalloon* balloon = m_UIBalloon.get();
   if (!balloon) return;
-  engine::Element* e = balloon->element();
-  if (!CheckTotalNum()) {
-    if (e->activeSelf()) e->SetActive(false);
-    return;
-  }
-  if (!e->activeSelf()) SoundMgr::PlaySE(SE::ZAM_SE_BUTTONTAP);
-  e->SetActive(true);
-  // The balloon lives on the UI layer; the board sits lower on the screen, so
-  // it takes the pressed panel's place in world units.
-  if (engine::Element* panel = m_Screen.Block(m_Press.column, m_Press.row).element())
-    e->SetWorldPosition(panel->WorldPosition());
-  balloon->m_Num = m_Press.sum;
-  balloon->UpdateDisp();
+  if (CheckTotalNum())
+    balloon->ShowSum(m_Press.sum, m_Screen.Block(m_Press.column, m_Press.row).element());
+  else
+    balloon->Hide();
 }
 
 MapMgr::~MapMgr() = default;

@@ -24,6 +24,19 @@ void UIBalloon::UpdateDisp() {
     high->text()->text = m_Num >= 10 ? std::to_string(m_Num / 10) : std::string();
 }
 
+void UIBalloon::ShowSum(int32_t a_sum, const engine::Element* a_panel) {
+  engine::Element* e = element();
+  if (!e->activeSelf()) SoundMgr::PlaySE(SoundID::SE::ZAM_SE_BUTTONTAP);
+  e->SetActive(true);
+  if (a_panel) e->SetWorldPosition(a_panel->WorldPosition());
+  m_Num = a_sum;
+  UpdateDisp();
+}
+
+void UIBalloon::Hide() {
+  if (element()->activeSelf()) element()->SetActive(false);
+}
+
 void UIBalloon::Start() {
   Bind();
   SoundMgr::PlaySE(SoundID::SE::ZAM_SE_BUTTONTAP);

@@ -17,6 +17,11 @@ class UIBalloon : public engine::Behaviour {
 
   // Redraws the digits of m_Num.
   void UpdateDisp();
+  // The held group's sum a_sum over a_panel, with a tap as the balloon
+  // appears. It lives on the UI layer and the board sits lower on the screen,
+  // so it takes the panel's place in world units.
+  void ShowSum(int32_t a_sum, const engine::Element* a_panel);
+  void Hide();
 
   void Start() override;
 

@@ -49,6 +49,44 @@ TEST_F(PopupTest, BalloonTapsOnItsFirstShownFrame) {
   EXPECT_TRUE(tapped);
 }
 
+// A held group's sum follows the pressed panel, which sits on another layer,
+// and taps once each time the balloon comes up.
+TEST_F(PopupTest, BalloonShowsTheHeldSumOverItsPanelAndTapsAsItAppears) {
+  RecordingAudioBackend output{[](AudioClipId) { return 0.5f; }};
+  scene.root().AddChild(engine::Element::Create("Sound"))->AddBehaviour<SoundMgr>(output);
+  engine::Element* board = scene.root().AddChild(engine::Element::Create("Board"));
+  board->localPosition = {40, -300};
+  engine::Element* panel = board->AddChild(engine::Element::Create("2_3"));
+  panel->localPosition = {-80, 120};
+  auto balloon = UIBalloon::Create(layer);
+  Frame();
+  auto taps = [&] {
+    int n = 0;
+    for (const std::string& call : output.calls())
+      if (call.find(" play Se" + std::to_string(static_cast<int>(SoundID::SE::ZAM_SE_BUTTONTAP))) !=
+          std::string::npos)
+        ++n;
+    output.ClearCalls();
+    return n;
+  };
+  taps();
+  engine::Element* root = balloon->element();
+  balloon->ShowSum(23, panel);
+  EXPECT_TRUE(root->activeSelf());
+  EXPECT_EQ(root->WorldPosition(), panel->WorldPosition());
+  EXPECT_EQ(TextOf(root, "num"), "3");
+  EXPECT_EQ(TextOf(root, "text"), "2");
+  Frame();
+  EXPECT_GE(taps(), 1) << "it came up";
+  balloon->ShowSum(24, panel);
+  EXPECT_EQ(taps(), 0) << "it stays up";
+  EXPECT_EQ(TextOf(root, "num"), "4");
+  balloon->Hide();
+  EXPECT_FALSE(root->activeSelf());
+  balloon->ShowSum(9, panel);
+  EXPECT_EQ(taps(), 1) << "up again";
+}
+
 TEST_F(PopupTest, ComboTextOnlyForARunOfTwoOrMore) {
   const std::pair<int32_t, const char*> cases[] = {{1, ""}, {2, "2 COMBO!!"}, {12, "12 COMBO!!"}};
   for (const auto& [val, shown] : cases) {
