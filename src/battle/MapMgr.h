@@ -15,7 +15,7 @@
 //   MapMgrShare.cpp      sharing from the battle screen
 //   MapMgrSkill.cpp      the skill buttons, the skill mode, the slider's drag
 //   MapMgrTreasure.cpp   what chests hold and paying it, with its notice
-//   MapMgrTips.cpp       the tips: their conditions, announcements and window
+//   MapMgrTips.cpp       the tips a wait raises and tells (BattleTips shows them)
 //   MapMgrAds.cpp        the advert chests' button and window, the video modes
 // The board's rules are the values and functions of board/; MapMgr keeps the
 // board's values, asks those functions what a tap or a refill does, and has
@@ -46,6 +46,7 @@
 #include "tables/ParamTips.h"
 #include "ui/BattleAnnouncer.h"
 #include "ui/BattleHud.h"
+#include "ui/BattleTips.h"
 #include "ui/SkillPrompt.h"
 
 class ParamEnemy;
@@ -268,8 +269,10 @@ class MapMgr {
   UIAds* chestWindow() const { return m_UIAds.get(); }
   UIUpgrade* upgradeWindow() const { return m_UIUpgrade.get(); }
   UIReborn* rebornWindow() const { return m_UIReborn.get(); }
-  UITips* tipsWindow() const { return m_UITips.get(); }
-  UIInfoWindow* tipsNotice() const { return m_UIInfoWindowTips.get(); }
+  UITips* tipsWindow() const { return m_Tips.window(); }
+  UIInfoWindow* tipsNotice() const { return m_Tips.notice(); }
+  // The tips on screen, which tests put up and close as the flow would.
+  BattleTips& tips() { return m_Tips; }
   UIInfoWindow* skillWindow() const { return m_SkillPrompt.window(); }
   // The skill overlays over the board and over the dragged row; the layer of
   // notices above the windows.
@@ -324,10 +327,6 @@ class MapMgr {
   // and each wait for a touch announces the first pending tip not yet seen,
   // with the tips window at once or with a notification that opens it.
   void RaiseTip(ParamTipsData::eTips a_tip) { m_TipsOpenCheck[static_cast<size_t>(a_tip)] = true; }
-  void CreateTipsNotify(int32_t a_position);
-  void OnPointerClickDelegateTipsOpen(int32_t a_position);
-  // a_end: the close button or the background, rather than the page button.
-  void OnPointerClickDelegateTipsClose(bool a_end);
 
   // Advert chests and videos (MapMgrAds.cpp): the footer's chest button on
   // the offer schedule, its window showing what the chest holds, taking the
@@ -415,7 +414,6 @@ class MapMgr {
   // telling the first pending one, and its window.
   void RaiseWaitTips();
   void TipsExec();
-  void CreateTipsUI(int32_t a_position);
   // An information window on the tips layer, its holder named a_holder;
   // nothing on a bare board.
   std::shared_ptr<UIInfoWindow> OpenInfoWindow(const char* a_holder);
@@ -506,8 +504,7 @@ class MapMgr {
   engine::ElementRef m_goUIConfig;
   engine::ElementRef m_goUIRecode;  // a records window the manager holds itself (OpenRecords)
   engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
-  engine::BehaviourRef<UITips> m_UITips;
-  engine::BehaviourRef<UIInfoWindow> m_UIInfoWindowTips;
+  BattleTips m_Tips;
   std::unique_ptr<ResultWindows> m_ResultWindows;
   SkillPrompt m_SkillPrompt{[this] { return OpenInfoWindow("InfoSkill"); }};
 

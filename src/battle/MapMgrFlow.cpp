@@ -47,6 +47,7 @@ void MapMgr::SetLayers(engine::Element* a_goUICanvas, engine::Element* a_goUICan
   m_goUICanvasTips = a_goUICanvasTips;
   m_goTitle = a_goTitle;
   m_Announce.SetLayer(a_goUICanvas);
+  m_Tips.SetLayer(a_goUICanvasTips);
   m_Screen.SetEffectLayer(a_goUICanvas ? a_goUICanvas : m_goRoot);
 }
 
@@ -84,8 +85,8 @@ bool MapMgr::DeleteSubMenu() {
     m_UIAds.reset();
     return true;
   }
-  if (m_UITips) {
-    OnPointerClickDelegateTipsClose(true);
+  if (m_Tips.window()) {
+    m_Tips.Close(true);
     return true;
   }
   // Once a roll has taken place the reincarnation stands and only its own
@@ -143,7 +144,7 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::Share: ActExec_Share(a_act); break;
     // Back to waiting once the tips window has gone; the wait tells the next
     // pending tip, if any.
-    case eMode::Tips: WaitForWindow(a_act, static_cast<bool>(m_UITips)); break;
+    case eMode::Tips: WaitForWindow(a_act, m_Tips.window() != nullptr); break;
     default:
       // A mode with no handler would hold the game for ever: it says so and
       // goes back to waiting for a touch.
@@ -268,7 +269,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
 std::optional<MapMgr::eMode> MapMgr::TouchWaitNext(bool a_step2) const {
   const SaveData& save = SaveData::Instance();
   // A tips window holds the fight before anything else is decided.
-  if (a_step2 && m_UITips) return eMode::Tips;
+  if (a_step2 && m_Tips.window()) return eMode::Tips;
   if (m_MoveExec) return eMode::PaneAct;
   if (save.m_EnmeyHp <= 0) return eMode::EnemyDead;
   if (m_IsNotPaneErase) return eMode::EnemyAttack;

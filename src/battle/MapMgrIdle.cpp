@@ -79,7 +79,7 @@ float MapMgr::WakeAfter() const {
       break;
     case eMode::Tips:
       // The tips window waits for its reader; once it is closed the wait comes back.
-      flow = m_UITips ? kNoWake : 0;
+      flow = m_Tips.window() ? kNoWake : 0;
       break;
     case eMode::PlayerDead:
       if (m_Cnt00 == 0) flow = std::max(0.0f, m_Wait00);

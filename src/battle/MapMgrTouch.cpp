@@ -65,7 +65,7 @@ void MapMgr::UpdateClickHold(float a_dt) {
 void MapMgr::PlayKeptTap() {
   // Only a tap made just before the board settled reads as meant for it;
   // an earlier one was made at a board that has changed since.
-  if (m_KeptTap && m_SettledAt - m_KeptTap->at <= kKeptTapSeconds && !m_Tap && !m_UITips)
+  if (m_KeptTap && m_SettledAt - m_KeptTap->at <= kKeptTapSeconds && !m_Tap && !m_Tips.window())
     m_Tap = board::Cell{m_KeptTap->column, m_KeptTap->row};
   m_KeptTap.reset();
 }

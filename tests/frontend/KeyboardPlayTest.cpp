@@ -256,7 +256,7 @@ TEST_F(KeyboardGame, TOrTabOpensTheTipANotificationAnnounces) {
   int i = 0;
   for (const SDL_Keycode key : {SDLK_t, SDLK_TAB}) {
     const int32_t position = positions[i++];
-    Map().CreateTipsNotify(position);
+    Map().tips().Notify(position);
     Wait(1);
     ASSERT_TRUE(Map().tipsNotice());
     engine::Element* notice = Map().tipsNotice()->element();

@@ -21,10 +21,16 @@ std::vector<std::string> Shown(const engine::Element& a_layer) {
   return names;
 }
 
-TEST(BattleAnnouncer, ShowsOneAnnouncementAtATimeAndNoneOnceClosed) {
+// The announcements on the stage's main layer.
+class BattleAnnouncerTest : public ::testing::Test {
+ protected:
+  BattleAnnouncerTest() { announce.SetLayer(stage.canvas); }
+
   ScreenStage stage;
   BattleAnnouncer announce;
-  announce.SetLayer(stage.canvas);
+};
+
+TEST_F(BattleAnnouncerTest, ShowsOneAnnouncementAtATimeAndNoneOnceClosed) {
   announce.StageIn(2, false);
   stage.Frame();
   EXPECT_EQ(Shown(*stage.canvas), std::vector<std::string>{"StageIn"});
@@ -41,10 +47,7 @@ TEST(BattleAnnouncer, ShowsOneAnnouncementAtATimeAndNoneOnceClosed) {
   EXPECT_EQ(announce.EscapePlayed(), 1) << "no escape is shown";
 }
 
-TEST(BattleAnnouncer, TheArrivalEndsAfterTheEnemyHasLanded) {
-  ScreenStage stage;
-  BattleAnnouncer announce;
-  announce.SetLayer(stage.canvas);
+TEST_F(BattleAnnouncerTest, TheArrivalEndsAfterTheEnemyHasLanded) {
   announce.EnemyIn(eMonster::Slime);
   stage.Frame();
   EXPECT_FALSE(announce.EnemyLanded());
@@ -54,10 +57,7 @@ TEST(BattleAnnouncer, TheArrivalEndsAfterTheEnemyHasLanded) {
   EXPECT_GT(stage.FramesUntil([&] { return announce.Ended(); }), 0);
 }
 
-TEST(BattleAnnouncer, AnEscapePlaysItsMonsterToTheEnd) {
-  ScreenStage stage;
-  BattleAnnouncer announce;
-  announce.SetLayer(stage.canvas);
+TEST_F(BattleAnnouncerTest, AnEscapePlaysItsMonsterToTheEnd) {
   announce.Escape(eMonster::Satan);
   stage.Frame();
   EXPECT_LT(announce.EscapePlayed(), 1);
