@@ -34,6 +34,7 @@
 #include "board/Draw.h"
 #include "board/NewPanel.h"
 #include "boardview/BoardScreen.h"
+#include "boardview/RowDrag.h"
 #include "core/ActMode.h"
 #include "fight/Skills.h"
 #include "fight/Succession.h"
@@ -417,8 +418,6 @@ class MapMgr {
   // An information window on the tips layer, its holder named a_holder;
   // nothing on a bare board.
   std::shared_ptr<UIInfoWindow> OpenInfoWindow(const char* a_holder);
-  // The slider's drag ends: the row goes back to its place.
-  void EndSkillBlueDrag();
   // A skill has been used: its tip, the record saved, its selection ended.
   void ShowSkillUsed(const fight::SkillUsed& a_used);
 
@@ -464,9 +463,7 @@ class MapMgr {
   int32_t m_NewBlankPane = -1;
   bool m_MoveExecFlag = false;
   bool m_SkillUse = false;
-  int32_t m_BlueSkillCount = 0;
-  // The press began with the slider selected.
-  bool m_ClickStartSkillBlue = false;
+  RowDrag m_RowDrag{m_Screen};
 
   // ---- the flow: its modes, their counters and what the modes hand on
   ActMode<eMode> m_ActMode;

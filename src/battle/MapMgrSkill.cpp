@@ -4,9 +4,6 @@
 // palette, a row's drag for the slider; what the skill did is shown, and the
 // board then settles as after a move.
 
-#include <algorithm>
-#include <cmath>
-
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
 #include "engine/Scene.h"
@@ -15,16 +12,6 @@
 
 using eActID = ActModeBase::eActID;
 using SE = SoundID::SE;
-
-namespace {
-
-// A drag moves its row at most one cell; one of at least half a cell turns it.
-constexpr float kDragMax = BoardScreen::kBlockSize;
-constexpr float kDragTurns = BoardScreen::kBlockSize / 2;
-// The slider's press count while the press on its gauge is still under way.
-constexpr int32_t kSliderJustArmed = -1;
-
-}  // namespace
 
 void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   if (!m_TouchActive) return;
@@ -45,7 +32,7 @@ void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   }
   m_SkillId = a_skill;
   // The press on the gauge that armed the slider is no press away from the board.
-  if (a_skill == eSkill::Blue) m_BlueSkillCount = kSliderJustArmed;
+  if (a_skill == eSkill::Blue) m_RowDrag.Arm();
   m_SkillPrompt.TellArmed(a_skill);
   SoundMgr::PlaySE(SE::ZAM_SE_SKILLSELECT);
 }
@@ -75,7 +62,7 @@ void MapMgr::ActExec_Skill(eActID a_act) {
       m_SkillPrompt.HideOverlays();
       // A drag cut short (the back key cancels the slider mid-way) leaves
       // its row where it was taken.
-      EndSkillBlueDrag();
+      m_RowDrag.Drop();
       // The board settles or waits for a touch anew; taps in between would
       // land on panels about to change.
       m_TouchActive = false;
@@ -83,55 +70,30 @@ void MapMgr::ActExec_Skill(eActID a_act) {
   }
 }
 
-void MapMgr::EndSkillBlueDrag() {
-  if (m_ClickStartSkillBlue) m_Screen.rowElement(m_Press.row)->localPosition = {0, 0};
-  m_ClickStartSkillBlue = false;
-}
-
 void MapMgr::UpdateSkillBlue() {
   if (m_SkillId != eSkill::Blue) {
-    m_BlueSkillCount = 0;
+    m_RowDrag.Disarm();
     return;
   }
   const engine::Scene* scene = engine::Scene::Current();
-  const bool wentDown = scene && scene->PointerWentDown();
-  const bool wentUp = scene && scene->PointerWentUp();
-
-  if (!m_ClickStartSkillBlue) {
+  const bool dragging = m_RowDrag.Dragging();
+  const int32_t row = m_RowDrag.row();
+  const RowDrag::Step step =
+      m_RowDrag.Follow(scene && scene->PointerWentDown(), scene && scene->PointerWentUp(),
+                       scene ? std::optional(scene->PointerPosition().x) : std::nullopt);
+  if (!dragging) {
     m_SkillPrompt.ShowOverBoard(m_SkillId);
-    if (m_BlueSkillCount == kSliderJustArmed) {
-      m_BlueSkillCount = 0;
-      return;
-    }
-    // A press and release away from the board puts the slider back.
-    if (m_BlueSkillCount == 0 && wentDown) m_BlueSkillCount = 1;
-    if (m_BlueSkillCount == 1 && wentUp) {
+    if (step == RowDrag::Step::PutBack) {
       m_SkillId = eSkill::None;
-      m_ClickStartSkillBlue = false;
       m_SkillPrompt.CloseWindow();
     }
     return;
   }
-
-  const int32_t row = m_Press.row;
-  engine::Element* line = m_Screen.rowElement(row);
-  const float pressX = m_Press.at.x;
-  const float nowX = scene ? scene->PointerPosition().x : pressX;
-  const float d = std::min(std::fabs(pressX - nowX), kDragMax);
-  const bool toRight = nowX >= pressX;
-  line->localPosition = {toRight ? d : -d, 0};
   m_SkillPrompt.ShowOverRow({m_Screen.boardElement()->parent()->WorldPosition().x,
                              m_Screen.Block(0, row).element()->WorldPosition().y});
-  if (!wentUp) return;
-
-  if (d < kDragTurns) {
-    // Too short a drag: the row goes back and the slider waits for another.
-    EndSkillBlueDrag();
-    return;
-  }
-  // One cell, however far the pointer went.
-  if (!UseArmedSkill({{0, row}, !toRight})) {
-    EndSkillBlueDrag();
+  if (step != RowDrag::Step::TurnLeft && step != RowDrag::Step::TurnRight) return;
+  if (!UseArmedSkill({{0, row}, step == RowDrag::Step::TurnLeft})) {
+    m_RowDrag.Drop();
     return;
   }
   for (int32_t c = 0; c < m_WidthNum; ++c) m_Screen.ShockRim(m_Board.At(c, row).m_BlockId, c, row);
@@ -161,8 +123,8 @@ void MapMgr::ShowSkillUsed(const fight::SkillUsed& a_used) {
   m_SkillUse = true;
   Save();
   m_SkillId = eSkill::None;
-  EndSkillBlueDrag();
-  m_BlueSkillCount = 0;
+  m_RowDrag.Drop();
+  m_RowDrag.Disarm();
   m_SkillPrompt.CloseWindow();
   m_UseSkill = true;
   SoundMgr::PlaySE(SE::ZAM_SE_SKILLUSE);

@@ -31,7 +31,7 @@ void MapMgr::OnPointerDownDelegateBlock(int32_t a_xx, int32_t a_yy, const engine
     return;
   }
   m_Press = Press{true, false, 0, a_xx, a_yy, TouchCheck(a_xx, a_yy), a_data.position};
-  if (m_SkillId == eSkill::Blue) m_ClickStartSkillBlue = true;
+  if (m_SkillId == eSkill::Blue) m_RowDrag.Take(m_Press.row, m_Press.at.x);
 }
 
 void MapMgr::OnPointerClickDelegateBlock(int32_t a_xx, int32_t a_yy) {
