@@ -304,9 +304,8 @@ void MapMgr::TouchWaitSub() {
 
 void MapMgr::ShowCountdowns(bool a_fullWhenDue) {
   const SaveData& save = SaveData::Instance();
-  const fight::Encounter chest = fight::ChestEncounter(save, m_ParamStage, m_ParamEnemy);
-  const fight::Encounter blank = fight::BlankEncounter(save, m_ParamStage, m_ParamEnemy);
-  m_Hud.ShowCountdowns({chest.interval, chest.countDown}, {blank.interval, blank.countDown}, a_fullWhenDue);
+  m_Hud.ShowCountdowns(fight::ChestEncounter(save, m_ParamStage, m_ParamEnemy),
+                       fight::BlankEncounter(save, m_ParamStage, m_ParamEnemy), a_fullWhenDue);
 }
 
 void MapMgr::DispBalloon() {

@@ -181,16 +181,17 @@ void BattleHud::UncoverEnemy() {
   m_Header->VisibleEnemyHp(true);
 }
 
-void BattleHud::ShowCountdowns(Countdown a_chest, Countdown a_blank, bool a_fullWhenDue) {
-  auto show = [&](UILeftGauge* a_gauge, Countdown a_count) {
+void BattleHud::ShowCountdowns(fight::Encounter a_chest, fight::Encounter a_blank,
+                               bool a_fullWhenDue) {
+  auto show = [&](UILeftGauge* a_gauge, fight::Encounter a_count) {
     if (!a_gauge) return;
     if (a_count.interval <= 0) {
       a_gauge->SetVisible(false);
       return;
     }
     a_gauge->SetVisible(true);
-    float fill = static_cast<float>(a_count.left) / static_cast<float>(a_count.interval);
-    if (a_count.left == 0 && a_fullWhenDue) fill = 1;
+    float fill = static_cast<float>(a_count.countDown) / static_cast<float>(a_count.interval);
+    if (a_count.countDown == 0 && a_fullWhenDue) fill = 1;
     a_gauge->SetSacle(fill);
   };
   show(m_ChestCountdown.get(), a_chest);

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/Element.h"
+#include "fight/Encounters.h"
 #include "fight/Succession.h"
 
 class ParamEnemy;
@@ -85,15 +86,11 @@ class BattleHud {
   void CoverEnemy(int32_t a_satansDefeated);
   void UncoverEnemy();
 
-  // One countdown beside the face: every a_interval moves (none at 0 or
-  // below), a_left of them counted so far.
-  struct Countdown {
-    int32_t interval;
-    int32_t left;
-  };
-  // The gold chest's gauge and the blank panel's. With a_fullWhenDue a count
-  // just come round shows full, for the move that reached it.
-  void ShowCountdowns(Countdown a_chest, Countdown a_blank, bool a_fullWhenDue);
+  // The countdowns beside the face, the gold chest's and the blank panel's:
+  // the moves into the round over its interval, hidden where none come. With
+  // a_fullWhenDue a round just come round shows full, for the move that
+  // reached it.
+  void ShowCountdowns(fight::Encounter a_chest, fight::Encounter a_blank, bool a_fullWhenDue);
 
   void ShowCoins(int32_t a_coins);
   // The coin counter's highlight: some upgrade can be bought.

@@ -121,7 +121,7 @@ TEST_F(BattleHudTest, AnArmedSkillLeavesOnlyItsOwnGaugeTappable) {
 TEST_F(BattleHudTest, CountdownsFillWithTheMovesCountedAndHideWithoutAnInterval) {
   BattleHud hud(screen);
   struct Case {
-    BattleHud::Countdown count;
+    fight::Encounter count;
     bool fullWhenDue;
     bool shown;
     float fill;
@@ -132,7 +132,8 @@ TEST_F(BattleHudTest, CountdownsFillWithTheMovesCountedAndHideWithoutAnInterval)
                         {{-1, -1}, true, false, 0}};
   for (const Case& c : cases) {
     hud.ShowCountdowns(c.count, {9, 0}, c.fullWhenDue);
-    const std::string at = std::to_string(c.count.interval) + "/" + std::to_string(c.count.left);
+    const std::string at =
+        std::to_string(c.count.interval) + "/" + std::to_string(c.count.countDown);
     EXPECT_EQ(Shown("header/left_gauge/gauge"), c.shown) << at;
     if (c.shown) {
       EXPECT_FLOAT_EQ(Find("header/left_gauge/gauge").localScale.x, c.fill) << at;
