@@ -1,5 +1,6 @@
 #include "fight/Tips.h"
 
+#include "fight/Skills.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
@@ -14,9 +15,9 @@ TipSet WaitTips(const SaveData& a_save, const ParamEnemy* a_enemy, const TipSign
   };
   raise(Tip::ID0, true);
   raise(Tip::ID3, a_signs.tenGroup);
-  raise(Tip::ID5, a_save.m_BlockRed >= a_save.GetBlockSkillRedUsed());
-  raise(Tip::ID6, a_save.m_BlockBlue >= a_save.GetBlockSkillBlueUsed());
-  raise(Tip::ID7, a_save.m_BlockGreen >= a_save.GetBlockSkillGreenUsed());
+  raise(Tip::ID5, GaugeOf(a_save, Skill::Red).usable);
+  raise(Tip::ID6, GaugeOf(a_save, Skill::Blue).usable);
+  raise(Tip::ID7, GaugeOf(a_save, Skill::Green).usable);
   raise(Tip::ID9, a_signs.panelAtMaximum);
   raise(Tip::ID10, a_signs.chestArrived);
   raise(Tip::ID11, a_signs.blankArrived);

@@ -23,7 +23,9 @@ int32_t UsedCount(int32_t a_skill) {
 
 bool BotSkills::OnTouchWait(MapMgr& a_map) {
   const SaveData& save = SaveData::Instance();
-  const std::array<bool, 3> ready = {save.IsSkillUsed(0), save.IsSkillUsed(1), save.IsSkillUsed(2)};
+  const std::array<bool, 3> ready = {fight::GaugeOf(save, fight::Skill::Red).usable,
+                                     fight::GaugeOf(save, fight::Skill::Blue).usable,
+                                     fight::GaugeOf(save, fight::Skill::Green).usable};
   if (!ready[0] && !ready[1] && !ready[2]) return false;
   const std::optional<GreedySkill::Plan> plan = GreedySkill::Choose(a_map.board(), BlockObject::GetNumMax(), ready);
   if (!plan) return false;

@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/ElementSearch.h"
 #include "engine/UtilSearch.h"
+#include "fight/Skills.h"
 #include "save/ParamCalc.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
@@ -31,9 +32,9 @@ void SetShown(const engine::ElementRef& a_ref, bool a_shown) {
 }
 
 std::array<bool, 3> FullGauges(const SaveData& a_save) {
-  return {a_save.m_BlockRed >= a_save.GetBlockSkillRedUsed(),
-          a_save.m_BlockBlue >= a_save.GetBlockSkillBlueUsed(),
-          a_save.m_BlockGreen >= a_save.GetBlockSkillGreenUsed()};
+  using fight::Skill;
+  return {fight::GaugeOf(a_save, Skill::Red).usable, fight::GaugeOf(a_save, Skill::Blue).usable,
+          fight::GaugeOf(a_save, Skill::Green).usable};
 }
 
 }  // namespace
