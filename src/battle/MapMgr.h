@@ -143,9 +143,6 @@ class MapMgr {
   // With no move left on the board the enemy's turn is due: it shuffles it.
   void CheckForAMove();
   bool NoMoveLeft() const { return m_IsNotPaneErase; }
-  // The damage a ten-erase of sum a_sum in kind a_type would do with the next
-  // combo, without the combo boost: what the finishing look is judged by.
-  static int32_t PredictTenDamage(int32_t a_type, int32_t a_sum);
 
   // ---- touch (MapMgrTouch.cpp)
   // A finger on the board: the cell it went down on and the sum of that

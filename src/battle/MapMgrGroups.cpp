@@ -9,17 +9,9 @@
 #include "board/Groups.h"
 #include "board/Labelling.h"
 #include "boardview/BlockObject.h"
-#include "core/Saturate.h"
 #include "engine/Time.h"
-#include "save/ParamCalc.h"
+#include "fight/Strike.h"
 #include "save/SaveData.h"
-
-int32_t MapMgr::PredictTenDamage(int32_t a_type, int32_t a_sum) {
-  const SaveData& save = SaveData::Instance();
-  // The preview counts the next combo step but not the combo boost.
-  const int32_t combo = SatAdd(save.m_BlockTenComboCnt, 1);
-  return save.GetAttack(a_type, ParamCalc::EraseCalcScore(a_sum, a_type, combo));
-}
 
 bool MapMgr::TouchCheckState(bool a_anim) {
   // Every number is set again, within the panel maximum, and the panel redraws it.
@@ -28,9 +20,10 @@ bool MapMgr::TouchCheckState(bool a_anim) {
     for (int32_t c = 0; c < m_WidthNum; ++c) m_Board.At(c, r).m_Num = std::clamp(m_Board.At(c, r).m_Num, 0, max);
   m_StateTenNumMax = m_Screen.ShowNumbers(m_Board);
 
-  const int32_t hp = SaveData::Instance().m_EnmeyHp;
-  const board::Labelling labels =
-      board::Label(m_Board, [hp](int32_t a_kind, int32_t a_sum) { return PredictTenDamage(a_kind, a_sum) >= hp; });
+  const SaveData& save = SaveData::Instance();
+  const board::Labelling labels = board::Label(m_Board, [&save](int32_t a_kind, int32_t a_sum) {
+    return fight::PredictTenDamage(save, a_kind, a_sum) >= save.m_EnmeyHp;
+  });
   m_StateTenGroup = labels.anyTen;
   if (a_anim) m_Screen.LightGroups(m_Board, labels);
   return m_StateTenGroup;

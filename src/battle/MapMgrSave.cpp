@@ -1,12 +1,10 @@
-// The board in the save record: one entry per cell, column by column, entry
-// x * H + y for the cell (x, y). Loading also chooses the enemy to fight.
-
-#include <algorithm>
+// The board in the save record (fight/SavedBoard.h reads it back). Loading
+// also chooses the enemy to fight.
 
 #include "battle/MapMgr.h"
-#include "boardview/BlockObject.h"
 #include "core/Log.h"
 #include "fight/Records.h"
+#include "fight/SavedBoard.h"
 #include "fight/Succession.h"
 #include "save/SaveData.h"
 #include "ui/SaveNotice.h"
@@ -39,22 +37,11 @@ bool MapMgr::Load() {
   bool fresh = true;
   if (versionMatch) {
     fresh = !fromFile;
-    if (save.m_BlockInfo) {
-      // A list saved by a board of another size restores only the cells it covers.
-      const SaveData::BlockInfo& info = *save.m_BlockInfo;
-      const int32_t max = BlockObject::GetNumMax();
-      for (int32_t x = 0; x < m_WidthNum; ++x) {
-        for (int32_t y = 0; y < m_HeightNum; ++y) {
-          const size_t index = m_Board.Index(x, y);
-          // An absent entry leaves its cell as it is; so does a kind no panel has.
-          if (index >= info.size() || !info[index]) continue;
-          BlockParam& cell = m_Board.At(x, y);
-          cell.m_Num = std::clamp(info[index]->m_Num, 0, max);
-          if (ParamDefine::IsKind(info[index]->m_BlockId)) cell.m_BlockId = info[index]->m_BlockId;
-          m_Screen.ShowCell(m_Board, x, y);
-        }
-      }
-    }
+    const fight::SavedBoard saved = fight::RestoreBoard(save, m_Board);
+    m_Board = saved.board;
+    for (int32_t x = 0; x < m_WidthNum; ++x)
+      for (int32_t y = 0; y < m_HeightNum; ++y)
+        if (saved.restored.Has(x, y)) m_Screen.ShowCell(m_Board, x, y);
     // A resumed game is uncovered even when its record holds no board (one
     // saved before the board's first save): it plays on the board dealt at
     // start-up, which would otherwise stay behind the cover for good.

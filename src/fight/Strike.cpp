@@ -58,4 +58,9 @@ Strike StrikeWith(SaveData& a_save, const board::Move& a_move, bool a_eraser,
   return strike;
 }
 
+int32_t PredictTenDamage(const SaveData& a_save, int32_t a_kind, int32_t a_sum) {
+  const int32_t combo = SatAdd(a_save.m_BlockTenComboCnt, 1);
+  return a_save.GetAttack(a_kind, ParamCalc::EraseCalcScore(a_sum, a_kind, combo));
+}
+
 }  // namespace fight

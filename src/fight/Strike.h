@@ -39,4 +39,8 @@ struct Strike {
 Strike StrikeWith(SaveData& a_save, const board::Move& a_move, bool a_eraser,
                   const ParamEnemy* a_enemy, const board::Draw& a_draw);
 
+// The damage a ten-erase of sum a_sum in kind a_kind would do with the next
+// combo step, without the combo boost: what the finishing look is judged by.
+int32_t PredictTenDamage(const SaveData& a_save, int32_t a_kind, int32_t a_sum);
+
 }  // namespace fight

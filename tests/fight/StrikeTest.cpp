@@ -210,3 +210,25 @@ TEST_F(FightTest, TheEraserIsNoMoveItTakesItsPanelAndNothingElseChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The finishing look is judged by the blow the ten-erase would strike: the
+// same as the strike's own while no combo boost is banked, less once one is.
+TEST_F(FightTest, ThePreviewOfATenEraseIsItsStrikeWithoutTheBoost) {
+  for (const int32_t combo : {0, 3}) {
+    SCOPED_TRACE(combo);
+    Save().m_BlockTenComboCnt = combo;
+    Save().m_BlockComboBoostCnt = 0;
+    const int32_t preview = fight::PredictTenDamage(Save(), 0, 10);
+    EXPECT_GT(preview, 0);
+    EXPECT_EQ(TapOn("R4 R6 B1", {0, 0}).strike->damage, preview);
+
+    Save().m_BlockTenComboCnt = combo;
+    Save().m_BlockComboBoostCnt = 2;
+    EXPECT_EQ(fight::PredictTenDamage(Save(), 0, 10), preview) << "the boost is left out";
+    EXPECT_GT(TapOn("R4 R6 B1", {0, 0}).strike->damage, preview);
+  }
+}
+
+}  // namespace
