@@ -48,6 +48,7 @@
 #include "ui/BattleAnnouncer.h"
 #include "ui/BattleHud.h"
 #include "ui/BattleTips.h"
+#include "ui/BattleWindows.h"
 #include "ui/SkillPrompt.h"
 
 class ParamEnemy;
@@ -264,9 +265,9 @@ class MapMgr {
   engine::Element* screen() const { return m_goRoot; }
   const BattleHud& hud() const { return m_Hud; }
   // The windows the flow opened; null once closed or destroyed.
-  UIAds* chestWindow() const { return m_UIAds.get(); }
-  UIUpgrade* upgradeWindow() const { return m_UIUpgrade.get(); }
-  UIReborn* rebornWindow() const { return m_UIReborn.get(); }
+  UIAds* chestWindow() const { return m_Windows.chest(); }
+  UIUpgrade* upgradeWindow() const { return m_Windows.upgrades(); }
+  UIReborn* rebornWindow() const { return m_Windows.reborn(); }
   UITips* tipsWindow() const { return m_Tips.window(); }
   UIInfoWindow* tipsNotice() const { return m_Tips.notice(); }
   // The tips on screen, which tests put up and close as the flow would.
@@ -304,19 +305,17 @@ class MapMgr {
   // Upgrades (MapMgrUpgrade.cpp): the coin counter opens their window.
   bool CheckUpgrade() const;
   void OnPointerClickDelegateCoin();
-  void OnPointerClickDelegateUpgradeClose();
   // Reincarnation (MapMgrReborn.cpp): its footer button, its window and
   // the wipe back to stage 1.
   void OnPointerClickDelegateReborn();
   // The player tapped the reincarnation button; the wait opens its window.
   bool RebornAsked() const { return m_RebornClick; }
-  void OnPointerClickDelegateRebornClose();
 
   // The options menu and the records window (MapMgrMenus.cpp).
   void OnPointerClickDelegateConfig();
   // Opens the records window held by the manager rather than by the menu; the
   // next wait for a touch waits in RecodeMenu until it is dismissed.
-  void OpenRecords();
+  void OpenRecords() { m_Windows.OpenRecords(); }
 
   // Sharing from the battle screen (MapMgrShare.cpp).
   void OnPointerClickDelegateSns();
@@ -331,8 +330,8 @@ class MapMgr {
   // chest, and the modes that wait for the window or for a video.
   void AdsBoxExec();
   void OnPointerClickDelegateAds();
-  void OnPointerClickDelegateAdsClose();
-  void OnPointerClickDelegateAdsStart();
+  // The chest window's OK: a silver chest goes on into its video, a bronze one is paid.
+  void TakeOfferedChest();
   // Pays the chest on offer with S = 10 and M = 1 and ends the offer.
   void AdsBoxGet();
 
@@ -366,9 +365,6 @@ class MapMgr {
   void TouchWaitSub();
   // The back key's part: it closes the topmost window; false when none is open.
   bool DeleteSubMenu();
-  // Of those, the records window, else the window open in the options menu,
-  // else the menu.
-  bool DeleteMenus();
   void ActExec_StageIn(eActID a_act);
   void ActExec_EnemyIn(eActID a_act);
   void ActExec_PaneAct(eActID a_act);
@@ -491,13 +487,9 @@ class MapMgr {
   engine::Element* m_goUICanvasTips = nullptr;
   engine::Element* m_goTitle = nullptr;
   engine::BehaviourRef<UITitle> m_UITitle;
-  engine::BehaviourRef<UIUpgrade> m_UIUpgrade;
-  engine::BehaviourRef<UIReborn> m_UIReborn;
+  BattleWindows m_Windows{[this] { TakeOfferedChest(); }};
   engine::ElementRef m_goUIRebornEffect;
   engine::BehaviourRef<UIRebornEffect> m_UIRebornEffect;
-  engine::ElementRef m_goUIConfig;
-  engine::ElementRef m_goUIRecode;  // a records window the manager holds itself (OpenRecords)
-  engine::BehaviourRef<UIAds> m_UIAds;  // the chest window
   BattleTips m_Tips;
   std::unique_ptr<ResultWindows> m_ResultWindows;
   SkillPrompt m_SkillPrompt{[this] { return OpenInfoWindow("InfoSkill"); }};

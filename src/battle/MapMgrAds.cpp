@@ -7,12 +7,9 @@
 #include "battle/MapMgr.h"
 #include "fight/ChestOffer.h"
 #include "core/Log.h"
-#include "engine/UtilSearch.h"
 #include "platform/VideoAdsScript.h"
 #include "save/SaveData.h"
 #include "ui/ResMgr.h"
-#include "ui/ScreenTemplate.h"
-#include "ui/UIAds.h"
 
 using eActID = ActModeBase::eActID;
 using Item = ResMgr::eAdsItem;
@@ -48,36 +45,11 @@ void MapMgr::AdsBoxExec() {
 
 void MapMgr::OnPointerClickDelegateAds() {
   if (!m_TouchActive || !m_goUICanvas) return;
-  // A second touch replaces the window with a fresh one.
-  if (UIAds* open = m_UIAds.get()) open->Close(0);
-  m_UIAds.reset();
-  auto window = UIAds::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Ads));
-  window->SetBox(SilverOnOffer(), OfferItem(), fight::OfferedAmount(SaveData::Instance()));
-  engine::BehaviourRef<UIAds> ref = window;
-  auto bind = [&](const char* a_name, void (MapMgr::*a_handler)()) {
-    if (engine::Button* button = Util::SearchChild<engine::Button>(window->m_goUIAds.get(), a_name))
-      // Only the window on screen answers; a replaced or closing one is going.
-      button->onClick = [this, ref, a_handler](const engine::PointerEvent&) {
-        UIAds* shown = ref.get();
-        if (shown && shown == m_UIAds.get() && !shown->IsClosing()) (this->*a_handler)();
-      };
-  };
-  bind("btn_close", &MapMgr::OnPointerClickDelegateAdsClose);
-  bind("bg", &MapMgr::OnPointerClickDelegateAdsClose);
-  bind("btn_ok", &MapMgr::OnPointerClickDelegateAdsStart);
-  m_UIAds = window;
+  m_Windows.OpenChest(SilverOnOffer(), OfferItem(), fight::OfferedAmount(SaveData::Instance()));
   m_AdsCkeck = false;
 }
 
-void MapMgr::OnPointerClickDelegateAdsClose() {
-  if (UIAds* open = m_UIAds.get()) open->Close(0);
-  m_UIAds.reset();
-  m_AdsCkeck = false;
-}
-
-void MapMgr::OnPointerClickDelegateAdsStart() {
-  if (UIAds* open = m_UIAds.get()) open->Close(0);
-  m_UIAds.reset();
+void MapMgr::TakeOfferedChest() {
   if (SilverOnOffer()) {
     // The wait for a touch goes on into the video.
     m_AdsCkeck = true;
@@ -97,11 +69,8 @@ void MapMgr::AdsBoxGet() {
 void MapMgr::ActExec_AdsQA(eActID a_act) {
   // A silver chest's window goes once no video could open it.
   if (a_act == eActID::Exec && m_Wait.ShowsWindow())
-    if (UIAds* open = m_UIAds.get(); open && SilverOnOffer() && !VideoReady()) {
-      open->Close(0);
-      m_UIAds.reset();
-    }
-  WaitForWindow(a_act, static_cast<bool>(m_UIAds));
+    if (m_Windows.chest() && SilverOnOffer() && !VideoReady()) m_Windows.CloseChest();
+  WaitForWindow(a_act, m_Windows.chest() != nullptr);
 }
 
 // The silver chest's video (a_chest) and the boss's extra steps' share their

@@ -48,6 +48,7 @@ void MapMgr::SetLayers(engine::Element* a_goUICanvas, engine::Element* a_goUICan
   m_goTitle = a_goTitle;
   m_Announce.SetLayer(a_goUICanvas);
   m_Tips.SetLayer(a_goUICanvasTips);
+  m_Windows.SetLayer(a_goUICanvas);
   m_Screen.SetEffectLayer(a_goUICanvas ? a_goUICanvas : m_goRoot);
 }
 
@@ -75,16 +76,7 @@ void MapMgr::Exec() {
 }
 
 bool MapMgr::DeleteSubMenu() {
-  if (m_UIUpgrade) {
-    OnPointerClickDelegateUpgradeClose();
-    return true;
-  }
-  if (DeleteMenus()) return true;
-  if (UIAds* ads = m_UIAds.get()) {
-    ads->Close(0);
-    m_UIAds.reset();
-    return true;
-  }
+  if (m_Windows.CloseTopmost()) return true;
   if (m_Tips.window()) {
     m_Tips.Close(true);
     return true;
@@ -92,8 +84,8 @@ bool MapMgr::DeleteSubMenu() {
   // Once a roll has taken place the reincarnation stands and only its own
   // buttons finish the window. The key is then taken without effect: leaving
   // the game there would throw away the coins kept for a redo.
-  if (UIReborn* reborn = m_UIReborn.get()) {
-    if (!reborn->IsReborn()) OnPointerClickDelegateRebornClose();
+  if (UIReborn* reborn = m_Windows.reborn()) {
+    if (!reborn->IsReborn()) reborn->Close(0);
     return true;
   }
   if (m_SkillPrompt.window()) {
@@ -139,7 +131,7 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     case eMode::UpgradeMenu: ActExec_UpgradeMenu(a_act); break;
     case eMode::RebornMenu: ActExec_RebornMenu(a_act); break;
     case eMode::TransmigrateCoinUpg: ActExec_TransmigrateCoinUpg(a_act); break;
-    case eMode::ConfigMenu: WaitForWindow(a_act, static_cast<bool>(m_goUIConfig)); break;
+    case eMode::ConfigMenu: WaitForWindow(a_act, m_Windows.MenuOpen()); break;
     case eMode::RecodeMenu: ActExec_RecodeMenu(a_act); break;
     case eMode::Share: ActExec_Share(a_act); break;
     // Back to waiting once the tips window has gone; the wait tells the next
@@ -279,13 +271,13 @@ std::optional<MapMgr::eMode> MapMgr::TouchWaitNext(bool a_step2) const {
     case fight::Escape::Boss: return save.m_BattleTurnCountAdd != 0 ? eMode::EscapeBossResult : eMode::EscapeBossAdsQa;
     case fight::Escape::None: break;
   }
-  if (m_UIUpgrade) return eMode::UpgradeMenu;
+  if (m_Windows.upgrades()) return eMode::UpgradeMenu;
   if (m_AdsCkeck) return eMode::AdsDisp;
   if (m_BossRetry) return eMode::EnemyIn;
   if (a_step2 && m_RebornClick) return eMode::RebornMenu;
-  if (m_goUIConfig) return eMode::ConfigMenu;
-  if (m_goUIRecode) return eMode::RecodeMenu;
-  if (m_UIAds) return eMode::AdsQA;
+  if (m_Windows.MenuOpen()) return eMode::ConfigMenu;
+  if (m_Windows.RecordsOpen()) return eMode::RecodeMenu;
+  if (m_Windows.chest()) return eMode::AdsQA;
   if (m_ShareExec) return eMode::Share;
   return std::nullopt;
 }

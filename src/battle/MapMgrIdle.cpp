@@ -58,10 +58,10 @@ float MapMgr::WakeAfter() const {
       break;
     // The options menu and a records window wait for the player.
     case eMode::ConfigMenu:
-      if (ShowsWindow() && m_goUIConfig) flow = kNoWake;
+      if (ShowsWindow() && m_Windows.MenuOpen()) flow = kNoWake;
       break;
     case eMode::RecodeMenu:
-      if (ShowsWindow() && m_goUIRecode) flow = kNoWake;
+      if (ShowsWindow() && m_Windows.RecordsOpen()) flow = kNoWake;
       break;
     // The picture is given half a second before the share.
     case eMode::Share:
@@ -70,7 +70,7 @@ float MapMgr::WakeAfter() const {
     // A bronze chest's window waits for the player; a silver one's must also
     // see the video service go, so it looks now and then.
     case eMode::AdsQA:
-      if (ShowsWindow() && m_UIAds) flow = SaveData::Instance().IsTypeAdsBoxSilver() ? kVideoPoll : kNoWake;
+      if (ShowsWindow() && m_Windows.chest()) flow = SaveData::Instance().IsTypeAdsBoxSilver() ? kVideoPoll : kNoWake;
       break;
     // A video playing: its answer wakes the game through the video adapter.
     case eMode::AdsDisp:

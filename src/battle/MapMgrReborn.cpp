@@ -4,7 +4,6 @@
 
 #include "battle/MapMgr.h"
 #include "fight/Succession.h"
-#include "engine/UtilSearch.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "ui/ResMgr.h"
@@ -27,25 +26,17 @@ void MapMgr::OnPointerClickDelegateReborn() {
   if (m_TouchActive && m_Hud.RebornButtonShown()) m_RebornClick = true;
 }
 
-void MapMgr::OnPointerClickDelegateRebornClose() {
-  if (UIReborn* window = m_UIReborn.get()) window->Close(0);
-}
-
 void MapMgr::ActExec_RebornMenu(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
       m_Cnt01 = 0;
       m_RebornClick = false;
       m_Wait = fight::Wait::ForWindow();
-      auto window = UIReborn::Create(ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::Reborn));
-      m_UIReborn = window;
-      for (const char* name : {"btn_close", "bg"})
-        if (engine::Button* button = Util::SearchChild<engine::Button>(window->m_goUIReborn.get(), name))
-          button->onClick = [this](const engine::PointerEvent&) { OnPointerClickDelegateRebornClose(); };
+      m_Windows.OpenReborn();
       break;
     }
     case eActID::Exec: {
-      UIReborn* window = m_UIReborn.get();
+      UIReborn* window = m_Windows.reborn();
       // The coins given up stay in the window until it ends; the footer shows them.
       if (window) m_Hud.ShowCoins(window->GetCoin());
       if (m_Wait.ShowsWindow() && (!window || window->IsEnd())) {
@@ -58,8 +49,7 @@ void MapMgr::ActExec_RebornMenu(eActID a_act) {
       if (m_Wait.Ended()) m_ActMode.ChangeReq(m_Cnt01 != 0 ? eMode::TransmigrateCoinUpg : eMode::TouchWait);
       break;
     case eActID::Exit:
-      if (UIReborn* window = m_UIReborn.get()) window->element()->Destroy();
-      m_UIReborn.reset();
+      m_Windows.RemoveReborn();
       break;
   }
 }
