@@ -79,8 +79,8 @@ class BenchGame {
       if (engine::Element* e = HeadlessInput::Find(root, path, error); e && e->activeInHierarchy())
         HeadlessInput::Click(*e);
     }
-    if (!a_tap || !a_map || a_map->GetMode() != MapMgr::eMode::TouchWait || !a_map->BoardOpen() ||
-        a_map->PendingTap())
+    if (!a_tap || !a_map || a_map->GetMode() != MapMgr::eMode::TouchWait || !a_map->pointer().IsOpen() ||
+        a_map->pointer().PendingTap())
       return;
     if (auto tap = GreedyChoice::Choose(a_map->board(), BlockObject::GetNumMax()))
       HeadlessInput::Click(*a_map->panels().Block(tap->column, tap->row).element());

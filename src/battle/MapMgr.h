@@ -33,6 +33,7 @@
 #include "board/Board.h"
 #include "board/Draw.h"
 #include "board/NewPanel.h"
+#include "boardview/BoardPointer.h"
 #include "boardview/BoardScreen.h"
 #include "boardview/RowDrag.h"
 #include "core/ActMode.h"
@@ -140,47 +141,19 @@ class MapMgr {
   bool TouchCheckState(bool a_anim);
   bool EraseCheck();
   int32_t TouchCheck(int32_t a_xx, int32_t a_yy);
-  bool CheckTotalNum() const;
   // With no move left on the board the enemy's turn is due: it shuffles it.
   void CheckForAMove();
   bool NoMoveLeft() const { return m_IsNotPaneErase; }
 
   // ---- touch (MapMgrTouch.cpp)
-  // A finger on the board: the cell it went down on and the sum of that
-  // cell's group, how long it has been held, and whether it was taken back
-  // (slid off the panel, or spent on showing the held sum).
-  struct Press {
-    bool down = false;
-    bool cancelled = false;
-    float heldFor = 0;
-    int32_t column = 0;
-    int32_t row = 0;
-    int32_t sum = 0;
-    engine::Vec2 at{};  // on screen, where the slider's drag starts
-  };
-  const Press& press() const { return m_Press; }
-  // The wait for a touch opens the board to the player's presses and taps;
-  // the end of the wait, a skill's end and a fresh board close it again.
-  void OpenBoard() { m_TouchActive = true; }
-  bool BoardOpen() const { return m_TouchActive; }
-  // The tap the wait plays next, if one was made.
-  const std::optional<board::Cell>& PendingTap() const { return m_Tap; }
+  // The player's finger on the board; the wait for a touch opens the board to it.
+  const BoardPointer& pointer() const { return m_Pointer; }
+  void OpenBoard() { m_Pointer.Open(); }
   void OnPointerClickDelegateBlock(int32_t a_xx, int32_t a_yy);
   void OnPointerDownDelegateBlock(int32_t a_xx, int32_t a_yy, const engine::PointerEvent& a_data);
   void OnPointerUpDelegateBlock(int32_t a_xx, int32_t a_yy);
   void OnPointerExitDelegateBlock(int32_t a_xx, int32_t a_yy);
-  // The held-finger clock, once per frame while waiting for a touch.
-  void UpdateClickHold(float a_dt);
   void UpdateTouch();
-  // A tap on the locked board is kept, the latest only; it is played when
-  // the board settles within kKeptTapSeconds of it, on the cell it was made on.
-  static constexpr double kKeptTapSeconds = 0.2;
-  struct KeptTap {
-    int32_t column;
-    int32_t row;
-    double at;  // real time
-  };
-  void PlayKeptTap();
   bool Touch(int32_t a_xx, int32_t a_yy);
   // The move's emptied panels leave the board on screen (their copies fly,
   // with trails and rims when a_effect) and what the strike did shows.
@@ -259,8 +232,6 @@ class MapMgr {
   void KeepPlaying() { m_QuitRequest = false; }
   // The record has been loaded into the fight (Load ran).
   bool IsLoaded() const { return m_IsInit; }
-  // A tap made while the board was busy waits to be played when it settles.
-  bool KeepsATap() const { return m_KeptTap.has_value(); }
   // The screen's parts others look at: the game screen itself, the header and footer.
   engine::Element* screen() const { return m_goRoot; }
   const BattleHud& hud() const { return m_Hud; }
@@ -441,10 +412,7 @@ class MapMgr {
   fight::TipSet m_TipsOpenCheck{};
 
   // ---- the player's press and tap, and what the wait acts on next
-  bool m_TouchActive = false;
-  Press m_Press;
-  std::optional<board::Cell> m_Tap;
-  std::optional<KeptTap> m_KeptTap;
+  BoardPointer m_Pointer;
   eSkill m_SkillId = eSkill::None;
   bool m_IsNotPaneErase = false;
   bool m_RebornClick = false;

@@ -44,7 +44,7 @@ void MapMgr::AdsBoxExec() {
 }
 
 void MapMgr::OnPointerClickDelegateAds() {
-  if (!m_TouchActive || !m_goUICanvas) return;
+  if (!m_Pointer.IsOpen() || !m_goUICanvas) return;
   m_Windows.OpenChest(SilverOnOffer(), OfferItem(), fight::OfferedAmount(SaveData::Instance()));
   m_AdsCkeck = false;
 }

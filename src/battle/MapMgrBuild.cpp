@@ -57,7 +57,7 @@ void MapMgr::CreateBlock(const std::string& a_panelTemplate, int32_t a_width, in
 
 void MapMgr::Reset() {
   if (!m_Screen.IsBuilt()) return;
-  m_TouchActive = false;
+  m_Pointer.Lock();
   // A fresh board forgets a selected skill, and its window with it.
   m_SkillId = eSkill::None;
   m_SkillPrompt.CloseWindow();
@@ -70,9 +70,7 @@ void MapMgr::Reset() {
   TouchCheckState(false);
   if (deal.offersTen) Log::Write("MapMgr.Reset: kept a board that offers a ten-erase");
   m_IsNotPaneErase = false;
-  m_Press.down = false;
-  m_Press.heldFor = 0;
-  m_Press.cancelled = false;
+  m_Pointer.Forget();
   m_RebornClick = false;
 }
 

@@ -235,7 +235,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
         case fight::Wait::Step::Decide: m_Wait = m_Wait.Decided(goesFirst(false)); break;
         case fight::Wait::Step::Tell:
           TipsExec();
-          PlayKeptTap();
+          m_Pointer.Settled(m_SettledAt, m_Tips.window() != nullptr);
           m_Wait = m_Wait.Told();
           break;
         case fight::Wait::Step::Touch:
@@ -253,7 +253,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       break;
     case eActID::Exit:
       FrameRate::SetTargetFrameRate(FrameRate::kStartUp);
-      m_TouchActive = false;
+      m_Pointer.Lock();
       break;
   }
 }
@@ -291,7 +291,7 @@ void MapMgr::TouchWaitSub() {
     m_MoveExecFlag = false;
     CheckForAMove();
   }
-  UpdateClickHold(engine::Time::deltaTime());
+  m_Pointer.Hold(engine::Time::deltaTime());
 }
 
 void MapMgr::ShowCountdowns(bool a_fullWhenDue) {
@@ -303,8 +303,9 @@ void MapMgr::ShowCountdowns(bool a_fullWhenDue) {
 void MapMgr::DispBalloon() {
   UIBalloon* balloon = m_UIBalloon.get();
   if (!balloon) return;
-  if (CheckTotalNum())
-    balloon->ShowSum(m_Press.sum, m_Screen.Block(m_Press.column, m_Press.row).element());
+  const BoardPointer::Press& press = m_Pointer.press();
+  if (m_Pointer.ShowsHeldSum())
+    balloon->ShowSum(press.sum, m_Screen.Block(press.cell.column, press.cell.row).element());
   else
     balloon->Hide();
 }

@@ -9,7 +9,6 @@
 #include "board/Groups.h"
 #include "board/Labelling.h"
 #include "boardview/BlockObject.h"
-#include "engine/Time.h"
 #include "fight/Strike.h"
 #include "save/SaveData.h"
 
@@ -32,10 +31,6 @@ bool MapMgr::TouchCheckState(bool a_anim) {
 bool MapMgr::EraseCheck() { return board::HasMove(m_Board); }
 
 int32_t MapMgr::TouchCheck(int32_t a_xx, int32_t a_yy) { return board::HeldSum(m_Board, {a_xx, a_yy}); }
-
-bool MapMgr::CheckTotalNum() const {
-  return m_Press.sum != 0 && m_Press.down && m_Press.heldFor >= board::kHeldSumSeconds * engine::Time::timeScale();
-}
 
 void MapMgr::CheckForAMove() {
   if (!EraseCheck()) m_IsNotPaneErase = true;

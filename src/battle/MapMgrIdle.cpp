@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "battle/MapMgr.h"
-#include "board/Groups.h"
 #include "platform/VideoAdsScript.h"
 #include "save/SaveData.h"
 #include "ui/ResultWindows.h"
@@ -27,7 +26,7 @@ float WhileWindowOpen(const std::unique_ptr<ResultWindows>& a_windows) {
 }  // namespace
 
 bool MapMgr::PlayersTurn() const {
-  return GetMode() == eMode::TouchWait && m_TouchActive && !m_Tap && !TouchWaitNext(true);
+  return GetMode() == eMode::TouchWait && m_Pointer.IsOpen() && !m_Pointer.PendingTap() && !TouchWaitNext(true);
 }
 
 float MapMgr::WakeAfter() const {
@@ -44,14 +43,14 @@ float MapMgr::WakeAfter() const {
       }
       break;
     case eMode::TouchWait:
-      if (!WaitsForTouch() || m_Tap || m_MoveExecFlag || TouchWaitNext(true)) break;
+      if (!WaitsForTouch() || m_Pointer.PendingTap() || m_MoveExecFlag || TouchWaitNext(true)) break;
       // A press held on a group shows its sum after a while.
-      flow = m_Press.down && !m_Press.cancelled ? std::max(0.0f, board::kHeldSumSeconds - m_Press.heldFor) : kNoWake;
+      flow = m_Pointer.UntilHeldSum();
       break;
     case eMode::Skill:
       // Waiting for the skill's target: every tap, press and move of the
       // pointer wakes the game, and the slider's row follows it then.
-      if (m_Cnt00 == 0 && m_SkillId != eSkill::None && !m_Tap) flow = kNoWake;
+      if (m_Cnt00 == 0 && m_SkillId != eSkill::None && !m_Pointer.PendingTap()) flow = kNoWake;
       break;
     case eMode::Result:
       if (ShowsWindow()) flow = WhileWindowOpen(m_ResultWindows);

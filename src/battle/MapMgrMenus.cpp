@@ -11,7 +11,7 @@ using eActID = ActModeBase::eActID;
 
 void MapMgr::OnPointerClickDelegateConfig() {
   // Only while the board would take a tap.
-  if (m_TouchActive) m_Windows.OpenMenu();
+  if (m_Pointer.IsOpen()) m_Windows.OpenMenu();
 }
 
 void MapMgr::WaitForWindow(eActID a_act, bool a_open) {

@@ -23,7 +23,7 @@ constexpr float kEffectLinger = 0.5f;
 }  // namespace
 
 void MapMgr::OnPointerClickDelegateReborn() {
-  if (m_TouchActive && m_Hud.RebornButtonShown()) m_RebornClick = true;
+  if (m_Pointer.IsOpen() && m_Hud.RebornButtonShown()) m_RebornClick = true;
 }
 
 void MapMgr::ActExec_RebornMenu(eActID a_act) {

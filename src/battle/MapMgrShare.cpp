@@ -35,7 +35,7 @@ std::string MapMgr::BattleShareText() const {
 }
 
 void MapMgr::OnPointerClickDelegateSns() {
-  if (!m_TouchActive) return;
+  if (!m_Pointer.IsOpen()) return;
   m_ShareText = BattleShareText();
   ScreenCapture::Capture();
   m_ShareExec = true;

@@ -14,7 +14,7 @@ using eActID = ActModeBase::eActID;
 using SE = SoundID::SE;
 
 void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
-  if (!m_TouchActive) return;
+  if (!m_Pointer.IsOpen()) return;
   m_SkillPrompt.CloseWindow();
   const bool full = fight::GaugeOf(SaveData::Instance(), a_skill).usable;
   // The armed skill's own gauge, or one not full, disarms it; another full
@@ -42,14 +42,14 @@ void MapMgr::ActExec_Skill(eActID a_act) {
     case eActID::Init:
       m_SkillPrompt.ShowOverBoard(m_SkillId);
       m_Cnt00 = 0;
-      m_TouchActive = true;
+      m_Pointer.Open();
       m_SkillUse = false;
       break;
     case eActID::Exec:
       if (m_SkillId == eSkill::None) {
         // A tap already on its way meets a board about to change: it is dropped.
         m_Cnt00 = -1;
-        m_Tap.reset();
+        m_Pointer.DropTap();
         break;
       }
       UpdateTouch();
@@ -65,7 +65,7 @@ void MapMgr::ActExec_Skill(eActID a_act) {
       m_RowDrag.Drop();
       // The board settles or waits for a touch anew; taps in between would
       // land on panels about to change.
-      m_TouchActive = false;
+      m_Pointer.Lock();
       break;
   }
 }

@@ -1,14 +1,13 @@
-// A tap on the board: the cell handlers record it, and the next frame resolves
-// it into a summing move (the group merges into the tapped panel) or a ten-erase
-// (a group whose sum is a multiple of ten vanishes with the blank panels beside
-// it). Every move strikes the enemy and feeds the gauges, combo and records.
+// A tap on the board: the board's pointer (boardview/BoardPointer) records it, and
+// the next frame resolves it into a summing move (the group merges into the tapped
+// panel) or a ten-erase (a group whose sum is a multiple of ten vanishes with the blank
+// panels beside it). Every move strikes the enemy and feeds the gauges, combo and records.
 
 #include <optional>
 
 #include "battle/MapMgr.h"
 #include "board/Move.h"
 #include "boardview/BlockObject.h"
-#include "engine/Time.h"
 #include "fight/Strike.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
@@ -25,59 +24,24 @@ constexpr size_t kTipsSatanGuard = 25;
 }  // namespace
 
 void MapMgr::OnPointerDownDelegateBlock(int32_t a_xx, int32_t a_yy, const engine::PointerEvent& a_data) {
-  if (!m_TouchActive) {
-    // A press on the locked board may still become a kept tap.
-    m_Press.cancelled = false;
-    return;
-  }
-  m_Press = Press{true, false, 0, a_xx, a_yy, TouchCheck(a_xx, a_yy), a_data.position};
-  if (m_SkillId == eSkill::Blue) m_RowDrag.Take(m_Press.row, m_Press.at.x);
+  if (m_Pointer.Down({a_xx, a_yy}, TouchCheck(a_xx, a_yy), a_data.position) && m_SkillId == eSkill::Blue)
+    m_RowDrag.Take(a_yy, a_data.position.x);
 }
 
-void MapMgr::OnPointerClickDelegateBlock(int32_t a_xx, int32_t a_yy) {
-  if (!m_TouchActive) {
-    if (!m_Press.cancelled) m_KeptTap = KeptTap{a_xx, a_yy, engine::Time::realtimeSinceStartup()};
-  } else if (!m_Press.cancelled) {
-    m_Tap = board::Cell{a_xx, a_yy};
-  }
-  m_Press.cancelled = false;
-}
-
-void MapMgr::OnPointerUpDelegateBlock(int32_t, int32_t) {
-  m_Press.down = false;
-  m_Press.heldFor = 0;
-}
-
-// Sliding off a panel before letting go takes the tap back.
-void MapMgr::OnPointerExitDelegateBlock(int32_t, int32_t) { m_Press.cancelled = true; }
+void MapMgr::OnPointerClickDelegateBlock(int32_t a_xx, int32_t a_yy) { m_Pointer.Click({a_xx, a_yy}); }
+void MapMgr::OnPointerUpDelegateBlock(int32_t, int32_t) { m_Pointer.Up(); }
+void MapMgr::OnPointerExitDelegateBlock(int32_t, int32_t) { m_Pointer.Exit(); }
 
 void MapMgr::OnPointerClickDelegateBoss() {
-  if (m_TouchActive) m_BossRetry = true;
-}
-
-// Once the held sum is on show the press is spent, so letting go makes no move.
-void MapMgr::UpdateClickHold(float a_dt) {
-  if (!m_Press.down || m_Press.cancelled) return;
-  m_Press.heldFor += a_dt;
-  if (CheckTotalNum()) m_Press.cancelled = true;
-}
-
-void MapMgr::PlayKeptTap() {
-  // Only a tap made just before the board settled reads as meant for it;
-  // an earlier one was made at a board that has changed since.
-  if (m_KeptTap && m_SettledAt - m_KeptTap->at <= kKeptTapSeconds && !m_Tap && !m_Tips.window())
-    m_Tap = board::Cell{m_KeptTap->column, m_KeptTap->row};
-  m_KeptTap.reset();
+  if (m_Pointer.IsOpen()) m_BossRetry = true;
 }
 
 void MapMgr::UpdateTouch() {
-  if (!m_Tap) return;
   // A tips notification up meanwhile stays, and the tap is the board's.
-  if (Touch(m_Tap->column, m_Tap->row)) {
+  if (const std::optional<board::Cell> tap = m_Pointer.TakeTap(); tap && Touch(tap->column, tap->row)) {
     TouchCheckState(false);
     m_StateTenErase = SaveData::Instance().m_ClickIsTen;
   }
-  m_Tap.reset();
 }
 
 bool MapMgr::Touch(int32_t a_xx, int32_t a_yy) {

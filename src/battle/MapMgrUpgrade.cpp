@@ -11,7 +11,7 @@ using eActID = ActModeBase::eActID;
 bool MapMgr::CheckUpgrade() const { return fight::AnyBuyable(SaveData::Instance(), IsBossOrSatan()); }
 
 void MapMgr::OnPointerClickDelegateCoin() {
-  if (m_TouchActive) m_Windows.OpenUpgrades(IsBossOrSatan());
+  if (m_Pointer.IsOpen()) m_Windows.OpenUpgrades(IsBossOrSatan());
 }
 
 void MapMgr::ActExec_UpgradeMenu(eActID a_act) {

@@ -66,12 +66,12 @@ TEST_F(BuildTest, EachCellsHandlersKnowTheirCell) {
   engine::Button* button = board.map().panels().Block(4, 1).element()->button();
   ASSERT_NE(button, nullptr);
   button->onPress({{12, 34}, {12, 34}});
-  EXPECT_EQ(map.press().column, 4);
-  EXPECT_EQ(map.press().row, 1);
-  EXPECT_FLOAT_EQ(map.press().at.x, 12);
+  EXPECT_EQ(map.pointer().press().cell.column, 4);
+  EXPECT_EQ(map.pointer().press().cell.row, 1);
+  EXPECT_FLOAT_EQ(map.pointer().press().at.x, 12);
   button->onRelease({});
   button->onClick({});
-  EXPECT_EQ(map.PendingTap(), (board::Cell{4, 1}));
+  EXPECT_EQ(map.pointer().PendingTap(), (board::Cell{4, 1}));
 }
 
 TEST_F(BuildTest, TheBossButtonAsksForARetryOnlyWhileTouchIsActive) {
@@ -102,7 +102,7 @@ TEST_F(BuildTest, AFreshBoardIsFullAtRestAndOffersNoTenErase) {
         EXPECT_EQ(cell.GetPosOldY(), r);
       }
     }
-    EXPECT_FALSE(map.BoardOpen());
+    EXPECT_FALSE(map.pointer().IsOpen());
     EXPECT_EQ(map.ArmedSkill(), MapMgr::eSkill::None);
   }
 }
@@ -123,17 +123,14 @@ TEST_F(BuildTest, AResetClearsTheBoardsFlags) {
   map.OnPointerClickDelegateSkill(MapMgr::eSkill::Green);
   reborn.button()->onClick({});
   map.OnPointerDownDelegateBlock(0, 0, {});
-  map.UpdateClickHold(0.1f);
   map.OnPointerExitDelegateBlock(0, 0);
   ASSERT_TRUE(map.NoMoveLeft());
   ASSERT_TRUE(map.RebornAsked());
-  ASSERT_TRUE(map.press().down && map.press().cancelled);
+  ASSERT_TRUE(map.pointer().press().down && map.pointer().press().cancelled);
   ASSERT_EQ(map.ArmedSkill(), MapMgr::eSkill::Green);
-  ASSERT_GT(map.press().heldFor, 0);
   map.Reset();
-  EXPECT_FALSE(map.NoMoveLeft() || map.press().down || map.press().cancelled || map.RebornAsked());
+  EXPECT_FALSE(map.NoMoveLeft() || map.pointer().press().down || map.pointer().press().cancelled || map.RebornAsked());
   EXPECT_EQ(map.ArmedSkill(), MapMgr::eSkill::None);
-  EXPECT_EQ(map.press().heldFor, 0);
 }
 
 }  // namespace

@@ -93,20 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Boards, EraseCheckTest,
                                            StuckCase{"X1 X1 R1 / B1 G1 B1", true},
                                            StuckCase{"_ _ R1 / _ G1 B1", false}));
 
-TEST_F(GroupsTest, TheHeldSumShowsAfterThreeTenthsAndSpendsThePress) {
+// How long the sum takes to show, and that it spends the press: BoardPointerTest.
+TEST_F(GroupsTest, APressHoldsTheSumOfItsGroup) {
   BoardHarness board(3, 2);
   MapMgr& map = board.map();
   board.Set("R4 R9 B1 / G1 B2 G3");
   map.OpenBoard();
   map.OnPointerDownDelegateBlock(0, 0, {});
-  EXPECT_EQ(map.press().sum, 13);
-  map.UpdateClickHold(0.2f);
-  EXPECT_FALSE(map.CheckTotalNum());
-  map.UpdateClickHold(0.15f);
-  EXPECT_TRUE(map.CheckTotalNum());
-  map.OnPointerUpDelegateBlock(0, 0);
-  map.OnPointerClickDelegateBlock(0, 0);
-  EXPECT_FALSE(map.PendingTap()) << "letting go after the sum was shown makes no move";
+  EXPECT_EQ(map.pointer().press().sum, 13);
 }
 
 TEST_F(GroupsTest, ASingleOrBlankPanelHasNoHeldSum) {
@@ -115,8 +109,7 @@ TEST_F(GroupsTest, ASingleOrBlankPanelHasNoHeldSum) {
   board.Set("R7 B1 _ / G1 R2 G3");
   map.OpenBoard();
   map.OnPointerDownDelegateBlock(0, 0, {});
-  map.UpdateClickHold(1);
-  EXPECT_FALSE(map.CheckTotalNum());
+  EXPECT_EQ(map.pointer().press().sum, 0);
   EXPECT_EQ(map.TouchCheck(2, 0), 0);
 }
 

@@ -81,11 +81,11 @@ TEST_F(TouchTest, TapsAreIgnoredWhileTouchIsInactive) {
   BoardHarness board(3, 2);
   MapMgr& map = board.map();
   board.Set("R3 R3 B1 / G1 R1 G2");
-  ASSERT_FALSE(map.BoardOpen()) << "a fresh board waits for the wait for a touch to open it";
+  ASSERT_FALSE(map.pointer().IsOpen()) << "a fresh board waits for the wait for a touch to open it";
   map.OnPointerDownDelegateBlock(0, 0, {});
   map.OnPointerClickDelegateBlock(0, 0);
-  EXPECT_FALSE(map.PendingTap());
-  EXPECT_FALSE(map.press().down);
+  EXPECT_FALSE(map.pointer().PendingTap());
+  EXPECT_FALSE(map.pointer().press().down);
 }
 
 }  // namespace

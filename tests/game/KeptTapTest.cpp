@@ -51,7 +51,7 @@ TEST_F(KeptTap, ATapInTheLastMomentOfTheLockIsPlayedWhenTheBoardSettles) {
                    "\ncell 5 4\nuntil TouchWait 600\nframes 4"),
               "");
     EXPECT_EQ(Save().m_ClickTotalCount, m_Moves + (c.played ? 2 : 1)) << c.framesBefore << " frames before";
-    EXPECT_FALSE(Map().KeepsATap()) << "a kept tap is played or let go, never kept for later";
+    EXPECT_FALSE(Map().pointer().KeepsATap()) << "a kept tap is played or let go, never kept for later";
   }
 }
 
