@@ -256,9 +256,9 @@ class MapMgr {
   bool LastMoveWasTen() const { return m_StateTenErase; }
   // What the board raised for the tips: a panel at the maximum, a chest or a
   // blank panel arrived, and the tip at a_position of the tips table.
-  bool PanelAtMaximum() const { return m_StateTenNumMax; }
-  bool ChestPanelArrived() const { return m_StateBoxPaneEncount; }
-  bool BlankPanelArrived() const { return m_StateBlankPaneEncount; }
+  bool PanelAtMaximum() const { return m_Signs.panelAtMaximum; }
+  bool ChestPanelArrived() const { return m_Signs.chestArrived; }
+  bool BlankPanelArrived() const { return m_Signs.blankArrived; }
   bool TipRaised(size_t a_position) const { return m_TipsOpenCheck.at(a_position); }
   static const char* ModeName(eMode a_mode);
   // The named waits, which drivers, the bot and tests ask instead of reading
@@ -397,14 +397,10 @@ class MapMgr {
   BoardScreen m_Screen;
   double m_SettledAt = 0;  // the real time the board last came to wait for a touch
 
-  // ---- what the board and the last move raised; the tips' conditions read
-  // the groups and the encounters when the tips are announced.
-  bool m_StateTenGroup = false;
-  bool m_StateTenNumMax = false;
+  // ---- what the board and the last turns raised for the tips (read when a
+  // wait for a touch begins), and what the last move did
+  fight::TipSigns m_Signs;
   bool m_StateTenErase = false;
-  bool m_StateBoxPaneEncount = false;
-  bool m_StateBlankPaneEncount = false;
-  bool m_StatePlayerFastDamage = false;
   int32_t m_EnemyDamageVal = 0;
   bool m_EnemyAttackGuard = false;
   // By position of the tips table: the tips whose conditions the board and

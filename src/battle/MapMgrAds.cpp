@@ -82,7 +82,6 @@ void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
   VideoAdsScript* ads = VideoAdsScript::GetInstance();
   switch (a_act) {
     case eActID::Init:
-      m_Cnt00 = 0;
       m_Wait00 = kVideoReadyWait;
       if (a_chest) m_AdsCkeck = false;
       VideoAdsScript::s_AdsStatFlag = false;

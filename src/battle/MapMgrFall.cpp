@@ -55,8 +55,8 @@ void MapMgr::NewBlock() {
   const board::Refill refill = board::FillFromNext(m_Board, m_Emptied, m_NextRow, chest, [&](bool a_chest) {
     return board::NewPanel(a_chest ? board::NewKind::Chest : board::NewKind::Colour, with, draw);
   });
-  if (refill.blankArrived) m_StateBlankPaneEncount = true;
-  if (refill.chestArrived) m_StateBoxPaneEncount = true;
+  if (refill.blankArrived) m_Signs.blankArrived = true;
+  if (refill.chestArrived) m_Signs.chestArrived = true;
   if (m_Screen.ShowRefill(refill, m_Emptied)) m_MoveExec = true;
   m_Board = refill.board;
   m_Emptied = board::CellSet(m_WidthNum, m_HeightNum);

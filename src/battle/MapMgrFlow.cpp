@@ -103,9 +103,13 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     m_ActMode.ChangeReq(eMode::StageIn);
     return;
   }
-  // Each mode starts with no wait on the player (the modes that wait set their
-  // own), and its announcement goes with it.
-  if (a_act == eActID::Init) m_Wait = fight::Wait();
+  // Each mode starts counting its steps from 0, with no wait on the player
+  // (the modes that wait set their own), and its announcement goes with it.
+  if (a_act == eActID::Init) {
+    m_Cnt00 = 0;
+    m_Cnt01 = 0;
+    m_Wait = fight::Wait();
+  }
   if (a_act == eActID::Exit) m_Announce.Close();
   switch (a_mode) {
     case eMode::Init:
@@ -159,8 +163,6 @@ void MapMgr::ActExec_Load(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init:
-      m_Cnt00 = 0;
-      m_Cnt01 = 0;
       m_StageInAnimStay = false;
       break;
     case eActID::Exec:

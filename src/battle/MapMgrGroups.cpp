@@ -17,15 +17,15 @@ bool MapMgr::TouchCheckState(bool a_anim) {
   const int32_t max = BlockObject::GetNumMax();
   for (int32_t r = 0; r < m_HeightNum; ++r)
     for (int32_t c = 0; c < m_WidthNum; ++c) m_Board.At(c, r).m_Num = std::clamp(m_Board.At(c, r).m_Num, 0, max);
-  m_StateTenNumMax = m_Screen.ShowNumbers(m_Board);
+  m_Signs.panelAtMaximum = m_Screen.ShowNumbers(m_Board);
 
   const SaveData& save = SaveData::Instance();
   const board::Labelling labels = board::Label(m_Board, [&save](int32_t a_kind, int32_t a_sum) {
     return fight::PredictTenDamage(save, a_kind, a_sum) >= save.m_EnmeyHp;
   });
-  m_StateTenGroup = labels.anyTen;
+  m_Signs.tenGroup = labels.anyTen;
   if (a_anim) m_Screen.LightGroups(m_Board, labels);
-  return m_StateTenGroup;
+  return m_Signs.tenGroup;
 }
 
 bool MapMgr::EraseCheck() { return board::HasMove(m_Board); }

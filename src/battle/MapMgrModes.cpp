@@ -50,7 +50,6 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
     case eActID::Init: {
       m_Hud.CoverEnemy(save.m_EnemySatanDeadCnt);
       ShowCountdowns(false);
-      m_Cnt00 = 0;
       m_Announce.StageIn(m_ParamStage->m_BG, m_StageInAnimStay);
       m_StageInAnimStay = false;
       if (save.m_EnemySatan) {
@@ -89,7 +88,6 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
       m_EnemyEscape = false;
       if (m_ParamEnemy->m_MonsterId == ParamEnemy::eMonster::Goblin) RaiseTip(Tip::ID2);
       m_Announce.EnemyIn(m_ParamEnemy->m_MonsterId);
-      m_Cnt00 = 0;
       switch (fight::EnemyArrives(save, *m_ParamEnemy)) {
         case fight::Arrival::Boss: SoundMgr::PlayBgm(BGM::ZAM_JINGLE_ENEMYAPPEAR, BGM::ZAM_MIDDLE_BOSS); break;
         case fight::Arrival::Enemy: SoundMgr::PlayBgm(BGM::ZAM_STAGE01, BGM::COUNT); break;
@@ -115,14 +113,12 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init:
-      m_Cnt00 = 0;
-      m_Cnt01 = 0;
       FrameRate::SetTargetFrameRate(FrameRate::kPanelsMoving);
       if (m_EnemyDamageVal != 0) RaiseTip(Tip::ID1);
       else m_Cnt01 = 1;  // no damage to show
       m_NewBlankPane = -1;
       if (!m_StateTenErase)
-        SoundMgr::PlaySE(m_StateTenNumMax ? SE::ZAM_SE_PANEL_MATOMEMAX : SE::ZAM_SE_PANEL_MATOME);
+        SoundMgr::PlaySE(m_Signs.panelAtMaximum ? SE::ZAM_SE_PANEL_MATOMEMAX : SE::ZAM_SE_PANEL_MATOME);
       else if (save.m_BlockTenComboCnt >= 1)
         SoundMgr::PlaySE(ComboSound(save.m_BlockTenComboCnt));
       break;
@@ -173,7 +169,6 @@ void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
   const float dt = engine::Time::deltaTime();
   switch (a_act) {
     case eActID::Init:
-      m_Cnt00 = 0;
       m_Wait00 = kBlankWindUp;
       break;
     case eActID::Exec:
@@ -210,8 +205,7 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init: {
-      m_StatePlayerFastDamage = true;
-      m_Cnt00 = 0;
+      m_Signs.struck = true;
       m_Announce.EnemyAttack(m_ParamEnemy->m_MonsterId);
       break;
     }
@@ -240,7 +234,6 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
       ScreenCapture::Capture();
       m_Announce.GameOver();
       SoundMgr::PlayBgm(BGM::ZAM_JINGLE_GAMEOVER, BGM::COUNT);
-      m_Cnt00 = 0;
       m_Wait00 = kDefeatHold;
       break;
     }
@@ -277,7 +270,6 @@ void MapMgr::ActExec_EnemyDead(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
       m_Announce.EnemyDead(m_ParamEnemy->m_MonsterId);
-      m_Cnt00 = 0;
       m_Wait00 = kFallenEnemyHold;
       SoundMgr::PlaySE(SE::ZAM_SE_ENEMYKILL);
       break;

@@ -29,7 +29,6 @@ void MapMgr::OnPointerClickDelegateReborn() {
 void MapMgr::ActExec_RebornMenu(eActID a_act) {
   switch (a_act) {
     case eActID::Init: {
-      m_Cnt01 = 0;
       m_RebornClick = false;
       m_Wait = fight::Wait::ForWindow();
       m_Windows.OpenReborn();
@@ -58,7 +57,6 @@ void MapMgr::ActExec_TransmigrateCoinUpg(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
     case eActID::Init: {
-      m_Cnt00 = 0;
       m_RebornClick = false;
       if (UIFade* fade = UIFade::GetInstance()) fade->Out(1);
       engine::Element* holder = ScreenTemplate::NewWindowHolder(m_goUICanvas, ResMgr::eUIPrefab::RebornEffect);

@@ -44,7 +44,6 @@ void MapMgr::OnPointerClickDelegateSns() {
 void MapMgr::ActExec_Share(eActID a_act) {
   switch (a_act) {
     case eActID::Init:
-      m_Cnt00 = 0;
       m_Wait00 = kCaptureWait;
       m_ShareExec = false;
       break;

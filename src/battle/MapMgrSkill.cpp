@@ -41,7 +41,6 @@ void MapMgr::ActExec_Skill(eActID a_act) {
   switch (a_act) {
     case eActID::Init:
       m_SkillPrompt.ShowOverBoard(m_SkillId);
-      m_Cnt00 = 0;
       m_Pointer.Open();
       m_SkillUse = false;
       break;

@@ -90,7 +90,6 @@ void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
       m_ResultWindows->m_AdsEscapeLook = false;
       if (VideoAdsScript* ads = VideoAdsScript::GetInstance(); ads && ads->IsReady())
         m_ResultWindows->CreateBossEscapeAds();
-      m_Cnt00 = 0;
       break;
     case eActID::Exec:
       if (m_Cnt00 == 0) {
@@ -122,7 +121,6 @@ void MapMgr::ActExecEscape(eActID a_act, bool a_satan) {
       if (a_satan) UncoverAtOnce();
       m_EnemyEscape = true;
       SoundMgr::PlayBgm(a_satan ? BGM::ZAM_JINGLE_SATANESCAPE : BGM::ZAM_JINGLE_BOSSESCAPE, BGM::COUNT);
-      m_Cnt00 = 0;
       m_Wait00 = kEscapeCaptureWait;
       break;
     case eActID::Exec:

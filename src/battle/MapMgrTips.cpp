@@ -8,9 +8,7 @@
 #include "save/SaveData.h"
 
 void MapMgr::RaiseWaitTips() {
-  const fight::TipSet due = fight::WaitTips(SaveData::Instance(), m_ParamEnemy,
-                                            {m_StateTenGroup, m_StateTenNumMax, m_StateBoxPaneEncount,
-                                             m_StateBlankPaneEncount, m_StatePlayerFastDamage});
+  const fight::TipSet due = fight::WaitTips(SaveData::Instance(), m_ParamEnemy, m_Signs);
   for (size_t position = 0; position < due.size(); ++position) m_TipsOpenCheck[position] |= due[position];
 }
 
