@@ -130,9 +130,6 @@ class MapMgr {
   void SetBoard(const board::Board& a_board, const board::CellSet& a_emptied);
   void SetBoard(const board::Board& a_board) { SetBoard(a_board, board::CellSet(a_board.width(), a_board.height())); }
   void SetNext(int32_t a_xx, const BlockParam& a_param);
-  // What new panels are drawn with now: the stage's colour chances and the
-  // start number, within the panel maximum.
-  static board::PanelDraw NewPanelDraw();
   // The game's random stream, and a shuffle's generator of its own.
   static board::Draw RandomDraw();
   static board::Draw ShuffleDraw();

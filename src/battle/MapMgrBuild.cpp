@@ -4,6 +4,8 @@
 
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
+#include "fight/Encounters.h"
+#include "save/SaveData.h"
 #include "ui/ResultWindows.h"
 #include "ui/UIGameHeader.h"
 #include "core/Log.h"
@@ -61,7 +63,8 @@ void MapMgr::Reset() {
   // A fresh board forgets a selected skill, and its window with it.
   m_SkillId = eSkill::None;
   m_SkillPrompt.CloseWindow();
-  const board::Deal deal = board::DealFresh(m_WidthNum, m_HeightNum, NewPanelDraw(), RandomDraw(), kResetDrawMax);
+  const board::Deal deal = board::DealFresh(m_WidthNum, m_HeightNum, fight::NewPanelDraw(SaveData::Instance()),
+                                              RandomDraw(), kResetDrawMax);
   for (int32_t c = 0; c < m_WidthNum; ++c) {
     SetNext(c, deal.next[static_cast<size_t>(c)]);
     m_Screen.Next(c).SetVisible(true);

@@ -2,27 +2,13 @@
 // a gold chest or a blank panel may be on its way (fight/Encounters.h); the
 // board's screen animates the drop. Also the shuffle that rescues a stuck board.
 
-#include <algorithm>
-#include <utility>
-
 #include "battle/MapMgr.h"
 #include "board/Fall.h"
 #include "board/Shuffle.h"
-#include "boardview/BlockObject.h"
 #include "engine/Random.h"
 #include "engine/SubtractiveRandom.h"
 #include "fight/Encounters.h"
 #include "save/SaveData.h"
-#include "tables/ParamEnemy.h"
-#include "tables/ParamStage.h"
-
-board::PanelDraw MapMgr::NewPanelDraw() {
-  const SaveData& save = SaveData::Instance();
-  // Satan's own odds apply only until the first Satan has fallen.
-  const int32_t satan = save.m_EnemySatan && save.m_EnemySatanDeadCnt == 0 ? 1 : 0;
-  const auto [red, blue] = ParamStage::GetPaneRandom(save.m_NowStageLevel, satan);
-  return {red, blue, std::clamp(save.m_TestDefaultNum, 0, BlockObject::GetNumMax())};
-}
 
 board::Draw MapMgr::RandomDraw() {
   return [](int32_t a_min, int32_t a_max) { return engine::Random::Range(a_min, a_max); };
@@ -51,7 +37,7 @@ void MapMgr::NewBlock() {
   if (board::ChestDue(fight::ChestEncounter(save, m_ParamStage, m_ParamEnemy).countDown, m_UseSkill) && empty > 0)
     chest = board::ChestSlot(empty, m_WidthNum, draw);
 
-  const board::PanelDraw with = NewPanelDraw();
+  const board::PanelDraw with = fight::NewPanelDraw(save);
   const board::Refill refill = board::FillFromNext(m_Board, m_Emptied, m_NextRow, chest, [&](bool a_chest) {
     return board::NewPanel(a_chest ? board::NewKind::Chest : board::NewKind::Colour, with, draw);
   });

@@ -3,6 +3,7 @@
 // the player's defeat, the enemy's fall and the victory window.
 
 #include "battle/MapMgr.h"
+#include "fight/Encounters.h"
 #include "fight/EnemyTurn.h"
 #include "fight/Succession.h"
 #include "core/FrameRate.h"
@@ -184,7 +185,7 @@ void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
       } else if (m_Cnt00 == 2) {
         if (m_Wait00 < 0) {
           m_Screen.ShockRim(m_NextRow[static_cast<size_t>(m_NewBlankPane)].m_BlockId, m_NewBlankPane, -1);
-          SetNext(m_NewBlankPane, board::NewPanel(board::NewKind::Blank, NewPanelDraw(), RandomDraw()));
+          SetNext(m_NewBlankPane, board::NewPanel(board::NewKind::Blank, fight::NewPanelDraw(SaveData::Instance()), RandomDraw()));
           if (UIGameHeader* header = m_Hud.header()) header->SetStayAnim();
           SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_USHIRO);
           m_Cnt00 = -1;

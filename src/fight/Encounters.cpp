@@ -1,6 +1,9 @@
 #include "fight/Encounters.h"
 
+#include <algorithm>
+
 #include "core/Saturate.h"
+#include "save/ParamCalc.h"
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
@@ -18,6 +21,13 @@ Encounter Round(int32_t a_stage, int32_t a_monster, int32_t a_moves) {
 }
 
 }  // namespace
+
+board::PanelDraw NewPanelDraw(const SaveData& a_save) {
+  const int32_t satan = a_save.m_EnemySatan && a_save.m_EnemySatanDeadCnt == 0 ? 1 : 0;
+  const auto [red, blue] = ParamStage::GetPaneRandom(a_save.m_NowStageLevel, satan);
+  return {red, blue,
+          std::clamp(a_save.m_TestDefaultNum, 0, ParamCalc::GetRebornVal(RebornType::PaneCount))};
+}
 
 Encounter ChestEncounter(const SaveData& a_save, const ParamStage* a_stage,
                          const ParamEnemy* a_enemy) {

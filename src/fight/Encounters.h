@@ -1,15 +1,23 @@
 #pragma once
-// How often the board meets a gold chest and a blank panel: every so many
-// moves, the stage's interval less the enemy's share, and how far the moves
+// What the fight brings onto the board: the new panels' colours and start
+// number, and how often a gold chest and a blank panel come (every so many
+// moves, the stage's interval less the enemy's share) with how far the moves
 // counted so far are into the current round.
 
 #include <cstdint>
+
+#include "board/NewPanel.h"
 
 class ParamEnemy;
 class ParamStage;
 class SaveData;
 
 namespace fight {
+
+// What new panels are drawn with now: the stage's colour chances (Satan's own
+// until the first Satan has fallen) and the record's start number, within the
+// panel maximum.
+board::PanelDraw NewPanelDraw(const SaveData& a_save);
 
 struct Encounter {
   // Moves between two, never below 1; -1 when none come (no fight chosen, or

@@ -1,4 +1,4 @@
-// One panel: how it shows its number and kind, and how a new one is drawn.
+// One panel: how it shows its number and kind.
 
 #include <gtest/gtest.h>
 
@@ -91,20 +91,6 @@ TEST_F(BlockObjectTest, AnEmptySaveEntryLeavesThePanelAlone) {
   Panel().SetParam(BlockObject::Param{5, 1});
   Panel().SetParam(std::optional<BlockObject::Param>{});
   EXPECT_EQ(Cell(Panel().GetParam()), "B5");
-}
-
-TEST_F(BlockObjectTest, ANewPanelStartsAtTheDefaultNumber) {
-  SaveData::Instance().m_TestDefaultNum = 3;
-  const board::PanelDraw with = MapMgr::NewPanelDraw();
-  const board::Draw draw = MapMgr::RandomDraw();
-  EXPECT_EQ(Cell(board::NewPanel(board::NewKind::Chest, with, draw)), "X3");
-  EXPECT_EQ(board::NewPanel(board::NewKind::Blank, with, draw).m_BlockId, ParamDefine::ToInt(ParamDefine::Block::Blank));
-  const BlockParam colour = board::NewPanel(board::NewKind::Colour, with, draw);
-  EXPECT_TRUE(ParamDefine::IsColor(colour.m_BlockId));
-  EXPECT_EQ(colour.m_Num, 3);
-  // A start number above the panel maximum is drawn at the maximum.
-  SaveData::Instance().m_TestDefaultNum = 500;
-  EXPECT_EQ(MapMgr::NewPanelDraw().number, 99);
 }
 
 }  // namespace

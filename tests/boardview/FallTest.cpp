@@ -8,6 +8,7 @@
 
 #include "BoardHarness.h"
 #include "engine/Random.h"
+#include "fight/Encounters.h"
 #include "engine/Time.h"
 #include "save/SaveData.h"
 
@@ -144,7 +145,7 @@ TEST_F(FallTest, ADueChestIsDrawnWithinTheFirstRowOfRefills) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     engine::Random::InitState(seed);
     for (int32_t c = 0; c < 3; ++c)
-      map.SetNext(c, board::NewPanel(board::NewKind::Colour, MapMgr::NewPanelDraw(), MapMgr::RandomDraw()));
+      map.SetNext(c, board::NewPanel(board::NewKind::Colour, fight::NewPanelDraw(SaveData::Instance()), MapMgr::RandomDraw()));
     board.Set(". . . / . . . / . . .");
     map.NewBlock();
     // Nine refills, but the chest's place is kept below the width, so it is
@@ -194,8 +195,8 @@ TEST_F(FallTest, ABlankOrChestReachingTheBoardIsNoted) {
   BoardHarness board(2, 1);
   MapMgr& map = board.map();
   board.Set(". .");
-  map.SetNext(0, board::NewPanel(board::NewKind::Blank, MapMgr::NewPanelDraw(), MapMgr::RandomDraw()));
-  map.SetNext(1, board::NewPanel(board::NewKind::Chest, MapMgr::NewPanelDraw(), MapMgr::RandomDraw()));
+  map.SetNext(0, board::NewPanel(board::NewKind::Blank, fight::NewPanelDraw(SaveData::Instance()), MapMgr::RandomDraw()));
+  map.SetNext(1, board::NewPanel(board::NewKind::Chest, fight::NewPanelDraw(SaveData::Instance()), MapMgr::RandomDraw()));
   map.NewBlock();
   EXPECT_TRUE(map.BlankPanelArrived());
   EXPECT_TRUE(map.ChestPanelArrived());

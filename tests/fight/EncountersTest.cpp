@@ -1,11 +1,14 @@
-// How often a gold chest and a blank panel come in a fight, and how far the
-// record's move counts are into their rounds.
+// What the fight brings onto the board: new panels at the start number, and
+// how often a gold chest and a blank panel come, with how far the record's move
+// counts are into their rounds.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "BoardPicture.h"
 #include "FightFixture.h"
+#include "board/ParamDefine.h"
 #include "fight/Encounters.h"
 #include "fight/Succession.h"
 
@@ -60,6 +63,21 @@ TEST_F(FightTest, CountdownsFollowTheMovesOfTheStageAndOfTheEnemy) {
   // No fight chosen yet: nothing is due.
   EXPECT_EQ(fight::ChestEncounter(Save(), nullptr, nullptr).countDown, -1);
   EXPECT_EQ(fight::BlankEncounter(Save(), nullptr, nullptr).interval, -1);
+}
+
+TEST_F(FightTest, ANewPanelStartsAtTheDefaultNumber) {
+  Save().m_TestDefaultNum = 3;
+  const board::PanelDraw with = fight::NewPanelDraw(Save());
+  const board::Draw draw = [](int32_t a_min, int32_t) { return a_min; };
+  EXPECT_EQ(boardtest::Cell(board::NewPanel(board::NewKind::Chest, with, draw)), "X3");
+  EXPECT_EQ(board::NewPanel(board::NewKind::Blank, with, draw).m_BlockId,
+            ParamDefine::ToInt(ParamDefine::Block::Blank));
+  const BlockParam colour = board::NewPanel(board::NewKind::Colour, with, draw);
+  EXPECT_TRUE(ParamDefine::IsColor(colour.m_BlockId));
+  EXPECT_EQ(colour.m_Num, 3);
+  // A start number above the panel maximum is drawn at the maximum.
+  Save().m_TestDefaultNum = 500;
+  EXPECT_EQ(fight::NewPanelDraw(Save()).number, 99);
 }
 
 }  // namespace
