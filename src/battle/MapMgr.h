@@ -392,7 +392,6 @@ class MapMgr {
   int32_t m_WidthNum = 0;
   int32_t m_HeightNum = 0;
   BoardScreen m_Screen;
-  double m_SettledAt = 0;  // the real time the board last came to wait for a touch
 
   // ---- what the board and the last turns raised for the tips (read when a
   // wait for a touch begins), and what the last move did

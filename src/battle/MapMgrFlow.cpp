@@ -227,7 +227,6 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       }
       TouchCheckState(true);
       m_UseSkill = false;
-      m_SettledAt = engine::Time::realtimeSinceStartup();
       RaiseWaitTips();
       AdsBoxExec();
       break;
@@ -237,7 +236,7 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
         case fight::Wait::Step::Decide: m_Wait = m_Wait.Decided(goesFirst(false)); break;
         case fight::Wait::Step::Tell:
           TipsExec();
-          m_Pointer.Settled(m_SettledAt, m_Tips.window() != nullptr);
+          m_Pointer.PlayKeptTap(m_Tips.window() != nullptr);
           m_Wait = m_Wait.Told();
           break;
         case fight::Wait::Step::Touch:

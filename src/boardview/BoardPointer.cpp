@@ -6,6 +6,11 @@
 #include "engine/Behaviour.h"
 #include "engine/Time.h"
 
+void BoardPointer::Open() {
+  m_Open = true;
+  m_OpenedAt = engine::Time::realtimeSinceStartup();
+}
+
 bool BoardPointer::Down(board::Cell a_cell, int32_t a_sum, engine::Vec2 a_at) {
   if (!m_Open) {
     // A press on the locked board may still become a kept tap.
@@ -54,10 +59,10 @@ void BoardPointer::Forget() {
   m_Press.cancelled = false;
 }
 
-void BoardPointer::Settled(double a_settledAt, bool a_held) {
+void BoardPointer::PlayKeptTap(bool a_held) {
   // Only a tap made just before the board settled reads as meant for it;
   // an earlier one was made at a board that has changed since.
-  if (m_Kept && a_settledAt - m_Kept->at <= kKeptTapSeconds && !m_Tap && !a_held)
+  if (m_Kept && m_OpenedAt - m_Kept->at <= kKeptTapSeconds && !m_Tap && !a_held)
     m_Tap = m_Kept->cell;
   m_Kept.reset();
 }

@@ -2,7 +2,7 @@
 // The player's finger on the board's panels, as the cells report it: the
 // press (the cell, the sum of its group, how long it is held, whether it was
 // taken back), the tap it completes, and a tap made while the board was
-// locked, kept for the moment it settles. It decides no move: the battle
+// locked, kept for the moment it opens again. It decides no move: the battle
 // flow takes the tap and plays it.
 
 #include <cstdint>
@@ -23,12 +23,12 @@ class BoardPointer {
     engine::Vec2 at{};  // on screen, where the slider's drag starts
   };
   // A tap on the locked board is kept, the latest only; it is played when
-  // the board settles within kKeptTapSeconds of it, on the cell it was made on.
+  // the board opens within kKeptTapSeconds of it, on the cell it was made on.
   static constexpr double kKeptTapSeconds = 0.2;
 
   // The board takes presses and taps while open: the wait for a touch and a
   // skill's wait for its target open it; their ends and a fresh board lock it.
-  void Open() { m_Open = true; }
+  void Open();
   void Lock() { m_Open = false; }
   bool IsOpen() const { return m_Open; }
 
@@ -47,10 +47,10 @@ class BoardPointer {
   // A fresh board forgets the finger held on it.
   void Forget();
 
-  // The board settled at real time a_settledAt: a tap kept from just before
-  // becomes the tap to play, unless a tap waits already or a_held (a window
-  // holds the fight). The kept tap is let go either way.
-  void Settled(double a_settledAt, bool a_held);
+  // A tap kept from just before the board last opened becomes the tap to
+  // play, unless a tap waits already or a_held (a window holds the fight).
+  // The kept tap is let go either way.
+  void PlayKeptTap(bool a_held);
   // The tap to play next, taken (and so no longer waiting).
   std::optional<board::Cell> TakeTap();
   void DropTap() { m_Tap.reset(); }
@@ -65,6 +65,7 @@ class BoardPointer {
     double at;  // real time
   };
   bool m_Open = false;
+  double m_OpenedAt = 0;  // real time
   Press m_Press;
   std::optional<board::Cell> m_Tap;
   std::optional<KeptTap> m_Kept;

@@ -83,10 +83,10 @@ TEST_F(BoardPointerTest, AFreshBoardForgetsTheHeldPress) {
   EXPECT_EQ(m_Pointer.press().heldFor, 0);
 }
 
-TEST_F(BoardPointerTest, ATapOnTheLockedBoardIsPlayedOnlyWhenItSettlesSoonAfter) {
+TEST_F(BoardPointerTest, ATapOnTheLockedBoardIsPlayedOnlyWhenItOpensSoonAfter) {
   struct Case {
     const char* name;
-    double settledAfter;
+    double openedAfter;
     bool held, tapWaiting;
     bool played;
   };
@@ -106,7 +106,9 @@ TEST_F(BoardPointerTest, ATapOnTheLockedBoardIsPlayedOnlyWhenItSettlesSoonAfter)
     pointer.Click({3, 2});
     EXPECT_FALSE(pointer.press().down) << c.name << ": the locked board takes no press";
     EXPECT_TRUE(pointer.KeepsATap()) << c.name;
-    pointer.Settled(10 + c.settledAfter, c.held);
+    At(10 + c.openedAfter);
+    pointer.Open();
+    pointer.PlayKeptTap(c.held);
     EXPECT_FALSE(pointer.KeepsATap()) << c.name << ": played or let go, never kept for later";
     EXPECT_EQ(pointer.PendingTap() == (board::Cell{3, 2}), c.played) << c.name;
   }
@@ -117,7 +119,9 @@ TEST_F(BoardPointerTest, OnlyTheLatestKeptTapIsPlayed) {
   m_Pointer.Click({0, 0});
   At(10.1);
   m_Pointer.Click({1, 1});
-  m_Pointer.Settled(10.15, false);
+  At(10.15);
+  m_Pointer.Open();
+  m_Pointer.PlayKeptTap(false);
   EXPECT_EQ(m_Pointer.PendingTap(), (board::Cell{1, 1}));
 }
 
