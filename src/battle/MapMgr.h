@@ -366,6 +366,9 @@ class MapMgr {
   void WaitForWindow(eActID a_act, bool a_open);
   // Takes this frame's time off m_Wait00; true once the wait has run out.
   bool WaitElapsed();
+  // True once m_Wait00 had run out by the last frame, else this frame's time
+  // is taken off it: the step it ends comes a frame after WaitElapsed's.
+  bool WaitRanOut();
   // The end of a mode that counts its steps in m_Cnt00 and has nothing to put
   // away: once the steps are done (m_Cnt00 below zero) its Check goes on to
   // a_next. Called with every act, after the mode's own Init and Exec.
@@ -434,6 +437,7 @@ class MapMgr {
   // Set when the back key found nothing to close: the game is to quit.
   bool m_QuitRequest = false;
   bool m_DbgNewGame = false;
+  // The title has put the stage's banner up: the next StageIn skips its entry.
   bool m_StageInAnimStay = false;
   // Set by the advert chest button (OnPointerClickDelegateAds) once the chest
   // offer is built; the wait then leads into AdsDisp.

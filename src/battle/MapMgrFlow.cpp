@@ -155,6 +155,12 @@ bool MapMgr::WaitElapsed() {
   return m_Wait00 < 0;
 }
 
+bool MapMgr::WaitRanOut() {
+  if (m_Wait00 < 0) return true;
+  m_Wait00 -= engine::Time::deltaTime();
+  return false;
+}
+
 void MapMgr::GoOnWhenDone(eActID a_act, eMode a_next) {
   if (a_act == eActID::Check && m_Cnt00 < 0) m_ActMode.ChangeReq(a_next);
 }
@@ -162,9 +168,6 @@ void MapMgr::GoOnWhenDone(eActID a_act, eMode a_next) {
 void MapMgr::ActExec_Load(eActID a_act) {
   SaveData& save = SaveData::Instance();
   switch (a_act) {
-    case eActID::Init:
-      m_StageInAnimStay = false;
-      break;
     case eActID::Exec:
       if (m_Cnt00 == 0) {
         if (Load()) {

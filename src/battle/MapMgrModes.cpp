@@ -167,30 +167,26 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
 }
 
 void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
-  const float dt = engine::Time::deltaTime();
   switch (a_act) {
     case eActID::Init:
       m_Wait00 = kBlankWindUp;
       break;
     case eActID::Exec:
       if (m_Cnt00 == 0) {
-        m_Wait00 -= dt;
-        if (m_Wait00 < 0) {
+        if (WaitElapsed()) {
           if (UIGameHeader* header = m_Hud.header()) header->SetAttackAnim();
           m_Screen.ThrowAtNext(m_NewBlankPane);
           SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_MAE);
           m_Wait00 = kBlankFlight;
           m_Cnt00 = 2;
         }
-      } else if (m_Cnt00 == 2) {
-        if (m_Wait00 < 0) {
-          m_Screen.ShockRim(m_NextRow[static_cast<size_t>(m_NewBlankPane)].m_BlockId, m_NewBlankPane, -1);
-          SetNext(m_NewBlankPane, board::NewPanel(board::NewKind::Blank, fight::NewPanelDraw(SaveData::Instance()), RandomDraw()));
-          if (UIGameHeader* header = m_Hud.header()) header->SetStayAnim();
-          SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_USHIRO);
-          m_Cnt00 = -1;
-        }
-        m_Wait00 -= dt;
+      } else if (m_Cnt00 == 2 && WaitRanOut()) {
+        m_Screen.ShockRim(m_NextRow[static_cast<size_t>(m_NewBlankPane)].m_BlockId, m_NewBlankPane, -1);
+        SetNext(m_NewBlankPane,
+                board::NewPanel(board::NewKind::Blank, fight::NewPanelDraw(SaveData::Instance()), RandomDraw()));
+        if (UIGameHeader* header = m_Hud.header()) header->SetStayAnim();
+        SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_USHIRO);
+        m_Cnt00 = -1;
       }
       break;
     case eActID::Check:
@@ -240,12 +236,11 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
     }
     case eActID::Exec:
       if (m_Cnt00 == 0) {
-        if (m_Wait00 < 0) {
+        if (WaitRanOut()) {
           m_ResultWindows->CreateGameOverReuslt(*m_ParamEnemy);
           m_Wait = fight::Wait::ForWindow();
           m_Cnt00 = 1;
         }
-        m_Wait00 -= engine::Time::deltaTime();
       } else if (m_Cnt00 == 1) {
         if (!m_ResultWindows->m_Result) {
           m_Wait = m_Wait.Closed();
