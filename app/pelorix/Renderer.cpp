@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "WindowPicture.h"
+
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
@@ -115,7 +117,7 @@ Renderer::Renderer(SDL_Renderer* a_renderer, SpriteCache& a_sprites, TextRendere
     m_Joins = false;
     // It also scales a copy cut short by a clip rectangle from a different
     // part of the picture: only a whole picture comes out as it would.
-    m_TargetsWork = false;
+    m_ClipsExact = false;
   }
 }
 
@@ -124,6 +126,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw(const DisplayList& a_list, const CanvasLayout& a_layout) {
+  // A picture kept in the window is drawn over.
+  if (m_WindowKeeps == eKeeps::Yes) m_FrameValid = false;
   Prepare(a_list, a_layout);
   SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
   SDL_RenderSetClipRect(m_Renderer, nullptr);
@@ -137,15 +141,18 @@ void Renderer::Draw(const DisplayList& a_list, const CanvasLayout& a_layout) {
 
 void Renderer::DrawChanges(const DisplayList& a_list, const CanvasLayout& a_layout) {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(m_Renderer, &w, &h) != 0 || !KeepFrame(w, h) ||
-      SDL_SetRenderTarget(m_Renderer, m_Frame) != 0) {
+  const bool sized = m_ClipsExact && SDL_GetRendererOutputSize(m_Renderer, &w, &h) == 0;
+  if (sized && m_WindowKeeps == eKeeps::Unknown)
+    m_WindowKeeps = WindowKeepsPicture(m_Renderer, m_Sprites.White()) ? eKeeps::Yes : eKeeps::No;
+  const bool inWindow = sized && m_WindowKeeps == eKeeps::Yes;
+  if (!inWindow && (!sized || !KeepFrame(w, h) || SDL_SetRenderTarget(m_Renderer, m_Frame) != 0)) {
     m_FrameValid = false;
     Draw(a_list, a_layout);
     return;
   }
   Prepare(a_list, a_layout);
   m_Damage.Clear();
-  if (!m_FrameValid || !(a_layout == m_FrameLayout))
+  if (!m_FrameValid || !(a_layout == m_FrameLayout) || w != m_FrameWidth || h != m_FrameHeight)
     m_Damage.Add({0, 0, w, h});
   else
     FindChanges(a_list);
@@ -154,10 +161,14 @@ void Renderer::DrawChanges(const DisplayList& a_list, const CanvasLayout& a_layo
     DrawArea(area);
   }
   SDL_RenderSetClipRect(m_Renderer, nullptr);
-  SDL_SetRenderTarget(m_Renderer, nullptr);
-  SDL_RenderSetClipRect(m_Renderer, nullptr);
-  SDL_RenderCopy(m_Renderer, m_Frame, nullptr, nullptr);
+  if (!inWindow) {
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_RenderCopy(m_Renderer, m_Frame, nullptr, nullptr);
+  }
   m_FrameValid = true;
+  m_FrameWidth = w;
+  m_FrameHeight = h;
   m_FrameLayout = a_layout;
   m_FrameList = a_list;
   m_FrameBounds = m_ItemBounds;

@@ -2,11 +2,14 @@
 // Draws a display list into the canvas area of the window, sprites and texts
 // at the pixel size they cover, so the picture stays sharp at any window size.
 //
-// A played game's picture is kept in a texture between frames: a frame draws
-// again only the areas where its list differs from the last one's (a falling
-// panel, a number that changed), and the backdrop, the header, the footer and
-// whatever else stood still are copied as they were. Pieces that share a
-// texture are handed over in one call where the drawing order allows.
+// A played game's picture is kept between frames: a frame draws again only
+// the areas where its list differs from the last one's (a falling panel, a
+// number that changed), and the backdrop, the header, the footer and whatever
+// else stood still stay as they were. Where the window keeps what it showed
+// after a present (a driver that copies its back buffer out), the picture is
+// kept in the window itself; elsewhere in a texture, copied whole to the
+// window each frame. Pieces that share a texture are handed over in one call
+// where the drawing order allows.
 
 #include <SDL.h>
 
@@ -34,6 +37,9 @@ class Renderer {
   // The kept picture is lost (the renderer's targets or device were reset):
   // the next DrawChanges draws everything.
   void Forget();
+  // Keeps the picture in a texture even where the window would keep it, as
+  // for a driver that does not (to compare the two).
+  void KeepInTexture() { m_WindowKeeps = eKeeps::No; }
 
  private:
   // One call's worth of an item: its triangles, the texture they show and the
@@ -86,9 +92,13 @@ class Renderer {
   // rectangle as a copy, pairing them up along each call: one call per piece
   // keeps every pair as it is.
   bool m_Joins = true;
-  // False for the software renderer, or once the renderer failed to make a
-  // target texture: every changed picture is then drawn whole.
+  // False for the software renderer: every changed picture is drawn whole.
+  bool m_ClipsExact = true;
+  // False once the renderer failed to make a target texture.
   bool m_TargetsWork = true;
+  // Whether the window keeps its picture between presents; asked once.
+  enum class eKeeps { Unknown, Yes, No };
+  eKeeps m_WindowKeeps = eKeeps::Unknown;
 
   std::vector<SDL_Vertex> m_Vertices;
   std::vector<int> m_Indices;
@@ -98,10 +108,10 @@ class Renderer {
   std::vector<SDL_Vertex> m_CallVertices;
   std::vector<int> m_CallIndices;
 
-  SDL_Texture* m_Frame = nullptr;  // the kept picture
+  SDL_Texture* m_Frame = nullptr;  // the kept picture, where the window does not keep it
   int m_FrameWidth = 0;
   int m_FrameHeight = 0;
-  bool m_FrameValid = false;
+  bool m_FrameValid = false;  // the window or m_Frame shows m_FrameList
   CanvasLayout m_FrameLayout;
   DisplayList m_FrameList;              // what the kept picture shows
   std::vector<SDL_Rect> m_FrameBounds;  // and where each item of it lies

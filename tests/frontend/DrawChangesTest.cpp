@@ -126,9 +126,20 @@ struct Screen {
   CanvasLayout layout;
 };
 
+// The pixels where two pictures differ.
+size_t Differing(const std::vector<uint32_t>& a_one, const std::vector<uint32_t>& a_other) {
+  EXPECT_EQ(a_one.size(), a_other.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < a_one.size() && i < a_other.size(); ++i) differ += a_one[i] != a_other[i];
+  return differ;
+}
+
 // Plays a fresh game for a_moves moves, with the mouse over the footer now and
 // then, and compares every frame a_kept draws by its changes with the whole
-// list drawn afresh into a_whole's kept picture. The number of frames compared.
+// list drawn afresh into a_whole's kept picture. That one is also drawn
+// straight into its window: a picture kept in a texture rounds some edges and
+// filtered pixels differently, but shows the same picture in the same place.
+// The number of frames compared.
 int CompareWhilePlaying(Screen& a_kept, Screen& a_whole, int a_moves) {
   GameHost host;
   host.Start();
@@ -146,13 +157,18 @@ int CompareWhilePlaying(Screen& a_kept, Screen& a_whole, int a_moves) {
     a_whole.drawer.Forget();
     a_whole.drawer.DrawChanges(list, a_whole.layout);
     const std::vector<uint32_t> kept = a_kept.Pixels(), whole = a_whole.Pixels();
-    EXPECT_EQ(kept.size(), whole.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < kept.size() && i < whole.size(); ++i) differ += kept[i] != whole[i];
-    if (differ != 0) {
-      ADD_FAILURE() << differ << " pixels differ at frame " << frame << ", in "
-                    << MapMgr::ModeName(host.mapMgr() ? host.mapMgr()->GetMode()
-                                                      : MapMgr::eMode::Load);
+    a_whole.drawer.Draw(list, a_whole.layout);
+    const size_t afresh = Differing(kept, whole), direct = Differing(kept, a_whole.Pixels());
+    const auto mode = [&] {
+      return MapMgr::ModeName(host.mapMgr() ? host.mapMgr()->GetMode() : MapMgr::eMode::Load);
+    };
+    if (afresh != 0) {
+      ADD_FAILURE() << afresh << " pixels differ at frame " << frame << ", in " << mode();
+      return compared;
+    }
+    if (direct > kept.size() / 100) {
+      ADD_FAILURE() << direct << " pixels differ from the list drawn into the window at frame "
+                    << frame << ", in " << mode();
       return compared;
     }
     ++compared;
@@ -198,7 +214,9 @@ struct DrawChanges : ::testing::Test {
 // The window's renderer, in two windows side by side on the display, or on
 // none (SDL's off-screen video, drawn by the CPU) where there is no display;
 // skipped where the machine has no graphics driver at all. (The software
-// renderer keeps no picture: it draws every changed picture whole.)
+// renderer keeps no picture: it draws every changed picture whole.) A driver
+// that draws with the CPU keeps the picture in the window, and a fresh one is
+// drawn whole there.
 TEST_F(DrawChanges, EveryFrameIsTheWholeListDrawnAfresh) {
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -219,9 +237,17 @@ TEST_F(DrawChanges, EveryFrameIsTheWholeListDrawnAfresh) {
       wholeWindow ? SDL_CreateRenderer(wholeWindow, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!video) GTEST_SKIP() << "no video: " << SDL_GetError();
   ASSERT_TRUE(keptWindow && wholeWindow) << SDL_GetError();
-  if (keptRenderer && wholeRenderer) {
+  // The picture kept in the window where the driver leaves it there, and in a
+  // texture as for a driver that does not.
+  for (bool inTexture : {false, true}) {
+    if (!keptRenderer || !wholeRenderer) break;
+    SCOPED_TRACE(inTexture ? "kept in a texture" : "kept where the driver allows");
     Screen kept(keptRenderer, *fonts, kWidth, kHeight);
     Screen whole(wholeRenderer, *fonts, kWidth, kHeight);
+    if (inTexture) {
+      kept.drawer.KeepInTexture();
+      whole.drawer.KeepInTexture();
+    }
     EXPECT_GT(CompareWhilePlaying(kept, whole, 6), 250);
   }
   const std::string missing = SDL_GetError();
