@@ -272,7 +272,8 @@ std::optional<MapMgr::eMode> MapMgr::TouchWaitNext(bool a_step2) const {
   if (m_SkillId != eSkill::None) return eMode::Skill;
   switch (fight::EscapeDue(save, m_ParamEnemy)) {
     case fight::Escape::Satan: return eMode::EscapeSatan;
-    case fight::Escape::Boss: return save.m_BattleTurnCountAdd != 0 ? eMode::EscapeBossResult : eMode::EscapeBossAdsQa;
+    case fight::Escape::Boss:
+      return save.m_BattleTurnCountAdd != 0 ? eMode::EscapeBossResult : eMode::EscapeBossAdsQa;
     case fight::Escape::None: break;
   }
   if (m_Windows.upgrades()) return eMode::UpgradeMenu;

@@ -69,7 +69,8 @@ float MapMgr::WakeAfter() const {
     // A bronze chest's window waits for the player; a silver one's must also
     // see the video service go, so it looks now and then.
     case eMode::AdsQA:
-      if (ShowsWindow() && m_Windows.chest()) flow = SaveData::Instance().IsTypeAdsBoxSilver() ? kVideoPoll : kNoWake;
+      if (ShowsWindow() && m_Windows.chest())
+        flow = SaveData::Instance().IsTypeAdsBoxSilver() ? kVideoPoll : kNoWake;
       break;
     // A video playing: its answer wakes the game through the video adapter.
     case eMode::AdsDisp:

@@ -99,7 +99,8 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
     }
     case eActID::Exec:
       if (m_Announce.Ended()) m_Cnt00 = -1;
-      if (UIGameHeader* header = m_Hud.header(); header && m_Announce.EnemyLanded()) header->SetEnemyVisible(true);
+      if (UIGameHeader* header = m_Hud.header(); header && m_Announce.EnemyLanded())
+        header->SetEnemyVisible(true);
       break;
     case eActID::Check:
       if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);

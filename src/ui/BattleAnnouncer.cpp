@@ -46,7 +46,8 @@ void BattleAnnouncer::GameOver() {
   Close();
   engine::Element* over = ScreenTemplate::Instantiate(ResMgr::eUIPrefab::GameOver, m_Layer);
   m_Holder = over;
-  if (auto title = TextObj::CreateWithFind(over, "text_title")) title->SetData(TextData::eID::ZAM_RESULT_GAMEOVER_000);
+  if (auto title = TextObj::CreateWithFind(over, "text_title"))
+    title->SetData(TextData::eID::ZAM_RESULT_GAMEOVER_000);
 }
 
 void BattleAnnouncer::Escape(ParamEnemy::eMonster a_monster) {
@@ -56,7 +57,8 @@ void BattleAnnouncer::Escape(ParamEnemy::eMonster a_monster) {
   m_Holder = escape;
   const std::string& pict = ScreenTemplate::EnemyPict(a_monster);
   for (const char* name : {"image", "imageadd"})
-    if (engine::Element* img = Util::FindChild(escape, name); img && img->image()) img->image()->sprite = pict;
+    if (engine::Element* img = Util::FindChild(escape, name); img && img->image())
+      img->image()->sprite = pict;
   m_EscapeAnim = escape->animator();
 }
 
@@ -86,4 +88,6 @@ std::optional<float> BattleAnnouncer::Dissolved() const {
   return std::nullopt;
 }
 
-float BattleAnnouncer::EscapePlayed() const { return m_EscapeAnim ? m_EscapeAnim->NormalizedTime() : 1; }
+float BattleAnnouncer::EscapePlayed() const {
+  return m_EscapeAnim ? m_EscapeAnim->NormalizedTime() : 1;
+}

@@ -24,7 +24,8 @@ void BattleWindows::OpenUpgrades(bool a_bossOrSatan) {
   if (!m_Layer) return;
   // A second touch replaces the window with a fresh one.
   CloseUpgrades();
-  auto window = UIUpgrade::Create(ScreenTemplate::NewWindowHolder(m_Layer, ResMgr::eUIPrefab::Upgrade));
+  auto window =
+      UIUpgrade::Create(ScreenTemplate::NewWindowHolder(m_Layer, ResMgr::eUIPrefab::Upgrade));
   window->SetData(a_bossOrSatan);
   engine::BehaviourRef<UIUpgrade> ref = window;
   // Only the window on screen closes; a replaced one is already going.
@@ -47,7 +48,9 @@ void BattleWindows::OpenChest(bool a_silver, ResMgr::eAdsItem a_item, int32_t a_
   window->SetBox(a_silver, a_item, a_amount);
   engine::BehaviourRef<UIAds> ref = window;
   // Only the window on screen answers; a replaced or closing one is going.
-  auto shown = [this, ref] { return ref.get() && ref.get() == m_Chest.get() && !ref.get()->IsClosing(); };
+  auto shown = [this, ref] {
+    return ref.get() && ref.get() == m_Chest.get() && !ref.get()->IsClosing();
+  };
   Bind(window->m_goUIAds.get(), {"btn_close", "bg"}, [this, shown] {
     if (shown()) CloseChest();
   });
@@ -66,7 +69,8 @@ void BattleWindows::CloseChest() {
 
 void BattleWindows::OpenReborn() {
   if (!m_Layer) return;
-  auto window = UIReborn::Create(ScreenTemplate::NewWindowHolder(m_Layer, ResMgr::eUIPrefab::Reborn));
+  auto window =
+      UIReborn::Create(ScreenTemplate::NewWindowHolder(m_Layer, ResMgr::eUIPrefab::Reborn));
   engine::BehaviourRef<UIReborn> ref = window;
   Bind(window->m_goUIReborn.get(), {"btn_close", "bg"}, [ref] {
     if (UIReborn* open = ref.get()) open->Close(0);
@@ -81,18 +85,22 @@ void BattleWindows::RemoveReborn() {
 
 void BattleWindows::OpenMenu() {
   if (m_Menu || !m_Layer) return;
-  m_Menu = UIMenuConfig::Create(ScreenTemplate::NewWindowHolder(m_Layer, ResMgr::eUIPrefab::Config))->element();
+  m_Menu = UIMenuConfig::Create(ScreenTemplate::NewWindowHolder(m_Layer, ResMgr::eUIPrefab::Config))
+               ->element();
 }
 
 void BattleWindows::OpenRecords() {
   if (m_Records || !m_Layer) return;
-  m_Records = UIMenuRecode::Create(ScreenTemplate::NewWindowHolder(m_Layer, ResMgr::eUIPrefab::Recode))->element();
+  m_Records =
+      UIMenuRecode::Create(ScreenTemplate::NewWindowHolder(m_Layer, ResMgr::eUIPrefab::Recode))
+          ->element();
 }
 
 void BattleWindows::RemoveDismissedRecords() {
   engine::Element* records = m_Records.get();
   if (!records) return;
-  if (UIMenuRecode* window = records->GetBehaviour<UIMenuRecode>().get(); window && window->IsEnd()) {
+  if (UIMenuRecode* window = records->GetBehaviour<UIMenuRecode>().get();
+      window && window->IsEnd()) {
     records->Destroy();
     m_Records.reset();
   }
@@ -104,7 +112,8 @@ bool BattleWindows::CloseTopmost() {
     return true;
   }
   if (engine::Element* records = m_Records.get()) {
-    if (UIMenuRecode* window = records->GetBehaviour<UIMenuRecode>().get()) window->OnPointerClickDelegateClose();
+    if (UIMenuRecode* window = records->GetBehaviour<UIMenuRecode>().get())
+      window->OnPointerClickDelegateClose();
     records->Destroy();
     m_Records.reset();
     return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "FightFixture.h"
@@ -38,8 +39,15 @@ TEST_F(TipsTest, AWaitRaisesTheTipsOfWhatTheFightShows) {
   };
   const Case cases[] = {
       {"a fresh game at stage 1", [](SaveData&) {}, {}, false, {Tip::ID0}},
-      {"a group summing to ten", [](SaveData&) {}, {true, false, false, false, false}, false, {Tip::ID0, Tip::ID3}},
-      {"what the board and the enemy's turn raised", [](SaveData&) {}, {false, true, true, true, true}, false,
+      {"a group summing to ten",
+       [](SaveData&) {},
+       {true, false, false, false, false},
+       false,
+       {Tip::ID0, Tip::ID3}},
+      {"what the board and the enemy's turn raised",
+       [](SaveData&) {},
+       {false, true, true, true, true},
+       false,
        {Tip::ID0, Tip::ID9, Tip::ID10, Tip::ID11, Tip::ID13}},
       {"the red and the green gauge full",
        [](SaveData& a_save) {
@@ -47,21 +55,28 @@ TEST_F(TipsTest, AWaitRaisesTheTipsOfWhatTheFightShows) {
          a_save.m_BlockGreen = a_save.GetBlockSkillGreenUsed() + 3;
          a_save.m_BlockBlue = a_save.GetBlockSkillBlueUsed() - 1;
        },
-       {}, false, {Tip::ID0, Tip::ID5, Tip::ID7}},
-      {"the last life", [](SaveData& a_save) { a_save.m_PlayerLife = 1; }, {}, false, {Tip::ID0, Tip::ID25}},
+       {},
+       false,
+       {Tip::ID0, Tip::ID5, Tip::ID7}},
+      {"the last life",
+       [](SaveData& a_save) { a_save.m_PlayerLife = 1; },
+       {},
+       false,
+       {Tip::ID0, Tip::ID25}},
       {"a boss", [](SaveData&) {}, {}, true, {Tip::ID0, Tip::ID23}},
-      {"stage 2", [](SaveData& a_save) { a_save.m_NowStageLevel = 2; }, {}, false, {Tip::ID0, Tip::ID19}},
-      {"stage 3", [](SaveData& a_save) { a_save.m_NowStageLevel = 3; }, {}, false, {Tip::ID0, Tip::ID14}},
-      {"stage 6", [](SaveData& a_save) { a_save.m_NowStageLevel = 6; }, {}, false, {Tip::ID0, Tip::ID15}},
-      {"stage 7 brings nothing new", [](SaveData& a_save) { a_save.m_NowStageLevel = 7; }, {}, false, {Tip::ID0}},
       {"reincarnation open",
-       [](SaveData& a_save) { a_save.m_NowStageLevel = ParamCalc::kRebornOpenLv; }, {}, false, {Tip::ID0, Tip::ID21}},
+       [](SaveData& a_save) { a_save.m_NowStageLevel = ParamCalc::kRebornOpenLv; },
+       {},
+       false,
+       {Tip::ID0, Tip::ID21}},
       {"Satan at the stage reincarnation opens with",
        [](SaveData& a_save) {
          a_save.m_NowStageLevel = ParamCalc::kRebornOpenLv;
          a_save.m_EnemySatan = true;
        },
-       {}, false, {Tip::ID0}},
+       {},
+       false,
+       {Tip::ID0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,6 +85,19 @@ TEST_F(TipsTest, AWaitRaisesTheTipsOfWhatTheFightShows) {
     const ParamEnemy& enemy = ParamStage::Get(1, c.boss ? ParamStage::kEnemyNum : 1).GetMonster();
     ASSERT_EQ(enemy.IsBoss(), c.boss);
     EXPECT_EQ(Raised(fight::WaitTips(Save(), &enemy, c.signs)), c.due);
+  }
+}
+
+TEST_F(TipsTest, TheStagesThatBringSomethingNewRaiseTheirTip) {
+  const std::pair<int32_t, std::vector<Tip>> cases[] = {{2, {Tip::ID0, Tip::ID19}},
+                                                        {3, {Tip::ID0, Tip::ID14}},
+                                                        {6, {Tip::ID0, Tip::ID15}},
+                                                        {7, {Tip::ID0}}};
+  for (const auto& [level, due] : cases) {
+    SCOPED_TRACE(level);
+    Save().Init();
+    Save().m_NowStageLevel = level;
+    EXPECT_EQ(Raised(fight::WaitTips(Save(), nullptr, {})), due);
   }
 }
 

@@ -12,29 +12,20 @@ namespace {
 using fight::Wait;
 using Step = Wait::Step;
 
-// A wait at a given step, reached the way the flow reaches it.
+// A wait at each step, reached the way the flow reaches it, and the step's name.
 Wait At(Step a_step) {
-  switch (a_step) {
-    case Step::None: return Wait();
-    case Step::Decide: return Wait::ForTouch();
-    case Step::Tell: return Wait::ForTouch().Decided(false);
-    case Step::Touch: return Wait::ForTouch().Decided(false).Told();
-    case Step::Window: return Wait::ForWindow();
-    case Step::Video: return Wait::ForVideo();
-  }
-  return Wait();
+  const Wait reached[] = {Wait(),
+                          Wait::ForTouch(),
+                          Wait::ForTouch().Decided(false),
+                          Wait::ForTouch().Decided(false).Told(),
+                          Wait::ForWindow(),
+                          Wait::ForVideo()};
+  return reached[static_cast<size_t>(a_step)];
 }
 
-const char* Name(Step a_step) {
-  switch (a_step) {
-    case Step::None: return "None";
-    case Step::Decide: return "Decide";
-    case Step::Tell: return "Tell";
-    case Step::Touch: return "Touch";
-    case Step::Window: return "Window";
-    case Step::Video: return "Video";
-  }
-  return "?";
+std::string Name(Step a_step) {
+  const char* const names[] = {"None", "Decide", "Tell", "Touch", "Window", "Video"};
+  return names[static_cast<size_t>(a_step)];
 }
 
 TEST(WaitTest, EachStepLeadsWhereTheFlowGoesNext) {
@@ -60,10 +51,10 @@ TEST(WaitTest, EachStepLeadsWhereTheFlowGoesNext) {
     SCOPED_TRACE(Name(c.from));
     const Wait from = At(c.from);
     ASSERT_EQ(from.step(), c.from);
-    EXPECT_EQ(Name(from.Decided(false).step()), std::string(Name(c.decidedNothingFirst)));
-    EXPECT_EQ(Name(from.Decided(true).step()), std::string(Name(c.decidedSomethingFirst)));
-    EXPECT_EQ(Name(from.Told().step()), std::string(Name(c.told)));
-    EXPECT_EQ(Name(from.Closed().step()), std::string(Name(c.closed)));
+    EXPECT_EQ(Name(from.Decided(false).step()), Name(c.decidedNothingFirst));
+    EXPECT_EQ(Name(from.Decided(true).step()), Name(c.decidedSomethingFirst));
+    EXPECT_EQ(Name(from.Told().step()), Name(c.told));
+    EXPECT_EQ(Name(from.Closed().step()), Name(c.closed));
   }
 }
 
@@ -76,9 +67,9 @@ TEST(WaitTest, OnlyTheTapsStepWaitsForATouch) {
     bool ended;
   };
   const Case cases[] = {
-      {Step::None, false, false, false, true},    {Step::Decide, false, false, false, false},
-      {Step::Tell, false, false, false, false},   {Step::Touch, true, false, false, false},
-      {Step::Window, false, true, false, false},  {Step::Video, false, false, true, false},
+      {Step::None, false, false, false, true},   {Step::Decide, false, false, false, false},
+      {Step::Tell, false, false, false, false},  {Step::Touch, true, false, false, false},
+      {Step::Window, false, true, false, false}, {Step::Video, false, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.step));
