@@ -369,10 +369,6 @@ class MapMgr {
   // True once m_Wait00 had run out by the last frame, else this frame's time
   // is taken off it: the step it ends comes a frame after WaitElapsed's.
   bool WaitRanOut();
-  // The end of a mode that counts its steps in m_Cnt00 and has nothing to put
-  // away: once the steps are done (m_Cnt00 below zero) its Check goes on to
-  // a_next. Called with every act, after the mode's own Init and Exec.
-  void GoOnWhenDone(eActID a_act, eMode a_next);
   // The text about the fight in progress, for sharing.
   std::string BattleShareText() const;
   // The tips: the conditions tested on every entry into waiting for a touch,
@@ -423,9 +419,10 @@ class MapMgr {
 
   // ---- the flow: its modes, their counters and what the modes hand on
   ActMode<eMode> m_ActMode;
-  // What the flow waits on the player for; the mode a wait for a touch ends in.
+  // What the flow waits on the player for, and the mode the current one has
+  // named to go on to (left at the next Check).
   fight::Wait m_Wait;
-  std::optional<eMode> m_WaitLeadsTo;
+  std::optional<eMode> m_Next;
   int32_t m_Cnt00 = 0;
   int32_t m_Cnt01 = 0;
   float m_Wait00 = 0;

@@ -91,7 +91,7 @@ void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
         if (ads && ads->IsReady()) {
           m_Cnt00 = 1;
         } else if (WaitElapsed()) {
-          m_Cnt00 = -1;
+          m_Next = eMode::TouchWait;
         }
       } else if (m_Cnt00 == 1) {
         fight::VideoShown(save);
@@ -109,11 +109,10 @@ void MapMgr::ActExecVideo(eActID a_act, bool a_chest) {
           save.Save();
         }
         m_Wait = m_Wait.Closed();
-        m_Cnt00 = -1;
+        m_Next = eMode::TouchWait;
       }
       break;
     default:
       break;
   }
-  GoOnWhenDone(a_act, eMode::TouchWait);
 }

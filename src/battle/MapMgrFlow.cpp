@@ -103,12 +103,19 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
     m_ActMode.ChangeReq(eMode::StageIn);
     return;
   }
+  // A mode that has named the mode it goes on to is left at the next Check.
+  if (a_act == eActID::Check && m_Next) {
+    m_ActMode.ChangeReq(*m_Next);
+    return;
+  }
   // Each mode starts counting its steps from 0, with no wait on the player
-  // (the modes that wait set their own), and its announcement goes with it.
+  // (the modes that wait set their own) and no next mode named, and its
+  // announcement goes with it.
   if (a_act == eActID::Init) {
     m_Cnt00 = 0;
     m_Cnt01 = 0;
     m_Wait = fight::Wait();
+    m_Next.reset();
   }
   if (a_act == eActID::Exit) m_Announce.Close();
   switch (a_mode) {
@@ -161,56 +168,43 @@ bool MapMgr::WaitRanOut() {
   return false;
 }
 
-void MapMgr::GoOnWhenDone(eActID a_act, eMode a_next) {
-  if (a_act == eActID::Check && m_Cnt00 < 0) m_ActMode.ChangeReq(a_next);
-}
-
 void MapMgr::ActExec_Load(eActID a_act) {
+  if (a_act != eActID::Exec) return;
   SaveData& save = SaveData::Instance();
-  switch (a_act) {
-    case eActID::Exec:
-      if (m_Cnt00 == 0) {
-        if (Load()) {
-          CheckForAMove();
-          SoundMgr::PlayBgm(save.m_EnemySatan ? BGM::ZAM_BOSS
-                            : m_ParamEnemy->IsBoss() ? BGM::ZAM_MIDDLE_BOSS
-                                                     : BGM::ZAM_STAGE01);
-          m_Hud.TakeFullGauges(save);
-          if (UIGameHeader* header = m_Hud.header()) header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
-          m_Cnt00 = -1;
-          m_Cnt01 = 0;
-        } else {
-          m_StageInAnimStay = true;
-          if (m_goTitle) m_goTitle->SetActive(true);
-          m_Cnt00 = 1;
-          m_Cnt01 = 1;
-        }
-        if (UIGameHeader* header = m_Hud.header()) header->SetCrown(save.m_EnemySatanDeadCnt);
-        ShowCountdowns(true);
-        m_Hud.ShowCoins(save.m_CoinNum);
-      } else if (m_Cnt00 == 1) {
-        if (UITitle* title = m_UITitle.get(); !title || title->IsEnd()) {
-          m_Cnt00 = -1;
-          if (m_goTitle) m_goTitle->SetActive(false);
-        }
-      }
-      break;
-    default:
-      break;
+  if (m_Cnt00 == 0) {
+    if (Load()) {
+      CheckForAMove();
+      SoundMgr::PlayBgm(save.m_EnemySatan ? BGM::ZAM_BOSS
+                        : m_ParamEnemy->IsBoss() ? BGM::ZAM_MIDDLE_BOSS
+                                                 : BGM::ZAM_STAGE01);
+      m_Hud.TakeFullGauges(save);
+      if (UIGameHeader* header = m_Hud.header()) header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
+      m_Next = eMode::TouchWait;
+    } else {
+      // No record yet: the title first, then the first stage.
+      m_StageInAnimStay = true;
+      if (m_goTitle) m_goTitle->SetActive(true);
+      m_Cnt00 = 1;
+    }
+    if (UIGameHeader* header = m_Hud.header()) header->SetCrown(save.m_EnemySatanDeadCnt);
+    ShowCountdowns(true);
+    m_Hud.ShowCoins(save.m_CoinNum);
+  } else if (UITitle* title = m_UITitle.get(); !title || title->IsEnd()) {
+    m_Next = eMode::StageIn;
+    if (m_goTitle) m_goTitle->SetActive(false);
   }
-  GoOnWhenDone(a_act, m_Cnt01 != 0 ? eMode::StageIn : eMode::TouchWait);
 }
 
 void MapMgr::ActExec_TouchWait(eActID a_act) {
   SaveData& save = SaveData::Instance();
   // Whether something comes before the player's taps; it is where the wait goes.
   auto goesFirst = [&](bool a_step2) {
-    m_WaitLeadsTo = TouchWaitNext(a_step2);
-    if (m_WaitLeadsTo == eMode::EnemyIn) {
+    m_Next = TouchWaitNext(a_step2);
+    if (m_Next == eMode::EnemyIn) {
       m_BossRetry = false;
       BossRetry();
     }
-    return m_WaitLeadsTo.has_value();
+    return m_Next.has_value();
   };
 
   switch (a_act) {
@@ -220,7 +214,6 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       m_Hud.ShowRebornButton(save);
       Save();
       m_Wait = fight::Wait::ForTouch();
-      m_WaitLeadsTo.reset();
       FrameRate::SetTargetFrameRate(FrameRate::kWaitingForATouch);
       m_Screen.ShowSides(m_Board);
       OpenBoard();
@@ -252,12 +245,11 @@ void MapMgr::ActExec_TouchWait(eActID a_act) {
       m_Hud.ShowUpgradeRim(CheckUpgrade());
       m_Hud.ShowEnemy(save, {m_ParamStage, m_ParamEnemy});
       break;
-    case eActID::Check:
-      if (m_Wait.Ended() && m_WaitLeadsTo) m_ActMode.ChangeReq(*m_WaitLeadsTo);
-      break;
     case eActID::Exit:
       FrameRate::SetTargetFrameRate(FrameRate::kStartUp);
       m_Pointer.Lock();
+      break;
+    default:
       break;
   }
 }

@@ -33,6 +33,8 @@ float MapMgr::WakeAfter() const {
   // The back key counts once per press: the frame after one is handled clears
   // the mark, and must come before the next press is read.
   if (m_EscInput) return 0;
+  // A mode that has named the mode it goes on to is left on the next frame.
+  if (m_Next) return 0;
   float flow = 0;
   switch (GetMode()) {
     case eMode::Load:

@@ -16,8 +16,10 @@ void MapMgr::OnPointerClickDelegateConfig() {
 
 void MapMgr::WaitForWindow(eActID a_act, bool a_open) {
   if (a_act == eActID::Init) m_Wait = fight::Wait::ForWindow();
-  if (a_act == eActID::Exec && !a_open) m_Wait = m_Wait.Closed();
-  if (a_act == eActID::Check && m_Wait.Ended()) m_ActMode.ChangeReq(eMode::TouchWait);
+  if (a_act == eActID::Exec && !a_open) {
+    m_Wait = m_Wait.Closed();
+    m_Next = eMode::TouchWait;
+  }
 }
 
 void MapMgr::ActExec_RecodeMenu(eActID a_act) {

@@ -70,13 +70,12 @@ void MapMgr::ActExec_StageIn(eActID a_act) {
         if (UIFade* fade = UIFade::GetInstance()) fade->In(kStageFadeIn);
         m_Hud.ShowEnemy(save, {m_ParamStage, m_ParamEnemy});
       } else if (m_Cnt00 == 2) {
-        if (m_Announce.Ended()) m_Cnt00 = -1;
+        if (m_Announce.Ended()) m_Next = eMode::EnemyIn;
       }
       break;
     default:
       break;
   }
-  GoOnWhenDone(a_act, eMode::EnemyIn);
 }
 
 void MapMgr::ActExec_EnemyIn(eActID a_act) {
@@ -98,15 +97,14 @@ void MapMgr::ActExec_EnemyIn(eActID a_act) {
       break;
     }
     case eActID::Exec:
-      if (m_Announce.Ended()) m_Cnt00 = -1;
+      if (m_Announce.Ended()) m_Next = eMode::TouchWait;
       if (UIGameHeader* header = m_Hud.header(); header && m_Announce.EnemyLanded())
         header->SetEnemyVisible(true);
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
-      break;
     case eActID::Exit:
       m_Hud.UncoverEnemy();
+      break;
+    default:
       break;
   }
 }
@@ -147,7 +145,7 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
         if (m_Cnt01 == 1 && !m_Screen.TrailsFlying()) {
           // The blow that finished the enemy is kept for sharing.
           if (m_EnemyDamageVal != 0 && save.m_EnmeyHp <= 0) ScreenCapture::Capture();
-          m_Cnt00 = -1;
+          m_Next = m_NewBlankPane < 0 ? eMode::TouchWait : eMode::EnemyPaneBlank;
         }
       }
       // The damage shows when the first trail reaches the enemy.
@@ -157,12 +155,11 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
         m_Cnt01 = 1;
       }
       break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_NewBlankPane < 0 ? eMode::TouchWait : eMode::EnemyPaneBlank);
-      break;
     case eActID::Exit:
       m_MoveExec = false;
       m_EnemyDamageVal = 0;
+      break;
+    default:
       break;
   }
 }
@@ -187,14 +184,13 @@ void MapMgr::ActExec_EnemyPaneBlank(eActID a_act) {
                 board::NewPanel(board::NewKind::Blank, fight::NewPanelDraw(SaveData::Instance()), RandomDraw()));
         if (UIGameHeader* header = m_Hud.header()) header->SetStayAnim();
         SoundMgr::PlaySE(SE::ZAM_SE_BLANKAPPEAR_USHIRO);
-        m_Cnt00 = -1;
+        m_Next = eMode::TouchWait;
       }
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::TouchWait);
       break;
     case eActID::Exit:
       m_NewBlankPane = -1;
+      break;
+    default:
       break;
   }
 }
@@ -208,21 +204,20 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
       break;
     }
     case eActID::Exec:
-      if (m_Cnt00 == 0) {
-        if (m_Announce.Ended()) {
-          if (const std::optional<board::Board> shuffled = fight::EnemyStrikes(save, m_Board, ShuffleDraw)) {
-            m_Board = *shuffled;
-            m_Screen.ShowValues(m_Board);
-          }
-          m_IsNotPaneErase = false;
-          m_Cnt00 = -1;
+      if (m_Announce.Ended()) {
+        // The player still standing gets the board the blow shuffled.
+        const std::optional<board::Board> shuffled = fight::EnemyStrikes(save, m_Board, ShuffleDraw);
+        if (shuffled) {
+          m_Board = *shuffled;
+          m_Screen.ShowValues(m_Board);
         }
+        m_IsNotPaneErase = false;
+        m_Next = shuffled ? eMode::TouchWait : eMode::PlayerDead;
       }
       break;
     default:
       break;
   }
-  GoOnWhenDone(a_act, save.m_PlayerLife != 0 ? eMode::TouchWait : eMode::PlayerDead);
 }
 
 void MapMgr::ActExec_PlayerDead(eActID a_act) {
@@ -247,7 +242,7 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
           m_Wait = m_Wait.Closed();
           ShufflePaneWithMateme();
           m_Announce.Close();
-          m_Cnt00 = -1;
+          m_Next = eMode::TouchWait;
           if (save.m_EnemySatan)
             SoundMgr::PlayBgm(BGM::ZAM_BOSSJINGLE, BGM::ZAM_BOSS);
           else if (m_ParamEnemy->IsBoss())
@@ -260,7 +255,6 @@ void MapMgr::ActExec_PlayerDead(eActID a_act) {
     default:
       break;
   }
-  GoOnWhenDone(a_act, eMode::TouchWait);
 }
 
 void MapMgr::ActExec_EnemyDead(eActID a_act) {
@@ -274,15 +268,12 @@ void MapMgr::ActExec_EnemyDead(eActID a_act) {
     case eActID::Exec:
       if (const std::optional<float> dissolved = m_Announce.Dissolved(); dissolved && m_Hud.header())
         m_Hud.header()->UpdateEnemyMaterial(*dissolved);
-      if (m_Cnt00 == 0) {
-        if (WaitElapsed()) m_Cnt00 = -1;
-      }
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::Result);
+      if (WaitElapsed()) m_Next = eMode::Result;
       break;
     case eActID::Exit:
       if (UIGameHeader* header = m_Hud.header()) header->SetEnemyVisible(false);
+      break;
+    default:
       break;
   }
 }
@@ -302,14 +293,17 @@ void MapMgr::ActExec_Result(eActID a_act) {
       m_ResultWindows->CreateResult(*m_ParamEnemy, fight::NextStageLevel(save));
       break;
     case eActID::Exec:
-      if (!m_ResultWindows->m_Result) m_Wait = m_Wait.Closed();
+      // The window has paid and moved the fight on: the next enemy, or a new stage.
+      if (!m_ResultWindows->m_Result) {
+        m_Wait = m_Wait.Closed();
+        m_Next = m_ParamStage->m_EnemyIndex != 0 ? eMode::EnemyIn : eMode::StageIn;
+      }
       m_Hud.ShowCoins(save.m_CoinNum);
-      break;
-    case eActID::Check:
-      if (m_Wait.Ended()) m_ActMode.ChangeReq(m_ParamStage->m_EnemyIndex != 0 ? eMode::EnemyIn : eMode::StageIn);
       break;
     case eActID::Exit:
       Save();
+      break;
+    default:
       break;
   }
 }

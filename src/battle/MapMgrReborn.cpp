@@ -39,16 +39,15 @@ void MapMgr::ActExec_RebornMenu(eActID a_act) {
       // The coins given up stay in the window until it ends; the footer shows them.
       if (window) m_Hud.ShowCoins(window->GetCoin());
       if (m_Wait.ShowsWindow() && (!window || window->IsEnd())) {
-        m_Cnt01 = window && window->IsReborn() ? 1 : 0;
+        m_Next = window && window->IsReborn() ? eMode::TransmigrateCoinUpg : eMode::TouchWait;
         m_Wait = m_Wait.Closed();
       }
       break;
     }
-    case eActID::Check:
-      if (m_Wait.Ended()) m_ActMode.ChangeReq(m_Cnt01 != 0 ? eMode::TransmigrateCoinUpg : eMode::TouchWait);
-      break;
     case eActID::Exit:
       m_Windows.RemoveReborn();
+      break;
+    default:
       break;
   }
 }
@@ -66,7 +65,6 @@ void MapMgr::ActExec_TransmigrateCoinUpg(eActID a_act) {
       break;
     }
     case eActID::Exec: {
-      if (m_Cnt00 != 0) break;
       const UIRebornEffect* effect = m_UIRebornEffect.get();
       const UIFade* fade = UIFade::GetInstance();
       if ((effect && !effect->IsEnd()) || (fade && !fade->IsEnd())) break;
@@ -76,16 +74,15 @@ void MapMgr::ActExec_TransmigrateCoinUpg(eActID a_act) {
       if (UIGameHeader* header = m_Hud.header()) header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
       Save();
       m_Hud.ShowCoins(save.m_CoinNum);
-      m_Cnt00 = -1;
+      m_Next = eMode::StageIn;
       break;
     }
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(eMode::StageIn);
-      break;
     case eActID::Exit:
       if (engine::Element* effect = m_goUIRebornEffect.get()) effect->Destroy(kEffectLinger);
       m_goUIRebornEffect.reset();
       m_UIRebornEffect.reset();
+      break;
+    default:
       break;
   }
 }

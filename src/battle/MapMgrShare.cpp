@@ -52,11 +52,10 @@ void MapMgr::ActExec_Share(eActID a_act) {
         if (WaitElapsed()) m_Cnt00 = 1;
       } else if (m_Cnt00 == 1) {
         ShareScript::Share(m_ShareText, UIResult::imagePath());
-        m_Cnt00 = -1;
+        m_Next = eMode::TouchWait;
       }
       break;
     default:
       break;
   }
-  GoOnWhenDone(a_act, eMode::TouchWait);
 }

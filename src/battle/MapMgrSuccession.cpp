@@ -101,13 +101,11 @@ void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
           m_ResultWindows->m_UIAds.reset();
           offer = nullptr;
         }
-        if (!offer) m_Cnt00 = -1;
-      }
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) {
-        m_AdsEscapeLook = m_ResultWindows->m_AdsEscapeLook;
-        m_ActMode.ChangeReq(m_AdsEscapeLook ? eMode::AdsDispEscape : eMode::EscapeBossResult);
+        if (!offer) {
+          // Offered steps taken or refused: the video, or the escape.
+          m_AdsEscapeLook = m_ResultWindows->m_AdsEscapeLook;
+          m_Next = m_AdsEscapeLook ? eMode::AdsDispEscape : eMode::EscapeBossResult;
+        }
       }
       break;
     default:
@@ -140,7 +138,6 @@ void MapMgr::ActExecEscape(eActID a_act, bool a_satan) {
     default:
       break;
   }
-  GoOnWhenDone(a_act, a_satan ? eMode::StageIn : eMode::EnemyIn);
 }
 
 void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
@@ -176,7 +173,8 @@ void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
     default:
       if (m_ResultWindows->m_Result) break;
       m_Wait = m_Wait.Closed();
-      m_Cnt00 = -1;
+      // Satan's escape leads to the next stage, a boss's to the stage's first enemy.
+      m_Next = a_satan ? eMode::StageIn : eMode::EnemyIn;
       break;
   }
 }
