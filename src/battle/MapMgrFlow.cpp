@@ -178,7 +178,8 @@ void MapMgr::ActExec_Load(eActID a_act) {
                         : m_ParamEnemy->IsBoss() ? BGM::ZAM_MIDDLE_BOSS
                                                  : BGM::ZAM_STAGE01);
       m_Hud.TakeFullGauges(save);
-      if (UIGameHeader* header = m_Hud.header()) header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
+      if (UIGameHeader* header = m_Hud.header())
+        header->SetEnemyHp(save.m_EnmeyHp, EnemyFullHp(), 0);
       m_Next = eMode::TouchWait;
     } else {
       // No record yet: the title first, then the first stage.

@@ -206,7 +206,8 @@ void MapMgr::ActExec_EnemyAttack(eActID a_act) {
     case eActID::Exec:
       if (m_Announce.Ended()) {
         // The player still standing gets the board the blow shuffled.
-        const std::optional<board::Board> shuffled = fight::EnemyStrikes(save, m_Board, ShuffleDraw);
+        const std::optional<board::Board> shuffled =
+            fight::EnemyStrikes(save, m_Board, ShuffleDraw);
         if (shuffled) {
           m_Board = *shuffled;
           m_Screen.ShowValues(m_Board);
