@@ -26,14 +26,13 @@ bool DrawsWithCpu(SDL_Renderer* a_renderer, SDL_Texture* a_anyTexture) {
                   std::strstr(name, "swrast"));
 }
 
-// Presents a black picture with a grey corner pixel of a_level.
+// Presents the window with a grey corner pixel of a_level. Only that pixel is
+// drawn: a whole picture more at start costs the driver memory it keeps.
 void PresentMark(SDL_Renderer* a_renderer, Uint8 a_level) {
   const SDL_Rect corner{0, 0, 1, 1};
   SDL_SetRenderTarget(a_renderer, nullptr);
   SDL_RenderSetClipRect(a_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(a_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(a_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(a_renderer);
   SDL_SetRenderDrawColor(a_renderer, a_level, a_level, a_level, 255);
   SDL_RenderFillRect(a_renderer, &corner);
   SDL_RenderPresent(a_renderer);
