@@ -342,17 +342,10 @@ class MapMgr {
   void ActExec_EnemyDead(eActID a_act);
   void ActExec_Result(eActID a_act);
   void ActExec_Skill(eActID a_act);
-  // Both escapes: the picture for sharing is taken, then the escape screen
-  // plays from step kEscapeScreenStep and the escape window follows it.
-  // Satan's leads to the next stage, a boss's to the stage's first enemy.
+  // Both escapes: the picture for sharing is taken, the fleeing enemy's
+  // screen plays and lingers a moment, then the escape window opens; the mode
+  // is done once that window has closed.
   void ActExecEscape(eActID a_act, bool a_satan);
-  static constexpr int32_t kEscapeScreenStep = 3;
-  // Both escapes end alike once the picture for sharing is taken: the fleeing
-  // enemy's screen plays (Satan's face leaves the header half-way through),
-  // the cover lifts as it ends and it lingers a moment, then the escape
-  // window opens, and the mode is done once that window has closed. a_step
-  // counts from the screen's showing; each step taken moves m_Cnt00 on.
-  void StepEscapeScreen(int32_t a_step, bool a_satan);
   void ActExec_EscapeBossAdsQa(eActID a_act);
   void ActExec_UpgradeMenu(eActID a_act);
   void ActExec_RebornMenu(eActID a_act);

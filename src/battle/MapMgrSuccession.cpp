@@ -29,6 +29,19 @@ namespace {
 constexpr float kEscapeCaptureWait = 0.5f;
 constexpr float kEscapeLinger = 0.5f;
 
+// The steps of an escape, as m_Cnt00 counts them: a frame's pause, the
+// picture (Satan's taken once, then the wait), the fleeing enemy's screen
+// shown, playing, lingering, then its window until it is closed.
+enum EscapeStep : int32_t {
+  kEscapePause,
+  kEscapeCapture,
+  kEscapeCaptured,
+  kEscapeScreen,
+  kEscapePlays,
+  kEscapeLingers,
+  kEscapeWindow
+};
+
 }  // namespace
 
 bool MapMgr::IsBossOrSatan() const { return m_ParamEnemy && m_ParamEnemy->IsStepEscape(); }
@@ -114,50 +127,48 @@ void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
 }
 
 void MapMgr::ActExecEscape(eActID a_act, bool a_satan) {
-  switch (a_act) {
-    case eActID::Init:
-      if (a_satan) UncoverAtOnce();
-      m_EnemyEscape = true;
-      SoundMgr::PlayBgm(a_satan ? BGM::ZAM_JINGLE_SATANESCAPE : BGM::ZAM_JINGLE_BOSSESCAPE, BGM::COUNT);
-      m_Wait00 = kEscapeCaptureWait;
-      break;
-    case eActID::Exec:
-      if (m_Cnt00 == 0) {
-        m_Cnt00 = 1;
-      } else if (m_Cnt00 == 1) {
-        // Satan is pictured once, before the wait; a boss in every frame of it.
-        ScreenCapture::Capture();
-        if (a_satan) m_Cnt00 = 2;
-        else if (WaitElapsed()) m_Cnt00 = kEscapeScreenStep;
-      } else if (m_Cnt00 == 2) {
-        if (WaitElapsed()) m_Cnt00 = kEscapeScreenStep;
-      } else if (m_Cnt00 >= kEscapeScreenStep) {
-        StepEscapeScreen(m_Cnt00 - kEscapeScreenStep, a_satan);
-      }
-      break;
-    default:
-      break;
+  if (a_act == eActID::Init) {
+    if (a_satan) UncoverAtOnce();
+    m_EnemyEscape = true;
+    SoundMgr::PlayBgm(a_satan ? BGM::ZAM_JINGLE_SATANESCAPE : BGM::ZAM_JINGLE_BOSSESCAPE,
+                      BGM::COUNT);
+    m_Wait00 = kEscapeCaptureWait;
+    return;
   }
-}
-
-void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
-  switch (a_step) {
-    case 0:
+  if (a_act != eActID::Exec) return;
+  switch (m_Cnt00) {
+    case kEscapePause:
+      m_Cnt00 = kEscapeCapture;
+      break;
+    case kEscapeCapture:
+      // Satan is pictured once, before the wait; a boss in every frame of it.
+      ScreenCapture::Capture();
+      if (a_satan)
+        m_Cnt00 = kEscapeCaptured;
+      else if (WaitElapsed())
+        m_Cnt00 = kEscapeScreen;
+      break;
+    case kEscapeCaptured:
+      if (WaitElapsed()) m_Cnt00 = kEscapeScreen;
+      break;
+    case kEscapeScreen:
       m_Announce.Escape(m_ParamEnemy->m_MonsterId);
       if (a_satan) SaveData::Instance().m_EnemySatanHp = 0;
-      ++m_Cnt00;
+      m_Cnt00 = kEscapePlays;
       break;
-    case 1: {
+    case kEscapePlays: {
+      // Satan's face leaves the header half-way through; the cover lifts as it ends.
       const float t = m_Announce.EscapePlayed();
-      if (UIGameHeader* header = m_Hud.header(); header && a_satan && t >= 0.5f) header->SetEnemyVisible(false);
+      if (UIGameHeader* header = m_Hud.header(); header && a_satan && t >= 0.5f)
+        header->SetEnemyVisible(false);
       if (t >= 1) {
         m_Wait00 = kEscapeLinger;
         UncoverAtOnce();
-        ++m_Cnt00;
+        m_Cnt00 = kEscapeLingers;
       }
       break;
     }
-    case 2:
+    case kEscapeLingers:
       if (WaitElapsed()) {
         m_Announce.Close();
         if (a_satan) {
@@ -167,7 +178,7 @@ void MapMgr::StepEscapeScreen(int32_t a_step, bool a_satan) {
           m_ResultWindows->CreateEscapeBoss(*m_ParamEnemy);
         }
         m_Wait = fight::Wait::ForWindow();
-        ++m_Cnt00;
+        m_Cnt00 = kEscapeWindow;
       }
       break;
     default:
