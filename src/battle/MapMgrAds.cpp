@@ -50,13 +50,9 @@ void MapMgr::OnPointerClickDelegateAds() {
 }
 
 void MapMgr::TakeOfferedChest() {
-  if (SilverOnOffer()) {
-    // The wait for a touch goes on into the video.
-    m_AdsCkeck = true;
-  } else {
-    m_AdsCkeck = false;
-    AdsBoxGet();
-  }
+  // The wait for a touch goes on into a silver chest's video; a bronze one is paid.
+  m_AdsCkeck = SilverOnOffer();
+  if (!m_AdsCkeck) AdsBoxGet();
 }
 
 void MapMgr::AdsBoxGet() {

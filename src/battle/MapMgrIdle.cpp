@@ -54,9 +54,6 @@ float MapMgr::WakeAfter() const {
       // pointer wakes the game, and the slider's row follows it then.
       if (m_Cnt00 == 0 && m_SkillId != eSkill::None && !m_Pointer.PendingTap()) flow = kNoWake;
       break;
-    case eMode::Result:
-      if (ShowsWindow()) flow = WhileWindowOpen(m_ResultWindows);
-      break;
     // The options menu and a records window wait for the player.
     case eMode::ConfigMenu:
       if (ShowsWindow() && m_Windows.MenuOpen()) flow = kNoWake;
@@ -87,6 +84,8 @@ float MapMgr::WakeAfter() const {
       if (m_Cnt00 == 0) flow = std::max(0.0f, m_Wait00);
       else if (ShowsWindow()) flow = WhileWindowOpen(m_ResultWindows);
       break;
+    // A result window, after a fall or an escape, waits for the player.
+    case eMode::Result:
     case eMode::EscapeBossResult:
     case eMode::EscapeSatan:
       if (ShowsWindow()) flow = WhileWindowOpen(m_ResultWindows);
