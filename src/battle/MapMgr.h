@@ -407,6 +407,8 @@ class MapMgr {
   bool m_UseSkill = false;  // since the wait began: the refill then draws no chest and no blank panel
   int32_t m_NewBlankPane = -1;
   bool m_MoveExecFlag = false;
+  // The move's blow has been shown on the enemy (or it did no damage).
+  bool m_BlowShown = false;
   bool m_SkillUse = false;
   RowDrag m_RowDrag{m_Screen};
 
@@ -417,7 +419,6 @@ class MapMgr {
   fight::Wait m_Wait;
   std::optional<eMode> m_Next;
   int32_t m_Cnt00 = 0;
-  int32_t m_Cnt01 = 0;
   float m_Wait00 = 0;
   bool m_IsInit = false;
   bool m_EnemyEscape = false;

@@ -113,7 +113,6 @@ void MapMgr::ActExec(eMode a_mode, eActID a_act) {
   // announcement goes with it.
   if (a_act == eActID::Init) {
     m_Cnt00 = 0;
-    m_Cnt01 = 0;
     m_Wait = fight::Wait();
     m_Next.reset();
   }

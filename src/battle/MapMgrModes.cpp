@@ -34,6 +34,10 @@ constexpr float kBlankFlight = 0.5f;
 constexpr float kDefeatHold = 2;
 constexpr float kFallenEnemyHold = 2;
 
+// The steps of a move settling, as m_Cnt00 counts them: its flying copies
+// land, the panels fall and the new ones come in, the blow's trails land.
+enum MoveStep : int32_t { kCopiesFly, kPanelsFall, kBlowLands };
+
 // The ten-erase sound follows the combo count after the move.
 SE ComboSound(int32_t a_combo) {
   if (a_combo <= 1) return SE::ZAM_SE_PANEL_VANISH_AN1;
@@ -115,7 +119,7 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
     case eActID::Init:
       FrameRate::SetTargetFrameRate(FrameRate::kPanelsMoving);
       if (m_EnemyDamageVal != 0) RaiseTip(Tip::ID1);
-      else m_Cnt01 = 1;  // no damage to show
+      m_BlowShown = m_EnemyDamageVal == 0;  // no damage to show
       m_NewBlankPane = -1;
       if (!m_StateTenErase)
         SoundMgr::PlaySE(m_Signs.panelAtMaximum ? SE::ZAM_SE_PANEL_MATOMEMAX : SE::ZAM_SE_PANEL_MATOME);
@@ -124,35 +128,33 @@ void MapMgr::ActExec_PaneAct(eActID a_act) {
       break;
     case eActID::Exec:
       if (!m_UseSkill) ShowCountdowns(true);
-      if (m_Cnt00 == 0 || m_Cnt00 == 1) {
+      if (m_Cnt00 == kCopiesFly) {
         // The panels fall once every flying copy has landed.
-        if (m_Screen.CopiesFlying()) {
-          m_Cnt00 = 1;
-        } else {
-          m_Cnt00 = 2;
+        if (!m_Screen.CopiesFlying()) {
+          m_Cnt00 = kPanelsFall;
           MoveOverBlock();
           NewBlock();
           // The chest button's schedule counts the settled move; a chest it
           // offers is filled for the board as it now stands.
           save.AdsCalcBox(TouchCheckState(true), RandomDraw());
         }
-      } else if (m_Cnt00 == 2) {
+      } else if (m_Cnt00 == kPanelsFall) {
         if (m_Screen.StepFall(engine::Time::deltaTime())) {
           Save();
-          m_Cnt00 = 3;
+          m_Cnt00 = kBlowLands;
         }
-      } else if (m_Cnt00 == 3) {
-        if (m_Cnt01 == 1 && !m_Screen.TrailsFlying()) {
+      } else if (m_Cnt00 == kBlowLands) {
+        if (m_BlowShown && !m_Screen.TrailsFlying()) {
           // The blow that finished the enemy is kept for sharing.
           if (m_EnemyDamageVal != 0 && save.m_EnmeyHp <= 0) ScreenCapture::Capture();
           m_Next = m_NewBlankPane < 0 ? eMode::TouchWait : eMode::EnemyPaneBlank;
         }
       }
       // The damage shows when the first trail reaches the enemy.
-      if (m_Cnt01 != 1 && m_Screen.BlowLanded()) {
+      if (!m_BlowShown && m_Screen.BlowLanded()) {
         m_Hud.ShowBlowLanded({save.m_EnmeyHp, EnemyFullHp(), m_EnemyDamageVal, m_EnemyAttackGuard, m_StateTenErase},
                              m_goUICanvasTips);
-        m_Cnt01 = 1;
+        m_BlowShown = true;
       }
       break;
     case eActID::Exit:
