@@ -303,16 +303,13 @@ class MapMgr {
   // Pays the chest on offer with S = 10 and M = 1 and ends the offer.
   void AdsBoxGet();
 
-  // Succession (MapMgrSuccession.cpp).
-  // Pays the finished enemy and advances (fight/Succession.h); the windows that
-  // pay themselves call AdvanceToNextEnemy.
-  void NextEnemy();
+  // Succession (MapMgrSuccession.cpp): the result windows, which pay the
+  // finished enemy themselves, move the fight on (fight/Succession.h).
   void AdvanceToNextEnemy();
   // The steps a boss or Satan gives (fight::BattleTurnCount).
   int32_t GetBattleTurnCount() const;
   void BossRetry();
   void GameOver();
-  void NewGame();
   // Full hit points of the current enemy (Satan's grow with the square of its number).
   int32_t EnemyFullHp() const;
   bool IsBossOrSatan() const;
@@ -427,7 +424,6 @@ class MapMgr {
   bool m_BackKeyDown = false;
   // Set when the back key found nothing to close: the game is to quit.
   bool m_QuitRequest = false;
-  bool m_DbgNewGame = false;
   // The title has put the stage's banner up: the next StageIn skips its entry.
   bool m_StageInAnimStay = false;
   // Set by the advert chest button (OnPointerClickDelegateAds) once the chest

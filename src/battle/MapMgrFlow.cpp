@@ -98,11 +98,6 @@ bool MapMgr::DeleteSubMenu() {
 }
 
 void MapMgr::ActExec(eMode a_mode, eActID a_act) {
-  if (a_act == eActID::Check && m_DbgNewGame) {
-    m_DbgNewGame = false;
-    m_ActMode.ChangeReq(eMode::StageIn);
-    return;
-  }
   // A mode that has named the mode it goes on to is left at the next Check.
   if (a_act == eActID::Check && m_Next) {
     m_ActMode.ChangeReq(*m_Next);

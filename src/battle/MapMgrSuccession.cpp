@@ -1,6 +1,6 @@
 // Moving along the endless succession: the next enemy, stage or Satan after a
 // window closes, the step limit of bosses and Satan and their escapes, the
-// "try again" button, game over and a new game.
+// "try again" button and game over.
 
 #include "battle/MapMgr.h"
 #include "core/Saturate.h"
@@ -8,7 +8,6 @@
 #include "platform/ScreenCapture.h"
 #include "platform/VideoAdsScript.h"
 #include "fight/Succession.h"
-#include "fight/Victory.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "tables/ParamEnemy.h"
@@ -50,11 +49,6 @@ int32_t MapMgr::EnemyFullHp() const { return m_ParamEnemy ? m_ParamEnemy->GetHpM
 
 int32_t MapMgr::GetBattleTurnCount() const { return fight::BattleTurnCount(SaveData::Instance(), m_ParamEnemy); }
 
-void MapMgr::NextEnemy() {
-  if (m_ParamEnemy) fight::PayVictory(SaveData::Instance(), *m_ParamEnemy);
-  AdvanceToNextEnemy();
-}
-
 void MapMgr::TakeFoe(const fight::Foe& a_foe) {
   m_ParamStage = a_foe.stage;
   m_ParamEnemy = a_foe.enemy;
@@ -75,17 +69,6 @@ void MapMgr::GameOver() {
   SaveData& save = SaveData::Instance();
   save.GameOver();
   AnalyticsScript::Send(AnalyticsScript::kPlayerGameOver);
-}
-
-void MapMgr::NewGame() {
-  SaveData& save = SaveData::Instance();
-  save.Init();
-  TakeFoe(fight::FightStageEnemy(save, 1, 1));
-  Load();
-  Reset();
-  m_TipsOpenCheck.fill(false);
-  m_DbgNewGame = true;
-  OpenBoard();
 }
 
 namespace {
