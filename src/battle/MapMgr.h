@@ -270,55 +270,48 @@ class MapMgr {
   // The flow waits for a window over the fight to be closed.
   bool ShowsWindow() const { return m_Wait.ShowsWindow(); }
 
-  // Upgrades (MapMgrUpgrade.cpp): the coin counter opens their window.
+  // Upgrades (MapMgrUpgrade.cpp): the coin counter's highlight follows this.
   bool CheckUpgrade() const;
-  void OnPointerClickDelegateCoin();
-  // Reincarnation (MapMgrReborn.cpp): its footer button, its window and
-  // the wipe back to stage 1.
-  void OnPointerClickDelegateReborn();
   // The player tapped the reincarnation button; the wait opens its window.
   bool RebornAsked() const { return m_RebornClick; }
-
-  // The options menu and the records window (MapMgrMenus.cpp).
-  void OnPointerClickDelegateConfig();
   // Opens the records window held by the manager rather than by the menu; the
   // next wait for a touch waits in RecodeMenu until it is dismissed.
   void OpenRecords() { m_Windows.OpenRecords(); }
-
-  // Sharing from the battle screen (MapMgrShare.cpp).
-  void OnPointerClickDelegateSns();
-
-  // Tips (MapMgrTips.cpp): the flow raises a tip's condition when it arises,
-  // and each wait for a touch announces the first pending tip not yet seen,
-  // with the tips window at once or with a notification that opens it.
-  void RaiseTip(ParamTipsData::eTips a_tip) { m_TipsOpenCheck[static_cast<size_t>(a_tip)] = true; }
-
-  // Advert chests and videos (MapMgrAds.cpp): the footer's chest button on
-  // the offer schedule, its window showing what the chest holds, taking the
-  // chest, and the modes that wait for the window or for a video.
-  void AdsBoxExec();
-  void OnPointerClickDelegateAds();
-  // The chest window's OK: a silver chest goes on into its video, a bronze one is paid.
-  void TakeOfferedChest();
-  // Pays the chest on offer with S = 10 and M = 1 and ends the offer.
-  void AdsBoxGet();
-
-  // Succession (MapMgrSuccession.cpp): the result windows, which pay the
-  // finished enemy themselves, move the fight on (fight/Succession.h).
-  void AdvanceToNextEnemy();
   // The steps a boss or Satan gives (fight::BattleTurnCount).
   int32_t GetBattleTurnCount() const;
-  void BossRetry();
-  void GameOver();
-  // Full hit points of the current enemy (Satan's grow with the square of its number).
-  int32_t EnemyFullHp() const;
-  bool IsBossOrSatan() const;
   // The fight the core chose becomes the one on screen.
   void TakeFoe(const fight::Foe& a_foe);
 
   // ==== end of battle flow ====
 
  private:
+  // ---- what the footer's buttons do (MapMgrUpgrade, Reborn, Menus, Share,
+  // Ads .cpp): each opens its window, or asks the wait for its mode, only
+  // while the board would take a tap.
+  void OnPointerClickDelegateCoin();
+  void OnPointerClickDelegateReborn();
+  void OnPointerClickDelegateConfig();
+  void OnPointerClickDelegateSns();
+  void OnPointerClickDelegateAds();
+  // The advert chests (MapMgrAds.cpp): the footer's chest button on the offer
+  // schedule; the chest window's OK (a silver chest goes on into its video, a
+  // bronze one is paid); paying the chest on offer with S = 10 and M = 1.
+  void AdsBoxExec();
+  void TakeOfferedChest();
+  void AdsBoxGet();
+  // The flow raises a tip's condition when it arises (MapMgrTips.cpp); each
+  // wait for a touch tells the first raised tip not yet seen.
+  void RaiseTip(ParamTipsData::eTips a_tip) { m_TipsOpenCheck[static_cast<size_t>(a_tip)] = true; }
+  // Succession (MapMgrSuccession.cpp): the result windows, which pay the
+  // finished enemy themselves, move the fight on (fight/Succession.h); a
+  // boss's "try again"; a game over.
+  void AdvanceToNextEnemy();
+  void BossRetry();
+  void GameOver();
+  // Full hit points of the current enemy (Satan's grow with the square of its number).
+  int32_t EnemyFullHp() const;
+  bool IsBossOrSatan() const;
+
   // ---- the flow's modes: ActExec hands each act of a mode to its handler.
   void ActExec(eMode a_mode, eActID a_act);
   void ActExec_Load(eActID a_act);
