@@ -51,12 +51,32 @@ int FontSet::Measure(const std::string& a_text, int a_pixelSize, bool a_bold) {
   int total = 0;
   for (const Segment& segment : Split(a_text, a_bold)) {
     int w = 0, h = 0;
-    TTF_SetFontSize(segment.font, a_pixelSize);
-    TTF_SetFontOutline(segment.font, 0);
-    TTF_SizeUTF8(segment.font, segment.text.c_str(), &w, &h);
+    TTF_SizeUTF8(Sized(segment.font, a_pixelSize, 0), segment.text.c_str(), &w, &h);
     total += w;
   }
   return total;
+}
+
+TTF_Font* FontSet::Sized(TTF_Font* a_font, int a_pixelSize, int a_outline) {
+  Setting* setting = nullptr;
+  for (Setting& s : m_Settings)
+    if (s.font == a_font || (!s.font && !setting)) setting = &s;
+  if (!setting) {
+    // Not one of these faces: set it as asked.
+    TTF_SetFontSize(a_font, a_pixelSize);
+    TTF_SetFontOutline(a_font, a_outline);
+    return a_font;
+  }
+  setting->font = a_font;
+  if (setting->pixelSize != a_pixelSize) {
+    TTF_SetFontSize(a_font, a_pixelSize);
+    setting->pixelSize = a_pixelSize;
+  }
+  if (setting->outline != a_outline) {
+    TTF_SetFontOutline(a_font, a_outline);
+    setting->outline = a_outline;
+  }
+  return a_font;
 }
 
 bool FontSet::Draws(uint32_t a_code, bool a_bold) const {

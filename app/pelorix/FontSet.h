@@ -35,6 +35,10 @@ class FontSet {
   int Measure(const std::string& a_text, int a_pixelSize, bool a_bold);
   // The face whose line metrics a line of the weight takes.
   TTF_Font* Main(bool a_bold) const { return a_bold ? m_Bold : m_Regular; }
+  // a_font, one of these faces, set to a_pixelSize with an outline of
+  // a_outline pixels. A face is changed only when it is asked for another
+  // size or outline: every change empties its cache of drawn glyphs.
+  TTF_Font* Sized(TTF_Font* a_font, int a_pixelSize, int a_outline);
   // Whether a text of the weight shows the character rather than a box.
   bool Draws(uint32_t a_code, bool a_bold) const;
 
@@ -45,6 +49,13 @@ class FontSet {
   TTF_Font* m_Bold = nullptr;
   TTF_Font* m_Fallback = nullptr;
   std::string m_Error;
+  // What each face was last set to (none yet: -1).
+  struct Setting {
+    TTF_Font* font = nullptr;
+    int pixelSize = -1;
+    int outline = -1;
+  };
+  Setting m_Settings[3];
 };
 
 // The code point starting at a_pos of UTF-8 text, which moves past it; a

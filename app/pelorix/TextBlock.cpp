@@ -25,8 +25,7 @@ TextBlock LayOutAt(FontSet& a_fonts, const DrawItem& a_item, float a_pixelsPerUn
     TextBlock::Line line{laid};
     int descent = 0, skip = 0;
     for (const LaidPiece& piece : laid.pieces) {
-      TTF_SetFontSize(main, piece.pixelSize);
-      TTF_SetFontOutline(main, 0);
+      a_fonts.Sized(main, piece.pixelSize, 0);
       line.ascent = std::max(line.ascent, TTF_FontAscent(main));
       descent = std::max(descent, -TTF_FontDescent(main));
       skip = std::max(skip, TTF_FontLineSkip(main));

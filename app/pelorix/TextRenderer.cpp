@@ -115,10 +115,8 @@ SDL_Surface* TextRenderer::Compose(const DrawItem& a_item, float a_pixelsPerUnit
           const int advance = m_Fonts.Measure(segment.text, piece.pixelSize, a_item.bold);
           // An outlined font reports a taller ascent; the letters' own one
           // places both passes on the same baseline.
-          TTF_SetFontSize(font, piece.pixelSize);
-          TTF_SetFontOutline(font, 0);
-          const int ascent = TTF_FontAscent(font);
-          TTF_SetFontOutline(font, pass == 0 ? outline : 0);
+          const int ascent = TTF_FontAscent(m_Fonts.Sized(font, piece.pixelSize, 0));
+          m_Fonts.Sized(font, piece.pixelSize, pass == 0 ? outline : 0);
           const SDL_Color color = ToSdl(pass == 0 ? a_item.outlineColor : piece.color);
           SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, segment.text.c_str(), color);
           if (glyphs) {
