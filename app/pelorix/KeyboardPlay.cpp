@@ -214,7 +214,7 @@ void KeyboardPlay::PressGauge(int a_index) {
 
 void KeyboardPlay::PressTipsNotice() {
   MapMgr* map = m_Host.mapMgr();
-  UIInfoWindow* notice = map ? map->tipsNotice() : nullptr;
+  UIInfoWindow* notice = map ? map->tips().notice() : nullptr;
   if (!notice || m_Pressing) return;
   engine::Element& holder = *notice->element();
   if (m_Host.scene().HitTest(Centre(holder)) != &holder) return;

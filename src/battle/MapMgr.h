@@ -1,26 +1,11 @@
 #pragma once
-// The central manager of a game: it owns the board and, with the battle flow,
-// runs the fight. One class with many duties, so its body is split by concern:
-//   MapMgrBuild.cpp      building the board and a fresh fill
-//   MapMgrGroups.cpp     groups, whole-board labelling, stuck boards, the held sum
-//   MapMgrTouch.cpp      the cell handlers and what a tap does (sum or ten-erase)
-//   MapMgrFall.cpp       falling, refilling, intervals, shuffling
-//   MapMgrSave.cpp       copying the board to the save record and back
-//   MapMgrFlow.cpp       the frame step, dispatch, Init, Load, TouchWait
-//   MapMgrModes.cpp      the modes between two waits for a touch
-//   MapMgrSuccession.cpp the next enemy, bosses, Satan, game over
-//   MapMgrUpgrade.cpp    the coin counter's upgrade window and its mode
-//   MapMgrReborn.cpp     the reincarnation button, window and wipe
-//   MapMgrMenus.cpp      the options menu and the records window
-//   MapMgrShare.cpp      sharing from the battle screen
-//   MapMgrSkill.cpp      the skill buttons, the skill mode, the slider's drag
-//   MapMgrTreasure.cpp   what chests hold and paying it, with its notice
-//   MapMgrTips.cpp       the tips a wait raises and tells (BattleTips shows them)
-//   MapMgrAds.cpp        the advert chests' button and window, the video modes
-// The board's rules are the values and functions of board/; MapMgr keeps the
-// board's values, asks those functions what a tap or a refill does, and has
-// its BoardScreen (boardview/) show the outcome on the panels. The header and
-// footer are a BattleHud's, which MapMgr gives what to show.
+// The battle's adapter: it holds the board's values and the fight played on
+// them, asks the board core (board/) and the fight core (fight/) what a tap, a
+// refill, a skill or the enemy's turn does, and plays the outcome through the
+// classes that show it: BoardScreen and BoardPointer (boardview/), BattleHud,
+// BattleAnnouncer, BattleTips, BattleWindows and SkillPrompt (ui/). The flow's
+// modes put those steps in the order the rules give. The body is split by
+// concern over the MapMgr*.cpp files, each opening with what it holds.
 // MapMgr is a plain object owned by the game root, built with the game screen.
 
 #include <array>
@@ -65,8 +50,6 @@ class UITitle;
 class UIUpgrade;
 
 namespace engine {
-class Animator;
-struct Text;
 struct PointerEvent;
 }  // namespace engine
 
@@ -200,7 +183,6 @@ class MapMgr {
   // overlays, title screen.
   void OnBoardBuilt();
 
-  // ==== battle flow ====
   using eActID = ActModeBase::eActID;
 
   // The game root hands over its layers and title screen once, after construction.
@@ -232,19 +214,13 @@ class MapMgr {
   // The screen's parts others look at: the game screen itself, the header and footer.
   engine::Element* screen() const { return m_goRoot; }
   const BattleHud& hud() const { return m_Hud; }
-  // The windows the flow opened; null once closed or destroyed.
-  UIAds* chestWindow() const { return m_Windows.chest(); }
-  UIUpgrade* upgradeWindow() const { return m_Windows.upgrades(); }
-  UIReborn* rebornWindow() const { return m_Windows.reborn(); }
-  UITips* tipsWindow() const { return m_Tips.window(); }
-  UIInfoWindow* tipsNotice() const { return m_Tips.notice(); }
-  // The tips on screen, which tests put up and close as the flow would.
+  // What the flow has on screen over the fight: the windows the player
+  // opened, the tips (which tests put up and close as the flow would), a
+  // skill's prompt and overlays, and the layer of notices above the windows.
+  const BattleWindows& windows() const { return m_Windows; }
   BattleTips& tips() { return m_Tips; }
-  UIInfoWindow* skillWindow() const { return m_SkillPrompt.window(); }
-  // The skill overlays over the board and over the dragged row; the layer of
-  // notices above the windows.
-  engine::Element* skillOverlay() const { return m_SkillPrompt.boardOverlay(); }
-  engine::Element* skillRowOverlay() const { return m_SkillPrompt.rowOverlay(); }
+  const BattleTips& tips() const { return m_Tips; }
+  const SkillPrompt& skillPrompt() const { return m_SkillPrompt; }
   engine::Element* tipsLayer() const { return m_goUICanvasTips; }
   // What the last move did, as the flow shows it: its blow, whether a boss or
   // Satan guarded, whether it was a ten-erase.
@@ -281,8 +257,6 @@ class MapMgr {
   int32_t GetBattleTurnCount() const;
   // The fight the core chose becomes the one on screen.
   void TakeFoe(const fight::Foe& a_foe);
-
-  // ==== end of battle flow ====
 
  private:
   // ---- what the footer's buttons do (MapMgrUpgrade, Reborn, Menus, Share,

@@ -4,11 +4,10 @@
 
 #include "battle/MapMgr.h"
 #include "boardview/BlockObject.h"
-#include "fight/Encounters.h"
+#include "core/Log.h"
 #include "save/SaveData.h"
 #include "ui/ResultWindows.h"
 #include "ui/UIGameHeader.h"
-#include "core/Log.h"
 
 namespace {
 

@@ -5,25 +5,21 @@
 #include <string>
 
 #include "battle/MapMgr.h"
-#include "fight/Encounters.h"
-#include "fight/Succession.h"
 #include "boardview/BlockObject.h"
 #include "core/FrameRate.h"
 #include "core/Log.h"
-#include "engine/ElementSearch.h"
 #include "engine/Time.h"
+#include "fight/Encounters.h"
+#include "fight/Succession.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
 #include "ui/ResultWindows.h"
-#include "ui/UIAds.h"
 #include "ui/UIBalloon.h"
-#include "ui/UIGameHeader.h"
 #include "ui/UICombo.h"
-#include "ui/UIInfoWindow.h"
+#include "ui/UIGameHeader.h"
 #include "ui/UIReborn.h"
-#include "ui/UIResult.h"
 #include "ui/UITitle.h"
 
 using eActID = ActModeBase::eActID;

@@ -3,11 +3,10 @@
 // the player's defeat, the enemy's fall and the victory window.
 
 #include "battle/MapMgr.h"
-#include "fight/Encounters.h"
-#include "fight/EnemyTurn.h"
-#include "fight/Succession.h"
 #include "core/FrameRate.h"
 #include "engine/Time.h"
+#include "fight/EnemyTurn.h"
+#include "fight/Succession.h"
 #include "platform/ScreenCapture.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"

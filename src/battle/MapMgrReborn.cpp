@@ -3,7 +3,6 @@
 // takes the player back to stage 1 after a roll.
 
 #include "battle/MapMgr.h"
-#include "fight/Succession.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "ui/ResMgr.h"

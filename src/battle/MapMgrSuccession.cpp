@@ -3,17 +3,15 @@
 // "try again" button and game over.
 
 #include "battle/MapMgr.h"
-#include "core/Saturate.h"
+#include "fight/Succession.h"
 #include "platform/AnalyticsScript.h"
 #include "platform/ScreenCapture.h"
 #include "platform/VideoAdsScript.h"
-#include "fight/Succession.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
 #include "tables/ParamEnemy.h"
 #include "tables/ParamStage.h"
 #include "ui/ResultWindows.h"
-#include "ui/UIAds.h"
 #include "ui/UIFade.h"
 #include "ui/UIGameHeader.h"
 
@@ -89,15 +87,9 @@ void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
       break;
     case eActID::Exec:
       if (m_Cnt00 == 0) {
-        UIAds* offer = m_ResultWindows->m_UIAds.get();
-        VideoAdsScript* ads = VideoAdsScript::GetInstance();
-        if (offer && !(ads && ads->IsReady())) {
-          offer->m_Close = true;
-          offer->m_DeadTime = 0;
-          m_ResultWindows->m_UIAds.reset();
-          offer = nullptr;
-        }
-        if (!offer) {
+        if (VideoAdsScript* ads = VideoAdsScript::GetInstance(); !(ads && ads->IsReady()))
+          m_ResultWindows->WithdrawBossOffer();
+        if (!m_ResultWindows->m_UIAds) {
           // Offered steps taken or refused: the video, or the escape.
           m_AdsEscapeLook = m_ResultWindows->m_AdsEscapeLook;
           m_Next = m_AdsEscapeLook ? eMode::AdsDispEscape : eMode::EscapeBossResult;

@@ -5,7 +5,6 @@
 #include "battle/MapMgr.h"
 #include "save/SaveData.h"
 #include "sound/SoundMgr.h"
-#include "text/TextObj.h"
 #include "ui/ResMgr.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIInfoWindow.h"

@@ -29,7 +29,7 @@ std::string BotChests::Step(MapMgr& a_map) {
     case eStage::Idle:
       break;
     case eStage::Opening: {
-      UIAds* window = a_map.chestWindow();
+      UIAds* window = a_map.windows().chest();
       if (!window) {
         // The wait did not take the tap, or the window went on its own.
         if (a_map.WaitsForTouch()) m_Stage = eStage::Idle;

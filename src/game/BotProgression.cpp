@@ -33,7 +33,7 @@ void BotProgression::AnswerWindows(MapMgr& a_map) {
 }
 
 void BotProgression::BuyCheapest(MapMgr& a_map) {
-  UIUpgrade* window = a_map.upgradeWindow();
+  UIUpgrade* window = a_map.windows().upgrades();
   if (!window || window->IsClosing()) return;
   UIUpgradeList* cheapest = nullptr;
   for (const auto& ref : window->m_UIUpgradeList)
@@ -48,7 +48,7 @@ void BotProgression::BuyCheapest(MapMgr& a_map) {
 }
 
 void BotProgression::WorkReborn(MapMgr& a_map) {
-  UIReborn* window = a_map.rebornWindow();
+  UIReborn* window = a_map.windows().reborn();
   if (!window) return;
   switch (window->GetMode()) {
     case UIReborn::eMode::Status:

@@ -41,7 +41,7 @@ bool BotSkills::OnTouchWait(MapMgr& a_map) {
 bool BotSkills::PlayTarget(MapMgr& a_map) {
   // A tips notification takes a tap on the board for itself; it goes by its
   // own timer.
-  if (a_map.tipsNotice()) return false;
+  if (a_map.tips().notice()) return false;
   engine::Element* cell = a_map.panels().Block(m_Plan.cell.column, m_Plan.cell.row).element();
   if (m_Plan.skill != static_cast<int32_t>(MapMgr::eSkill::Blue)) {
     HeadlessInput::Click(*cell);

@@ -99,7 +99,7 @@ void GreedyBot::AnswerWindows(const MapMgr& a_map) {
     if (title && title->activeInHierarchy()) HeadlessInput::Click(*title);
   }
   // The chest's own window is BotChests'; the boss's offer of steps is taken here.
-  const UIAds* chest = a_map.chestWindow();
+  const UIAds* chest = a_map.windows().chest();
   PressMainButtons(m_Host.uiCanvas(), [chest](const engine::Element& a_holder) {
     return (a_holder.name() == "Result" && IsOpen<UIResult>(a_holder)) ||
            (a_holder.name() == "Ads" && IsOpen<UIAds>(a_holder) && a_holder.GetBehaviour<UIAds>().get() != chest);

@@ -91,10 +91,11 @@ std::string CheckSkills(const MapMgr& a_map) {
   for (int i = 0; i < 3; ++i)
     if (gauges[i] < 0) return std::string("the ") + names[i] + " gauge at " + std::to_string(gauges[i]);
   if (a_map.ArmedSkill() != MapMgr::eSkill::None) return {};
-  for (const engine::Element* e : {a_map.skillOverlay(), a_map.skillRowOverlay()})
+  for (const engine::Element* e :
+       {a_map.skillPrompt().boardOverlay(), a_map.skillPrompt().rowOverlay()})
     if (e && e->activeSelf())
       return "the skill overlay " + e->name() + " shows with no skill selected";
-  if (a_map.skillWindow()) return "the skill window is open with no skill selected";
+  if (a_map.skillPrompt().window()) return "the skill window is open with no skill selected";
   return {};
 }
 

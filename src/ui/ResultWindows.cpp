@@ -202,6 +202,14 @@ void ResultWindows::CreateBossEscapeAds() {
   BindAds(*window, {"btn_ok"}, &ResultWindows::OnPointerClickDelegateAdsEscapeStart);
 }
 
+void ResultWindows::WithdrawBossOffer() {
+  if (UIAds* window = m_UIAds.get()) {
+    window->m_Close = true;
+    window->m_DeadTime = 0;
+  }
+  m_UIAds.reset();
+}
+
 void ResultWindows::OnPointerClickDelegateAdsEscapeClose() {
   CloseAds();
   m_AdsEscapeLook = false;

@@ -47,6 +47,9 @@ class ResultWindows {
   void CreateEscapeBoss(const ParamEnemy& a_enemy);
   void CreateGameOverReuslt(const ParamEnemy& a_enemy);
   void CreateBossEscapeAds();
+  // The boss-step offer goes at once, unanswered (the video service is no
+  // longer ready to play its video).
+  void WithdrawBossOffer();
 
   // The buttons. Each acts once per window: taps on a window that is already
   // closing, or that another window has replaced, are ignored.

@@ -63,7 +63,9 @@ TEST_F(RowDragTest, AReleaseFromHalfACellTurnsTheRow) {
     EXPECT_EQ(m_Drag->Follow(false, true, 10 + dx), step);
     // A drag too short is over, its row back in place.
     EXPECT_EQ(m_Drag->Dragging(), step != Step::TooShort);
-    if (step == Step::TooShort) EXPECT_FLOAT_EQ(RowOffset(0), 0);
+    if (step == Step::TooShort) {
+      EXPECT_FLOAT_EQ(RowOffset(0), 0);
+    }
     m_Drag->Drop();
   }
 }

@@ -37,7 +37,7 @@ bool KeyboardGame::WaitFor(eMode a_mode, double a_seconds) {
 void KeyboardGame::CloseTheFirstTips() {
   for (int i = 0; i < 20; ++i) {
     Wait(0.5);
-    if (Map().tipsWindow()) {
+    if (Map().tips().window()) {
       Tap(SDLK_TAB);
       Tap(SDLK_RETURN);
     } else if (Map().WaitsForTouch()) {

@@ -211,9 +211,10 @@ TEST_F(KeyboardGame, EnterReadsATipPageByPageFromItsMainButton) {
   ASSERT_TRUE(WaitFor(eMode::TouchWait));
   int read = 0;  // tips of two pages or more
   for (int moves = 0; moves < 60 && read < 2;) {
-    for (double end = m_Driver.now() + 60; !Map().tipsWindow() && m_Host.SecondsUntilDue() < 1; Wait(0.1))
+    for (double end = m_Driver.now() + 60; !Map().tips().window() && m_Host.SecondsUntilDue() < 1;
+         Wait(0.1))
       ASSERT_LT(m_Driver.now(), end) << "never at rest in " << MapMgr::ModeName(Mode());
-    UITips* window = Map().tipsWindow();
+    UITips* window = Map().tips().window();
     if (!window) {
       if (Mode() == eMode::TouchWait) {
         const auto tap = GreedyChoice::Choose(Map().board(), BlockObject::GetNumMax());
@@ -234,12 +235,13 @@ TEST_F(KeyboardGame, EnterReadsATipPageByPageFromItsMainButton) {
     for (int page = 1; page < pages; ++page) {
       Tap(SDLK_RETURN);
       Wait(0.5);
-      ASSERT_EQ(Map().tipsWindow(), window) << "page " << page << " of " << pages << " closed the tip";
+      ASSERT_EQ(Map().tips().window(), window)
+          << "page " << page << " of " << pages << " closed the tip";
       EXPECT_EQ(window->m_SubId, page);
     }
     Tap(SDLK_RETURN);
     Wait(0.5);
-    EXPECT_NE(Map().tipsWindow(), window) << "OK on the last page closes it";
+    EXPECT_NE(Map().tips().window(), window) << "OK on the last page closes it";
     if (pages >= 2) ++read;
   }
   EXPECT_EQ(read, 2) << "tips of two pages or more come early in a new game";
@@ -258,8 +260,8 @@ TEST_F(KeyboardGame, TOrTabOpensTheTipANotificationAnnounces) {
     const int32_t position = positions[i++];
     Map().tips().Notify(position);
     Wait(1);
-    ASSERT_TRUE(Map().tipsNotice());
-    engine::Element* notice = Map().tipsNotice()->element();
+    ASSERT_TRUE(Map().tips().notice());
+    engine::Element* notice = Map().tips().notice()->element();
     if (key == SDLK_TAB) {
       for (int tabs = 0; tabs < 12 && m_Input->keyboard().Marked() != notice; ++tabs) Tap(SDLK_TAB);
       ASSERT_EQ(m_Input->keyboard().Marked(), notice) << "Tab never reached the notification";
@@ -268,8 +270,9 @@ TEST_F(KeyboardGame, TOrTabOpensTheTipANotificationAnnounces) {
       Tap(SDLK_t);
     }
     Wait(1);
-    ASSERT_TRUE(Map().tipsWindow()) << SDL_GetKeyName(key) << " opened no tip";
-    EXPECT_EQ(Map().tipsWindow()->m_ParamTips, &ParamTips::Get(position)) << "the tip it announced";
+    ASSERT_TRUE(Map().tips().window()) << SDL_GetKeyName(key) << " opened no tip";
+    EXPECT_EQ(Map().tips().window()->m_ParamTips, &ParamTips::Get(position))
+        << "the tip it announced";
     Tap(SDLK_ESCAPE);
     CloseTheFirstTips();
   }

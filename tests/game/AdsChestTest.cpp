@@ -223,7 +223,7 @@ TEST_F(AdsChest, TheButtonTakesNoTapWhileAMoveSettles) {
   ASSERT_EQ(Play("until TouchWait\nframes 3\ncell 0 0\nuntil PaneAct 5\ntap footer/btn_box\n"
                  "until TouchWait 600\nframes 3"),
             "");
-  EXPECT_FALSE(Map().chestWindow());
+  EXPECT_FALSE(Map().windows().chest());
   EXPECT_EQ(Map().GetMode(), MapMgr::eMode::TouchWait);
 }
 

@@ -42,7 +42,8 @@ struct FlowFixture : ::testing::Test {
     MapMgr& map = *a_host.mapMgr();
     for (int f = 0; f < 200; ++f) {
       a_host.Frame(1.0f / static_cast<float>(FrameRate::targetFrameRate()), 0);
-      if (map.tipsWindow()) map.tips().Close(true);
+      if (map.tips().window())
+        map.tips().Close(true);
       else if (map.WaitsForTouch()) return;
     }
     FAIL() << "the fight never waited without a tip";

@@ -15,10 +15,16 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
   };
   const Case kCases[] = {
       {"cell 2 3 is empty", [](MapMgr& m, SaveData&) { m.panels().Block(2, 3).SetVisible(false); }},
-      {"cell 1 0 is still falling from 1 -1", [](MapMgr& m, SaveData&) { m.panels().Block(1, 0).SetPosOld(1, -1); }},
+      {"cell 1 0 is still falling from 1 -1",
+       [](MapMgr& m, SaveData&) { m.panels().Block(1, 0).SetPosOld(1, -1); }},
       {"cell 4 4 rests at 120.000000, 0.000000 instead of its place",
-       [](MapMgr& m, SaveData&) { m.panels().Block(4, 4).element()->localPosition = {120, 0}; }},
-      {"row 2 is out of place", [](MapMgr& m, SaveData&) { m.panels().rowElement(2)->localPosition = {80, 0}; }},
+       [](MapMgr& m, SaveData&) {
+         m.panels().Block(4, 4).element()->localPosition = {120, 0};
+       }},
+      {"row 2 is out of place",
+       [](MapMgr& m, SaveData&) {
+         m.panels().rowElement(2)->localPosition = {80, 0};
+       }},
       {"cell 0 1 has the number 100, beyond the panel maximum 99",
        [](MapMgr& m, SaveData&) {
          board::Board values = m.board();
@@ -29,7 +35,7 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
        [](MapMgr& m, SaveData&) { m.panels().Block(0, 1).m_Param.m_Num = 100; }},
       {"the blue gauge at -1", [](MapMgr&, SaveData& s) { s.m_BlockBlue = -1; }},
       {"the skill overlay SkillBoard shows with no skill selected",
-       [](MapMgr& m, SaveData&) { m.skillOverlay()->SetActive(true); }},
+       [](MapMgr& m, SaveData&) { m.skillPrompt().boardOverlay()->SetActive(true); }},
       {"hearts at 6", [](MapMgr&, SaveData& s) { s.m_PlayerLife = 6; }},
       {"stage level 0", [](MapMgr&, SaveData& s) { s.m_NowStageLevel = 0; }},
       {"enemy number 6", [](MapMgr&, SaveData& s) { s.m_NowStageEnemy = 6; }},
@@ -40,7 +46,8 @@ TEST_F(ScriptedGame, EveryBrokenRuleOfASettledBoardIsNamed) {
       {"moves to the next chest at 61", [](MapMgr&, SaveData& s) { s.m_AdsBoxInterval = 61; }},
       {"a silver chance of 150", [](MapMgr&, SaveData& s) { s.m_AdsBoxPercentSilver = 150; }},
       {"a silver chance step of 101", [](MapMgr&, SaveData& s) { s.kAdsBoxPercentSilver = 101; }},
-      {"the chest button shows with no chest on offer", [](MapMgr& m, SaveData&) { m.hud().chestButton()->SetActive(true); }},
+      {"the chest button shows with no chest on offer",
+       [](MapMgr& m, SaveData&) { m.hud().chestButton()->SetActive(true); }},
       {"a chest on offer for 11 more moves",
        [](MapMgr&, SaveData& s) {
          s.m_AdsBoxType = SaveData::kAdsBoxBronze;

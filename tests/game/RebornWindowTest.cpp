@@ -34,7 +34,7 @@ constexpr const char* kToFirstResult =
 class RebornWindow : public EncodedGame {
  protected:
   UIReborn& Window() {
-    UIReborn* window = Map().rebornWindow();
+    UIReborn* window = Map().windows().reborn();
     EXPECT_NE(window, nullptr);
     return *window;
   }
@@ -97,7 +97,7 @@ TEST_F(RebornWindow, AtStageEighteenItGainsOneLevelAndStartsAgainWithNothingButT
   EXPECT_EQ(Map().hud().coinText()->text, "0");
   EXPECT_TRUE(Footer("footer/btn_reborn")->activeSelf()) << "a player who reincarnated keeps the button";
   EXPECT_FALSE(Footer("footer/btn_reborn/rim")->activeSelf()) << "but stage 1 is not open";
-  EXPECT_EQ(Map().rebornWindow(), nullptr);
+  EXPECT_EQ(Map().windows().reborn(), nullptr);
 }
 
 TEST_F(RebornWindow, ARedoPaidWithExactlyItsPriceLeavesNoCoinsAndNoFurtherRedo) {

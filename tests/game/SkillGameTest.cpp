@@ -272,7 +272,7 @@ TEST_F(SkillGame, APressAndReleaseAwayFromTheBoardPutsTheSliderBack) {
   EXPECT_EQ(Map().ArmedSkill(), Skill::None);
   EXPECT_EQ(Save().m_BlockBlue, 260);
   EXPECT_EQ(Row(2), "R1 B2 G3 R4 B5 G6");
-  EXPECT_FALSE(Map().skillWindow());
+  EXPECT_FALSE(Map().skillPrompt().window());
 }
 
 TEST_F(SkillGame, ThePaletteTurnsEveryPanelOfTheTappedKindOneColour) {

@@ -115,13 +115,13 @@ TEST_F(BattleTips, ANotifiedTipOpensWhenTappedWithinFiveSeconds) {
   ASSERT_EQ(Notice(), Title(T::ID4));
   ASSERT_EQ(Play("frames 50      # four seconds at the wait's pace\ntap Info/text_main\nframes 1"), "")
       << "a tap anywhere on it";
-  EXPECT_FALSE(Map().tipsNotice()) << "the notification is let go at once";
+  EXPECT_FALSE(Map().tips().notice()) << "the notification is let go at once";
   ASSERT_EQ(Play("until Tips 3\n" + std::string(kLetItGo)), "");
   EXPECT_FALSE(Shown("Info"));
   EXPECT_EQ(Head(), Title(T::ID4));
   EXPECT_EQ(Button(), Text(ID::ZAM_TIPS_HINT_BUTTON_000));
   ASSERT_EQ(Play("tap Tips/btn_ok\ntap Tips/btn_ok\nuntil TouchWait 10"), "") << "NEXT, then OK";
-  EXPECT_FALSE(Map().tipsWindow());
+  EXPECT_FALSE(Map().tips().window());
 }
 
 TEST_F(BattleTips, ANotifiedTipLeftForFiveSecondsIsMissedYetCountsAsTold) {
@@ -260,7 +260,7 @@ TEST_F(BattleTips, TheBackKeyClosesTheTipsWindowOnAnyPage) {
   ASSERT_EQ(Play("until Tips 10\ntap Tips/btn_ok\nframes 1"), "");
   ASSERT_EQ(TextAt("Tips/text_main"), Text(ID::ZAM_TIPS_HINT_03_001)) << "on its second page";
   ASSERT_EQ(Play("back\nframes 1"), "");
-  EXPECT_FALSE(Map().tipsWindow());
+  EXPECT_FALSE(Map().tips().window());
   EXPECT_FALSE(Map().QuitRequested()) << "the key was taken by the window";
   ASSERT_EQ(Play("until TouchWait 10"), "");
 }

@@ -20,7 +20,7 @@ constexpr const char* kOpen =
 class UpgradeWindow : public EncodedGame {
  protected:
   UIUpgrade& Window() {
-    UIUpgrade* window = Map().upgradeWindow();
+    UIUpgrade* window = Map().windows().upgrades();
     EXPECT_NE(window, nullptr);
     return *window;
   }
@@ -138,7 +138,7 @@ TEST_F(UpgradeWindow, TouchingTheCoinCounterAgainReplacesTheWindow) {
   ASSERT_EQ(Play("until TouchWait\ntap footer/btn_coin\ntap footer/btn_coin\nframes 1"), "");
   ASSERT_EQ(windows().size(), 2u);
   EXPECT_TRUE(windows()[0]->IsClosing());
-  EXPECT_EQ(windows()[1], Map().upgradeWindow());
+  EXPECT_EQ(windows()[1], Map().windows().upgrades());
   ASSERT_EQ(Play("frames 20\ntap Upgrade/list/2/btn\nframes 1"), "");
   EXPECT_EQ(Save().GetUpgradeCount(U::PaneGreen), 1);
   EXPECT_EQ(windows().size(), 1u) << "the replaced window is gone";
