@@ -126,7 +126,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw(const DisplayList& a_list, const CanvasLayout& a_layout) {
-  // A picture kept in the window is drawn over.
+  // A picture kept in the window is drawn over; the mark that asks whether
+  // the window keeps it stays.
   if (m_WindowKeeps == eKeeps::Yes) m_FrameValid = false;
   Prepare(a_list, a_layout);
   SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
@@ -136,15 +137,21 @@ void Renderer::Draw(const DisplayList& a_list, const CanvasLayout& a_layout) {
   SDL_GetRendererOutputSize(m_Renderer, &w, &h);
   DrawArea({0, 0, w, h});
   SDL_RenderSetClipRect(m_Renderer, nullptr);
+  if (m_WindowKeeps == eKeeps::Marked) MarkCorner(m_Renderer);
   EndFrame();
 }
 
 void Renderer::DrawChanges(const DisplayList& a_list, const CanvasLayout& a_layout) {
   int w = 0, h = 0;
   const bool sized = m_ClipsExact && SDL_GetRendererOutputSize(m_Renderer, &w, &h) == 0;
-  if (sized && m_WindowKeeps == eKeeps::Unknown)
-    m_WindowKeeps = WindowKeepsPicture(m_Renderer, m_Sprites.White()) ? eKeeps::Yes : eKeeps::No;
-  const bool inWindow = sized && m_WindowKeeps == eKeeps::Yes;
+  if (sized && m_WindowKeeps == eKeeps::Unknown) {
+    m_WindowKeeps = DrawsWithCpu(m_Renderer, m_Sprites.White()) ? eKeeps::Marked : eKeeps::No;
+  } else if (m_WindowKeeps == eKeeps::Marked) {
+    m_WindowKeeps = CornerMarked(m_Renderer) ? eKeeps::Yes : eKeeps::No;
+    // Drawn whole once more: over the mark, or into the texture.
+    m_FrameValid = false;
+  }
+  const bool inWindow = sized && (m_WindowKeeps == eKeeps::Yes || m_WindowKeeps == eKeeps::Marked);
   if (!inWindow && (!sized || !KeepFrame(w, h) || SDL_SetRenderTarget(m_Renderer, m_Frame) != 0)) {
     m_FrameValid = false;
     Draw(a_list, a_layout);
@@ -161,6 +168,7 @@ void Renderer::DrawChanges(const DisplayList& a_list, const CanvasLayout& a_layo
     DrawArea(area);
   }
   SDL_RenderSetClipRect(m_Renderer, nullptr);
+  if (m_WindowKeeps == eKeeps::Marked) MarkCorner(m_Renderer);
   if (!inWindow) {
     SDL_SetRenderTarget(m_Renderer, nullptr);
     SDL_RenderSetClipRect(m_Renderer, nullptr);

@@ -96,8 +96,9 @@ class Renderer {
   bool m_ClipsExact = true;
   // False once the renderer failed to make a target texture.
   bool m_TargetsWork = true;
-  // Whether the window keeps its picture between presents; asked once.
-  enum class eKeeps { Unknown, Yes, No };
+  // Whether the window keeps its picture between presents: asked once, by a
+  // mark on the first picture, read when the next frame starts.
+  enum class eKeeps { Unknown, Marked, Yes, No };
   eKeeps m_WindowKeeps = eKeeps::Unknown;
 
   std::vector<SDL_Vertex> m_Vertices;

@@ -6,7 +6,13 @@
 
 namespace {
 
-// The name of the OpenGL driver behind a_renderer, or null.
+// A grey a window of few colours still tells apart, dark enough to pass
+// unseen for a frame; how far a read may stray from it.
+constexpr Uint8 kMark = 0x40;
+constexpr int kNear = 0x08;
+constexpr SDL_Rect kCorner{0, 0, 1, 1};
+
+// The name of the OpenGL driver behind a_anyTexture's renderer, or null.
 const char* DriverName(SDL_Texture* a_anyTexture) {
   constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
   using GetString = const unsigned char* (*)(unsigned);
@@ -17,6 +23,8 @@ const char* DriverName(SDL_Texture* a_anyTexture) {
   return name;
 }
 
+}  // namespace
+
 bool DrawsWithCpu(SDL_Renderer* a_renderer, SDL_Texture* a_anyTexture) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(a_renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
@@ -26,33 +34,18 @@ bool DrawsWithCpu(SDL_Renderer* a_renderer, SDL_Texture* a_anyTexture) {
                   std::strstr(name, "swrast"));
 }
 
-// Presents the window with a grey corner pixel of a_level. Only that pixel is
-// drawn: a whole picture more at start costs the driver memory it keeps.
-void PresentMark(SDL_Renderer* a_renderer, Uint8 a_level) {
-  const SDL_Rect corner{0, 0, 1, 1};
-  SDL_SetRenderTarget(a_renderer, nullptr);
+void MarkCorner(SDL_Renderer* a_renderer) {
   SDL_RenderSetClipRect(a_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(a_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(a_renderer, a_level, a_level, a_level, 255);
-  SDL_RenderFillRect(a_renderer, &corner);
-  SDL_RenderPresent(a_renderer);
+  SDL_SetRenderDrawColor(a_renderer, kMark, kMark, kMark, 255);
+  SDL_RenderFillRect(a_renderer, &kCorner);
 }
 
-}  // namespace
-
-bool WindowKeepsPicture(SDL_Renderer* a_renderer, SDL_Texture* a_anyTexture) {
-  if (!DrawsWithCpu(a_renderer, a_anyTexture)) return false;
-  // Levels a window of few colours still tells apart; dark enough to pass
-  // unseen before the first picture. A driver that swaps two buffers shows
-  // the first again, one that hands over a fresh buffer neither.
-  constexpr Uint8 kFirst = 0x20, kSecond = 0x40, kNear = 0x08;
-  PresentMark(a_renderer, kFirst);
-  PresentMark(a_renderer, kSecond);
-  const SDL_Rect corner{0, 0, 1, 1};
+bool CornerMarked(SDL_Renderer* a_renderer) {
   Uint32 pixel = 0;
-  if (SDL_RenderReadPixels(a_renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0)
+  if (SDL_RenderReadPixels(a_renderer, &kCorner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0)
     return false;
   for (int shift : {0, 8, 16})
-    if (std::abs(static_cast<int>((pixel >> shift) & 0xff) - kSecond) > kNear) return false;
+    if (std::abs(static_cast<int>((pixel >> shift) & 0xff) - kMark) > kNear) return false;
   return true;
 }

@@ -7,11 +7,17 @@
 // was, and copying a kept picture into the window would cost as much as
 // drawing it. A graphics card's driver may hand over another buffer at any
 // present (a fullscreen flip), and its copy of a kept texture costs little.
+//
+// The first picture carries a faint mark in its corner pixel; the mark must
+// still be there when the next frame starts. A driver that swaps two buffers
+// or hands over a fresh one shows no mark then.
 
 #include <SDL.h>
 
-// True when a_renderer draws with the CPU and its window keeps what it showed:
-// two faint marks are presented in the corner in turn, and the second must
-// still be there after. Call before the first picture; a_anyTexture is any
+// Whether a_renderer's OpenGL driver draws with the CPU. a_anyTexture is any
 // texture of a_renderer (it makes the renderer's context current).
-bool WindowKeepsPicture(SDL_Renderer* a_renderer, SDL_Texture* a_anyTexture);
+bool DrawsWithCpu(SDL_Renderer* a_renderer, SDL_Texture* a_anyTexture);
+// Marks the corner pixel of the picture about to be presented.
+void MarkCorner(SDL_Renderer* a_renderer);
+// Whether the window, presented since MarkCorner, still holds the mark.
+bool CornerMarked(SDL_Renderer* a_renderer);
