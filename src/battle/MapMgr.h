@@ -17,7 +17,6 @@
 
 #include "board/Board.h"
 #include "board/Draw.h"
-#include "board/NewPanel.h"
 #include "boardview/BoardPointer.h"
 #include "boardview/BoardScreen.h"
 #include "boardview/RowDrag.h"

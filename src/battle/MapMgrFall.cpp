@@ -4,6 +4,7 @@
 
 #include "battle/MapMgr.h"
 #include "board/Fall.h"
+#include "board/NewPanel.h"
 #include "board/Shuffle.h"
 #include "engine/Random.h"
 #include "engine/SubtractiveRandom.h"

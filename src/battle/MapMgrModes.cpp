@@ -3,6 +3,7 @@
 // the player's defeat, the enemy's fall and the victory window.
 
 #include "battle/MapMgr.h"
+#include "board/NewPanel.h"
 #include "core/FrameRate.h"
 #include "engine/Time.h"
 #include "fight/EnemyTurn.h"
