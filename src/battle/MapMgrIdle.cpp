@@ -52,7 +52,7 @@ float MapMgr::WakeAfter() const {
     case eMode::Skill:
       // Waiting for the skill's target: every tap, press and move of the
       // pointer wakes the game, and the slider's row follows it then.
-      if (m_Cnt00 == 0 && m_SkillId != eSkill::None && !m_Pointer.PendingTap()) flow = kNoWake;
+      if (m_SkillId != eSkill::None && !m_Pointer.PendingTap()) flow = kNoWake;
       break;
     // The options menu and a records window wait for the player.
     case eMode::ConfigMenu:

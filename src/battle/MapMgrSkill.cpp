@@ -16,7 +16,8 @@ using SE = SoundID::SE;
 void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   if (!m_Pointer.IsOpen()) return;
   m_SkillPrompt.CloseWindow();
-  const bool full = fight::GaugeOf(SaveData::Instance(), a_skill).usable;
+  const fight::Gauge gauge = fight::GaugeOf(SaveData::Instance(), a_skill);
+  const bool full = gauge.usable;
   // The armed skill's own gauge, or one not full, disarms it; another full
   // gauge arms its own skill instead at once.
   if (m_SkillId != eSkill::None && (m_SkillId == a_skill || !full)) {
@@ -27,7 +28,7 @@ void MapMgr::OnPointerClickDelegateSkill(eSkill a_skill) {
   if (!full) {
     m_SkillId = eSkill::None;
     SoundMgr::PlaySE(SE::ZAM_SE_NG);
-    m_SkillPrompt.TellNeeds(a_skill, fight::GaugeOf(SaveData::Instance(), a_skill));
+    m_SkillPrompt.TellNeeds(a_skill, gauge);
     return;
   }
   m_SkillId = a_skill;
@@ -47,15 +48,12 @@ void MapMgr::ActExec_Skill(eActID a_act) {
     case eActID::Exec:
       if (m_SkillId == eSkill::None) {
         // A tap already on its way meets a board about to change: it is dropped.
-        m_Cnt00 = -1;
         m_Pointer.DropTap();
+        m_Next = m_SkillUse ? eMode::PaneAct : eMode::TouchWait;
         break;
       }
       UpdateTouch();
       UpdateSkillBlue();
-      break;
-    case eActID::Check:
-      if (m_Cnt00 < 0) m_ActMode.ChangeReq(m_SkillUse ? eMode::PaneAct : eMode::TouchWait);
       break;
     case eActID::Exit:
       m_SkillPrompt.HideOverlays();
@@ -65,6 +63,8 @@ void MapMgr::ActExec_Skill(eActID a_act) {
       // The board settles or waits for a touch anew; taps in between would
       // land on panels about to change.
       m_Pointer.Lock();
+      break;
+    default:
       break;
   }
 }

@@ -12,14 +12,11 @@
 #include "save/SaveData.h"
 #include "tables/ParamEnemy.h"
 
+using Tip = ParamTipsData::eTips;
+
 namespace {
 
 constexpr int32_t kBlank = ParamDefine::ToInt(ParamDefine::Block::Blank);
-
-// Tip positions the board opens.
-constexpr size_t kTipsTenErase = 4;
-constexpr size_t kTipsBossGuard = 16;
-constexpr size_t kTipsSatanGuard = 25;
 
 }  // namespace
 
@@ -73,9 +70,9 @@ void MapMgr::ShowMove(const board::Board& a_after, const board::Move& a_move,
   m_Board = a_after;
   m_EnemyDamageVal = a_strike.damage;
   m_EnemyAttackGuard = a_strike.guarded;
-  if (a_strike.ten) m_TipsOpenCheck[kTipsTenErase] = true;
+  if (a_strike.ten) RaiseTip(Tip::ID4);
   if (a_strike.comboShown) CreateCombo(a_strike.combo);
   if (a_strike.treasure) ShowTreasure(*a_strike.treasure);
-  if (a_strike.guarded) m_TipsOpenCheck[m_ParamEnemy->IsSatan() ? kTipsSatanGuard : kTipsBossGuard] = true;
+  if (a_strike.guarded) RaiseTip(m_ParamEnemy->IsSatan() ? Tip::ID17 : Tip::ID24);
   if (m_Screen.PlayMove(m_Emptied, a_move.tapped, a_strike.ten, a_effect)) m_MoveExecFlag = m_MoveExec = true;
 }
