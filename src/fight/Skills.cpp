@@ -24,7 +24,7 @@ Gauge GaugeOf(const SaveData& a_save, Skill a_skill) {
     case Skill::Green: gauge = {a_save.m_BlockGreen, a_save.GetBlockSkillGreenUsed()}; break;
     case Skill::None: return gauge;
   }
-  gauge.usable = a_save.IsSkillUsed(static_cast<int32_t>(a_skill));
+  gauge.usable = gauge.charge >= gauge.cost;
   gauge.needed = gauge.usable ? 0 : gauge.cost - gauge.charge;
   return gauge;
 }

@@ -17,14 +17,11 @@ Foe FightStageEnemy(SaveData& a_save, int32_t a_stage, int32_t a_enemy) {
 }
 
 Foe Resume(SaveData& a_save, bool a_fresh) {
-  Foe foe;
   if (a_save.m_NowStageLevel <= 0) {
     a_save.m_NowStageLevel = 1;
-    foe.stage = &ParamStage::Get(1, a_save.m_NowStageEnemy);
-    foe.enemy = &foe.stage->GetMonster();
-    a_save.m_EnmeyHp = foe.enemy->GetHpMax();
-    return foe;
+    return FightStageEnemy(a_save, 1, a_save.m_NowStageEnemy);
   }
+  Foe foe;
   foe.stage = a_save.m_EnemySatan
                   ? &ParamStage::GetSatan(a_save.m_NowStageLevel, a_save.m_EnemySatanDeadCnt + 1)
                   : &ParamStage::Get(a_save.m_NowStageLevel, a_save.m_NowStageEnemy);
