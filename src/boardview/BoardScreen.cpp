@@ -52,6 +52,7 @@ void BoardScreen::Build(const std::string& a_panelTemplate, int32_t a_width, int
                         const CellHandlers& a_handlers) {
   m_Width = a_width;
   m_Height = a_height;
+  m_PanelTemplate = a_panelTemplate;
   const engine::TemplateLibrary& lib = engine::TemplateLibrary::Instance();
   const ResMgr* res = ResMgr::GetInstance();
   const std::string swordTemplate =

@@ -131,6 +131,8 @@ class BoardScreen {
   std::vector<engine::Element*> m_goLineRoot;
   int32_t m_Width = 0;
   int32_t m_Height = 0;
+  // The template the panels were built from; a flying copy must look like its panel.
+  std::string m_PanelTemplate;
   BoardGrid<std::shared_ptr<BlockObject>> m_Panels;
   std::vector<std::shared_ptr<BlockObject>> m_NextPanels;
   BoardGrid<std::shared_ptr<BlockObject>> m_SidePanels;

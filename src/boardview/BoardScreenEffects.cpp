@@ -17,8 +17,6 @@
 
 namespace {
 
-// The template the board's panels are built from; a copy must look like its panel.
-constexpr const char* kPanelTemplate = "Panel";
 // A trail is gone by then even if it never arrived.
 constexpr float kTrailLifeMax = 2;
 // Trails aim a little apart on the face, a whole number of units off on each axis.
@@ -87,7 +85,7 @@ void BoardScreen::FlyingCopy(int32_t a_xx, int32_t a_yy, int32_t a_tgt_xx, int32
   if (!m_Panels.Contains(a_xx, a_yy) || !m_Panels.Contains(a_tgt_xx, a_tgt_yy)) return;
   engine::Element& from = *Block(a_xx, a_yy).element();
   const engine::Vec2 to = Block(a_tgt_xx, a_tgt_yy).element()->WorldPosition();
-  auto copy = BlockObjectDead::CreateObject(from, from.WorldPosition(), to, kPanelTemplate);
+  auto copy = BlockObjectDead::CreateObject(from, from.WorldPosition(), to, m_PanelTemplate);
   copy->m_TgtBlock = m_Panels(a_tgt_xx, a_tgt_yy);
 }
 

@@ -102,13 +102,11 @@ float BattleHud::WakeAfter() const {
 void BattleHud::ShowFrame(const SaveData& a_save, const ParamEnemy* a_enemy,
                           std::optional<size_t> a_armedSkill) {
   if (m_SkillGauges[0]) {
-    const int32_t charge[3] = {a_save.m_BlockRed, a_save.m_BlockBlue, a_save.m_BlockGreen};
-    const int32_t cost[3] = {a_save.GetBlockSkillRedUsed(), a_save.GetBlockSkillBlueUsed(),
-                             a_save.GetBlockSkillGreenUsed()};
     for (size_t i = 0; i < m_SkillGauges.size(); ++i) {
+      const fight::Gauge values = fight::GaugeOf(a_save, static_cast<fight::Skill>(i));
       UIGaugeSkill& gauge = *m_SkillGauges[i];
-      gauge.SetNumUp(charge[i]);
-      gauge.SetNumDown(cost[i]);
+      gauge.SetNumUp(values.charge);
+      gauge.SetNumDown(values.cost);
       if (!a_armedSkill || *a_armedSkill == i)
         gauge.CheckUse();
       else

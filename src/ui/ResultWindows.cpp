@@ -203,10 +203,7 @@ void ResultWindows::CreateBossEscapeAds() {
 }
 
 void ResultWindows::WithdrawBossOffer() {
-  if (UIAds* window = m_UIAds.get()) {
-    window->m_Close = true;
-    window->m_DeadTime = 0;
-  }
+  if (UIAds* window = m_UIAds.get()) window->Close(0);
   m_UIAds.reset();
 }
 

@@ -80,10 +80,7 @@ void SkillPrompt::TellNeeds(Skill a_skill, const fight::Gauge& a_gauge) {
 }
 
 void SkillPrompt::CloseWindow() {
-  if (UIInfoWindow* window = m_Window.get()) {
-    window->m_Close = true;
-    window->m_DeadTime = 0;
-  }
+  if (UIInfoWindow* window = m_Window.get()) window->Close(0);
   m_Window.reset();
 }
 
