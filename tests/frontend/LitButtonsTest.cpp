@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "AtRest.h"
 #include "DisplayList.h"
 #include "FreshGame.h"
 #include "engine/Animation.h"
@@ -15,13 +16,7 @@
 
 namespace {
 
-// Each element's first state played to its end: the screen at rest.
-void Settle(engine::Element& a_element) {
-  if (engine::Animator* animator = a_element.animator())
-    for (const engine::AnimState& state : animator->States())
-      if (state.name == animator->CurrentState()) animator->Advance(a_element, state.length);
-  for (size_t i = 0; i < a_element.childCount(); ++i) Settle(*a_element.child(i));
-}
+using testsupport::Settle;
 
 // The buttons under a_element whose lit look whitens a plain rectangle.
 void WhitenedWhenLit(engine::Scene& a_scene, engine::Element& a_element, std::string& a_faults) {

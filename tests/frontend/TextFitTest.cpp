@@ -4,9 +4,8 @@
 // template added later is checked as soon as it is embedded, and a text box
 // that names nothing fails until it does.
 
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +17,21 @@
 #include <utility>
 #include <vector>
 
+#include "AtRest.h"
 #include "FontLocator.h"
 #include "FontSet.h"
 #include "FrameCheck.h"
-#include "art/WindowFrame.h"
 #include "TextBlock.h"
 #include "TextLayout.h"
+#include "art/WindowFrame.h"
 #include "engine/Animation.h"
 #include "engine/TemplateLibrary.h"
 #include "text/TagReplace.h"
 #include "text/TextData.h"
 
 namespace {
+
+using testsupport::Settle;
 
 using framecheck::FindFrames;
 using framecheck::Frame;
@@ -120,15 +122,6 @@ std::vector<std::string> Expand(const engine::TextSample& a_sample, bool a_jp, s
     }
   }
   return texts;
-}
-
-// Plays each element's first state to its end, so the boxes are measured at
-// rest rather than in the first frame of an entry animation.
-void Settle(engine::Element& a_element) {
-  if (engine::Animator* animator = a_element.animator())
-    for (const engine::AnimState& state : animator->States())
-      if (state.name == animator->CurrentState()) animator->Advance(a_element, state.length);
-  for (size_t i = 0; i < a_element.childCount(); ++i) Settle(*a_element.child(i));
 }
 
 std::string PathIn(const engine::Element& a_element, const engine::Element& a_root) {
