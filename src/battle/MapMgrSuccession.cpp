@@ -88,7 +88,7 @@ void MapMgr::ActExec_EscapeBossAdsQa(eActID a_act) {
     case eActID::Exec:
       if (m_Cnt00 == 0) {
         if (VideoAdsScript* ads = VideoAdsScript::GetInstance(); !(ads && ads->IsReady()))
-          m_ResultWindows->WithdrawBossOffer();
+          m_ResultWindows->CloseAds();
         if (!m_ResultWindows->m_UIAds) {
           // Offered steps taken or refused: the video, or the escape.
           m_AdsEscapeLook = m_ResultWindows->m_AdsEscapeLook;

@@ -202,11 +202,6 @@ void ResultWindows::CreateBossEscapeAds() {
   BindAds(*window, {"btn_ok"}, &ResultWindows::OnPointerClickDelegateAdsEscapeStart);
 }
 
-void ResultWindows::WithdrawBossOffer() {
-  if (UIAds* window = m_UIAds.get()) window->Close(0);
-  m_UIAds.reset();
-}
-
 void ResultWindows::OnPointerClickDelegateAdsEscapeClose() {
   CloseAds();
   m_AdsEscapeLook = false;

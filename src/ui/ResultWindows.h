@@ -47,9 +47,9 @@ class ResultWindows {
   void CreateEscapeBoss(const ParamEnemy& a_enemy);
   void CreateGameOverReuslt(const ParamEnemy& a_enemy);
   void CreateBossEscapeAds();
-  // The boss-step offer goes at once, unanswered (the video service is no
-  // longer ready to play its video).
-  void WithdrawBossOffer();
+  // The boss-step offer goes at once, unanswered (also when the video service is
+  // no longer ready to play its video).
+  void CloseAds();
 
   // The buttons. Each acts once per window: taps on a window that is already
   // closing, or that another window has replaced, are ignored.
@@ -76,8 +76,8 @@ class ResultWindows {
   void Bind(W& a_window, engine::Element* a_content, engine::BehaviourRef<W> ResultWindows::*a_open,
             std::initializer_list<const char*> a_names, void (ResultWindows::*a_handler)());
   void BindResult(UIResult& a_window, std::initializer_list<const char*> a_names, void (ResultWindows::*a_handler)());
-  void BindAds(UIAds& a_window, std::initializer_list<const char*> a_names, void (ResultWindows::*a_handler)());
-  void CloseAds();
+  void BindAds(UIAds& a_window, std::initializer_list<const char*> a_names,
+               void (ResultWindows::*a_handler)());
 
   engine::ElementRef m_goUICanvas;
   engine::ElementRef m_goUICanvasTips;
